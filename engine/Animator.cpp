@@ -1,0 +1,276 @@
+#include "engine/Animator.hpp"
+
+#include <map>
+#include <mutex>
+
+#include "engine/ClassBinder.hpp"
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
+#include "engine/Resources.hpp"
+
+namespace {
+std::mutex cacheMutex;
+std::map<std::string, std::shared_ptr<const AnimController>> cache;
+
+std::string_view Trim(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t' || t.front() == '\r')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r')) t.remove_suffix(1);
+    return t;
+}
+
+std::vector<std::string> Split(std::string_view t) {
+    std::vector<std::string> out;
+    for (auto w : codec::SplitBlanks(t)) out.emplace_back(w);
+    return out;
+}
+
+bool KnownProperty(const std::string& p) {
+    return p == "x" || p == "y" || p == "scale" || p == "scaleX" || p == "scaleY" || p == "rotation" || p == "alpha" ||
+           p == "active";
+}
+
+std::shared_ptr<AnimController> Parse(const std::string& text, const std::string& name, std::string& error) {
+    auto ctrl = std::make_shared<AnimController>();
+    ctrl->name = name;
+    AnimState* st = nullptr;
+    int lineNo = 0;
+    size_t pos = 0;
+    auto fail = [&](const std::string& why) {
+        error = "animations/" + name + ".anim:" + std::to_string(lineNo) + ": " + why;
+        return nullptr;
+    };
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string::npos) end = text.size();
+        auto line = Trim(std::string_view(text).substr(pos, end - pos));
+        pos = end + 1;
+        ++lineNo;
+        if (line.empty() || line[0] == '#') continue;
+        auto w = Split(line);
+        if (w[0] == "state") {
+            if (w.size() < 2) return fail("state without a name");
+            ctrl->states.push_back({});
+            st = &ctrl->states.back();
+            st->name = w[1];
+            for (size_t i = 2; i < w.size(); ++i) {
+                if (w[i] == "default") ctrl->defaultState = st->name;
+                else if (w[i] == "loop") st->loop = true;
+                else if (w[i] == "length" && i + 1 < w.size()) {
+                    if (!codec::Parse(w[++i], st->length).empty()) return fail("bad length");
+                } else if (w[i] == "next" && i + 1 < w.size()) st->next = w[++i];
+                else return fail("unknown state option \"" + w[i] + "\"");
+            }
+        } else if (w[0] == "track") {
+            if (!st) return fail("track outside a state");
+            AnimTrack tr;
+            size_t i = 1;
+            if (w.size() >= 3 && !KnownProperty(w[1])) tr.path = w[i++] == "." ? "" : w[1];
+            if (i >= w.size() || !KnownProperty(w[i])) return fail("unknown track property");
+            tr.property = w[i++];
+            for (; i < w.size(); ++i) {
+                auto colon = w[i].find(':');
+                if (colon == std::string::npos) return fail("keys are time:value");
+                AnimKey k{};
+                if (!codec::Parse(std::string_view(w[i]).substr(0, colon), k.time).empty() ||
+                    !codec::Parse(std::string_view(w[i]).substr(colon + 1), k.value).empty())
+                    return fail("bad key \"" + w[i] + "\"");
+                tr.keys.push_back(k);
+            }
+            if (tr.keys.empty()) return fail("track without keys");
+            st->tracks.push_back(std::move(tr));
+        } else if (w[0] == "event") {
+            if (!st) return fail("event outside a state");
+            if (w.size() < 3) return fail("event needs a time and an operation");
+            AnimEvent ev;
+            if (!codec::Parse(w[1], ev.time).empty()) return fail("bad event time");
+            ev.operation = w[2];
+            // The argument is the rest of the line after the operation.
+            auto opAt = line.find(w[2], line.find(w[1]) + w[1].size());
+            auto rest = Trim(line.substr(opAt + w[2].size()));
+            ev.argument = std::string(rest);
+            st->events.push_back(std::move(ev));
+        } else if (w[0] == "when") {
+            // when PARAM true|false from STATE|* to STATE
+            if (w.size() != 7 || w[3] != "from" || w[5] != "to") return fail("expected: when PARAM true|false from STATE to STATE");
+            AnimTransition t;
+            t.parameter = w[1];
+            if (!codec::Parse(w[2], t.value).empty()) return fail("bad bool");
+            t.from = w[4];
+            t.to = w[6];
+            ctrl->transitions.push_back(std::move(t));
+        } else {
+            return fail("unknown line \"" + std::string(line) + "\"");
+        }
+    }
+    if (ctrl->states.empty()) return fail("no states");
+    if (ctrl->defaultState.empty()) ctrl->defaultState = ctrl->states.front().name;
+    for (auto& s : ctrl->states)
+        if (!s.next.empty() && !ctrl->FindState(s.next)) return fail("state " + s.name + " goes to unknown " + s.next);
+    for (auto& t : ctrl->transitions)
+        if (!ctrl->FindState(t.to) || (t.from != "*" && !ctrl->FindState(t.from)))
+            return fail("transition names an unknown state");
+    return ctrl;
+}
+}  // namespace
+
+const AnimState* AnimController::FindState(const std::string& n) const {
+    for (auto& s : states)
+        if (s.name == n) return &s;
+    return nullptr;
+}
+
+std::shared_ptr<const AnimController> LoadAnimController(const std::string& name, std::string& error) {
+    {
+        std::lock_guard lock(cacheMutex);
+        if (auto it = cache.find(name); it != cache.end()) return it->second;
+    }
+    auto text = Resources::ReadFile(Engine::Current().AssetPath("animations/" + name + ".anim"));
+    if (!text) {
+        error = "no animation controller \"" + name + "\"";
+        return nullptr;
+    }
+    auto ctrl = Parse(*text, name, error);
+    if (!ctrl) return nullptr;
+    std::lock_guard lock(cacheMutex);
+    cache[name] = ctrl;
+    return ctrl;
+}
+
+void Animator::Awake() {
+    if (controller.empty()) return;
+    std::string error;
+    ctrl_ = LoadAnimController(controller, error);
+    if (!ctrl_) {
+        Log::Line("animator on \"" + gameObject()->Path() + "\": " + error);
+        return;
+    }
+    Enter(ctrl_->defaultState);
+}
+
+bool Animator::HasState(const std::string& s) const { return ctrl_ && ctrl_->FindState(s); }
+
+void Animator::Play(const std::string& s) {
+    if (!ctrl_) {
+        Log::Line("animator on \"" + gameObject()->Path() + "\" has no controller to play \"" + s + "\"");
+        return;
+    }
+    if (!ctrl_->FindState(s)) {
+        Log::Line("animator \"" + controller + "\" on \"" + gameObject()->Path() + "\" has no state \"" + s + "\"");
+        return;
+    }
+    Enter(s);
+}
+
+void Animator::SetBool(const std::string& p, bool v) {
+    bools_[p] = v;
+    CheckTransitions();
+}
+
+bool Animator::GetBool(const std::string& p) const {
+    auto it = bools_.find(p);
+    return it != bools_.end() && it->second;
+}
+
+void Animator::Enter(const std::string& s) {
+    current_ = ctrl_ ? ctrl_->FindState(s) : nullptr;
+    state_ = s;
+    time_ = 0;
+    Apply();
+    // Events at time 0 fire on entry.
+    if (current_)
+        for (auto& ev : current_->events)
+            if (ev.time <= 0) {
+                Arg a;
+                if (!ev.argument.empty()) a = ev.argument;
+                gameObject()->SendMessage(ev.operation, a);
+            }
+}
+
+void Animator::CheckTransitions() {
+    if (!ctrl_) return;
+    for (auto& t : ctrl_->transitions) {
+        if (GetBool(t.parameter) != t.value) continue;
+        if (t.from == "*" ? state_ == t.to : t.from != state_) continue;
+        Enter(t.to);
+        return;
+    }
+}
+
+static float Sample(const AnimTrack& tr, float t) {
+    if (t <= tr.keys.front().time) return tr.keys.front().value;
+    for (size_t i = 1; i < tr.keys.size(); ++i)
+        if (t <= tr.keys[i].time) {
+            auto& a = tr.keys[i - 1];
+            auto& b = tr.keys[i];
+            float span = b.time - a.time;
+            return span <= 0 ? b.value : a.value + (b.value - a.value) * (t - a.time) / span;
+        }
+    return tr.keys.back().value;
+}
+
+void Animator::Apply() {
+    if (!current_) return;
+    for (auto& tr : current_->tracks) {
+        GameObject* o = tr.path.empty() ? gameObject() : gameObject()->TryFind(tr.path);
+        if (!o) continue;
+        float v = Sample(tr, time_);
+        auto& r = o->rect;
+        if (tr.property == "x") r.anchoredPosition.x = v;
+        else if (tr.property == "y") r.anchoredPosition.y = v;
+        else if (tr.property == "scale") r.localScale = {v, v, 1};
+        else if (tr.property == "scaleX") r.localScale.x = v;
+        else if (tr.property == "scaleY") r.localScale.y = v;
+        else if (tr.property == "rotation") r.rotation = v;
+        else if (tr.property == "alpha") o->alpha = v;
+        else if (tr.property == "active") o->SetActive(v >= 0.5f);
+    }
+}
+
+void Animator::Advance(float dt) {
+    if (!current_) return;
+    float step = dt * speed;
+    if (step <= 0) return;
+    uint64_t self = id();
+    const AnimState* st = current_;
+    float before = time_;
+    float after = time_ + step;
+    float len = st->length;
+    // Events crossed in (before, after], wrapping for looping states.
+    auto fire = [&](float from, float to) {
+        for (auto& ev : st->events)
+            if (ev.time > from && ev.time <= to) {
+                Arg a;
+                if (!ev.argument.empty()) a = ev.argument;
+                gameObject()->SendMessage(ev.operation, a);
+                if (!Engine::Current().ComponentById(self) || current_ != st) return false;
+            }
+        return true;
+    };
+    if (st->loop && len > 0) {
+        if (!fire(before, std::min(after, len))) return;
+        while (after > len) {
+            after -= len;
+            if (!fire(-1e-6f, std::min(after, len))) return;
+        }
+        time_ = after;
+        Apply();
+        CheckTransitions();
+        return;
+    }
+    if (!fire(before, after)) return;
+    time_ = std::min(after, len);
+    Apply();
+    if (after >= len && !st->next.empty() && current_ == st) {
+        Enter(st->next);
+        return;
+    }
+    CheckTransitions();
+}
+
+BURGER_COMPONENT(Animator) {
+    b.Field("controller", &Animator::controller);
+    b.Field("speed", &Animator::speed);
+    b.Operation("Play", &Animator::Play);
+    b.Operation("SetSpeed", &Animator::SetSpeed);
+}

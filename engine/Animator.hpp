@@ -1,0 +1,89 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.hpp"
+
+// Animation controllers are text files under assets/animations/ (NAME.anim):
+//
+//   state MenuClosed default
+//   state MenuOpening length 0.3 next MenuOpen
+//     track AnimationHolder scale 0:0 0.3:1
+//     event 0.3 OnOpened
+//   state MenuOpen loop length 1
+//   when IsOpen true from MenuClosed to MenuOpening
+//   when IsOpen false from * to MenuClosed
+//
+// A track animates a property of the object itself (no path, or ".") or of
+// a child path: x, y (anchored position), scale, scaleX, scaleY, rotation,
+// alpha, active. An event at a key time calls the operation (with an optional
+// argument) on every component of the animated object that has it.
+struct AnimKey {
+    float time;
+    float value;
+};
+struct AnimTrack {
+    std::string path;  // "" = the animated object
+    std::string property;
+    std::vector<AnimKey> keys;
+};
+struct AnimEvent {
+    float time;
+    std::string operation;
+    std::string argument;
+};
+struct AnimState {
+    std::string name;
+    float length = 0;
+    bool loop = false;
+    std::string next;  // state entered when a non-looping state ends
+    std::vector<AnimTrack> tracks;
+    std::vector<AnimEvent> events;
+};
+struct AnimTransition {
+    std::string parameter;
+    bool value = true;
+    std::string from;  // "*" = any state other than `to`
+    std::string to;
+};
+struct AnimController {
+    std::string name;
+    std::string defaultState;
+    std::vector<AnimState> states;
+    std::vector<AnimTransition> transitions;
+    const AnimState* FindState(const std::string& n) const;
+};
+
+// Loads (and caches) a controller; returns null with the reason in error.
+std::shared_ptr<const AnimController> LoadAnimController(const std::string& name, std::string& error);
+
+class Animator : public Component {
+public:
+    std::string controller;
+    float speed = 1;
+
+    void Play(const std::string& state);
+    void SetBool(const std::string& parameter, bool value);
+    bool GetBool(const std::string& parameter) const;
+    void SetSpeed(float s) { speed = s; }
+    const std::string& currentState() const { return state_; }
+    float stateTime() const { return time_; }
+    bool HasState(const std::string& state) const;
+
+    void Awake() override;
+    // Advanced by the engine after routines and delayed calls.
+    void Advance(float dt);
+
+private:
+    void Enter(const std::string& state);
+    void Apply();
+    void CheckTransitions();
+    std::shared_ptr<const AnimController> ctrl_;
+    const AnimState* current_ = nullptr;
+    std::string state_;
+    float time_ = 0;
+    std::map<std::string, bool> bools_;
+};

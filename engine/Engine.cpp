@@ -1,0 +1,543 @@
+#include "engine/Engine.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "engine/Animator.hpp"
+#include "engine/ClassDb.hpp"
+#include "engine/Component.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
+#include "engine/Random.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Store.hpp"
+#include "engine/WallClock.hpp"
+
+namespace {
+Engine* current = nullptr;
+constexpr int kAsyncLoadFrames = 20;
+
+void Collect(GameObject* o, std::vector<GameObject*>& out) {
+    out.push_back(o);
+    for (auto& c : o->children()) Collect(c.get(), out);
+}
+}  // namespace
+
+std::string Engine::DefaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) return std::string(xdg) + "/burger-kitchen";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.local/share/burger-kitchen";
+}
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+    current = this;
+    ClassDb::ResetShared();
+    Random::Seed(options_.seed ? options_.seed
+                               : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+    if (options_.openStore || options_.logToFile) {
+        dataDir_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+        std::error_code ec;
+        std::filesystem::create_directories(dataDir_, ec);
+        if (ec) Log::Line("cannot create the data folder " + dataDir_ + ": " + ec.message());
+        if (options_.logToFile) Log::OpenFile(dataDir_ + "/burger.log");
+        if (options_.openStore) {
+            store_ = std::make_unique<Store>();
+            store_->Open(dataDir_ + "/prefs.db");
+            Store::SetCurrent(store_.get());
+        }
+    }
+}
+
+Engine::~Engine() {
+    for (auto& r : roots_) Teardown(r.get());
+    routines_.clear();
+    roots_.clear();
+    if (store_) {
+        Store::SetCurrent(nullptr);
+        store_.reset();
+    }
+    if (options_.logToFile) Log::CloseFile();
+    if (current == this) current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current) {
+        // Code that runs with no engine (a bare unit test) still gets one.
+        static Engine* fallback = new Engine(EngineOptions{});
+        current = fallback;
+    }
+    return *current;
+}
+
+bool Engine::Exists() { return current != nullptr; }
+
+std::string Engine::AssetPath(std::string_view relative) const {
+    std::string dir = options_.assetsDir;
+    if (dir.empty()) {
+        if (const char* env = std::getenv("BURGER_ASSETS")) dir = env;
+    }
+#ifdef BURGER_ASSETS_DIR
+    if (dir.empty()) dir = BURGER_ASSETS_DIR;
+#endif
+    if (dir.empty()) dir = "assets";
+    return dir + "/" + std::string(relative);
+}
+
+void Engine::Track(Component* c) {
+    components_[c->id()] = c;
+    startQueue_.push_back(c->id());
+}
+void Engine::Untrack(Component* c) { components_.erase(c->id()); }
+void Engine::Track(GameObject* o) { objects_[o->id()] = o; }
+void Engine::Untrack(GameObject* o) { objects_.erase(o->id()); }
+
+GameObject* Engine::ObjectById(uint64_t id) const {
+    auto it = objects_.find(id);
+    return it == objects_.end() ? nullptr : it->second;
+}
+Component* Engine::ComponentById(uint64_t id) const {
+    auto it = components_.find(id);
+    return it == components_.end() ? nullptr : it->second;
+}
+
+static GameObject* FindByName(GameObject* o, std::string_view name, std::string_view rest) {
+    if (!o->pendingDestroy && o->name() == name) {
+        if (rest.empty()) return o;
+        if (auto* hit = o->TryFind(rest)) return hit;
+    }
+    for (auto& c : o->children())
+        if (auto* hit = FindByName(c.get(), name, rest)) return hit;
+    return nullptr;
+}
+
+GameObject* Engine::FindObject(std::string_view nameOrPath) const {
+    bool fromRoot = !nameOrPath.empty() && nameOrPath.front() == '/';
+    if (fromRoot) nameOrPath.remove_prefix(1);
+    auto slash = nameOrPath.find('/');
+    auto first = nameOrPath.substr(0, slash);
+    auto rest = slash == std::string_view::npos ? std::string_view() : nameOrPath.substr(slash + 1);
+    if (first.empty()) return nullptr;
+    for (auto& r : roots_) {
+        if (fromRoot) {
+            if (r->name() == first && !r->pendingDestroy) {
+                if (rest.empty()) return r.get();
+                if (auto* hit = r->TryFind(rest)) return hit;
+            }
+            continue;
+        }
+        if (auto* hit = FindByName(r.get(), first, rest)) return hit;
+    }
+    return nullptr;
+}
+
+void Engine::ForEachComponent(const std::function<void(Component*)>& fn) const {
+    std::vector<GameObject*> all;
+    for (auto& r : roots_) Collect(r.get(), all);
+    for (auto* o : all)
+        for (auto& c : o->components()) fn(c.get());
+}
+
+// --- frame loop --------------------------------------------------------------
+
+void Engine::Frames(int n) {
+    for (int i = 0; i < n && !quitRequested; ++i) {
+        // Frames of exactly 1/60 s on average, in whole microseconds: the
+        // remainder carries so that 60 frames are exactly one second.
+        frameRemainderNum_ += 1000000;
+        int64_t us = frameRemainderNum_ / 60;
+        frameRemainderNum_ -= us * 60;
+        Frame(us / 1e6);
+    }
+}
+
+void Engine::Advance(double seconds) {
+    int n = int(seconds * 60 + 0.5);
+    Frames(n);
+}
+
+void Engine::Frame(double dtSeconds) {
+    int64_t realUs = int64_t(dtSeconds * 1e6 + 0.5);
+    int64_t scaledUs = int64_t(double(realUs) * timeScale + 0.5);
+    timeUs_ += scaledUs;
+    deltaTime_ = float(scaledUs / 1e6);
+    unscaledDeltaTime_ = float(realUs / 1e6);
+    ++frame_;
+    WallClock::Advance(realUs);
+    inFrame_ = true;
+    RunStarts();
+    RunUpdates();
+    RunRoutines();
+    RunDelayed();
+    RunAnimators();
+    inFrame_ = false;
+    backKeyDown = false;
+    FlushDestroyed();
+    if (asyncPending_) {
+        if (--asyncFramesLeft_ <= 0) {
+            asyncPending_ = false;
+            asyncProgress_ = 1;
+            pendingLoad_ = pendingAsync_;
+        } else {
+            asyncProgress_ = std::min(0.9f, 1.0f - float(asyncFramesLeft_) / kAsyncLoadFrames);
+        }
+    }
+    if (!pendingLoad_.empty()) {
+        std::string name = std::move(pendingLoad_);
+        pendingLoad_.clear();
+        DoLoad(name);
+    }
+}
+
+void Engine::RunStarts() {
+    std::vector<uint64_t> queue;
+    queue.swap(startQueue_);
+    std::vector<uint64_t> waiting;
+    for (auto id : queue) {
+        Component* c = ComponentById(id);
+        if (!c || c->started) continue;
+        if (!c->awoken || !c->IsActiveAndEnabled() || c->gameObject()->pendingDestroy) {
+            waiting.push_back(id);
+            continue;
+        }
+        c->started = true;
+        c->Start();
+    }
+    startQueue_.insert(startQueue_.begin(), waiting.begin(), waiting.end());
+}
+
+void Engine::RunUpdates() {
+    std::vector<uint64_t> ids;
+    std::vector<GameObject*> all;
+    for (auto& r : roots_) Collect(r.get(), all);
+    for (auto* o : all) {
+        if (!o->activeInHierarchy() || o->pendingDestroy) continue;
+        for (auto& c : o->components())
+            if (c->started && c->enabled) ids.push_back(c->id());
+    }
+    for (auto id : ids)
+        if (Component* c = ComponentById(id); c && c->IsActiveAndEnabled()) c->Update();
+}
+
+void Engine::RunRoutines() {
+    size_t n = routines_.size();
+    for (size_t i = 0; i < n; ++i) {
+        RoutineSlot* slot = routines_[i].get();
+        if (slot->stopped || slot->routine.Done()) continue;
+        slot->running = true;
+        slot->routine.Step(timeUs_, frame_);
+        slot->running = false;
+    }
+    std::erase_if(routines_, [](const std::unique_ptr<RoutineSlot>& s) {
+        return !s->running && (s->stopped || s->routine.Done());
+    });
+}
+
+void Engine::RunDelayed() {
+    std::vector<size_t> due;
+    for (size_t i = 0; i < delayed_.size(); ++i)
+        if (!delayed_[i].cancelled && delayed_[i].atUs <= timeUs_) due.push_back(i);
+    std::sort(due.begin(), due.end(), [&](size_t a, size_t b) {
+        if (delayed_[a].atUs != delayed_[b].atUs) return delayed_[a].atUs < delayed_[b].atUs;
+        return delayed_[a].seq < delayed_[b].seq;
+    });
+    // Indices stay valid: calls may add entries but nothing is erased here.
+    for (auto i : due) {
+        if (delayed_[i].cancelled) continue;  // cancelled by an earlier call this frame
+        uint64_t component = delayed_[i].component;
+        std::string op = delayed_[i].op;
+        if (delayed_[i].repeatUs > 0) delayed_[i].atUs += delayed_[i].repeatUs;
+        else delayed_[i].cancelled = true;
+        Component* c = ComponentById(component);
+        if (!c || !c->klass()) continue;
+        if (auto* info = c->klass()->FindOperation(op)) info->call(c, {});
+    }
+    std::erase_if(delayed_, [](const Delayed& d) { return d.cancelled; });
+}
+
+void Engine::RunAnimators() {
+    std::vector<uint64_t> ids;
+    std::vector<GameObject*> all;
+    for (auto& r : roots_) Collect(r.get(), all);
+    for (auto* o : all) {
+        if (!o->activeInHierarchy() || o->pendingDestroy) continue;
+        for (auto& c : o->components())
+            if (dynamic_cast<Animator*>(c.get()) && c->enabled) ids.push_back(c->id());
+    }
+    for (auto id : ids)
+        if (auto* a = dynamic_cast<Animator*>(ComponentById(id)); a && a->IsActiveAndEnabled()) a->Advance(deltaTime_);
+}
+
+// --- delayed calls and routines ---------------------------------------------
+
+void Engine::Invoke(Component* c, std::string_view op, float seconds, float repeat) {
+    Delayed d;
+    d.component = c->id();
+    d.op = std::string(op);
+    d.atUs = timeUs_ + int64_t(double(seconds) * 1e6 + 0.5);
+    d.repeatUs = repeat > 0 ? int64_t(double(repeat) * 1e6 + 0.5) : 0;
+    d.seq = ++delayedSeq_;
+    delayed_.push_back(std::move(d));
+}
+
+void Engine::CancelInvoke(Component* c, std::string_view op) {
+    for (auto& d : delayed_)
+        if (d.component == c->id() && (op.empty() || d.op == op)) {
+            d.cancelled = true;
+        }
+}
+
+bool Engine::IsInvoking(const Component* c, std::string_view op) const {
+    for (auto& d : delayed_)
+        if (!d.cancelled && d.component == c->id() && (op.empty() || d.op == op)) return true;
+    return false;
+}
+
+void Engine::StartRoutine(Component* c, Routine routine, std::string name) {
+    if (!routine.Valid()) return;
+    auto slot = std::make_unique<RoutineSlot>();
+    slot->component = c->id();
+    slot->name = std::move(name);
+    slot->routine = std::move(routine);
+    RoutineSlot* raw = slot.get();
+    routines_.push_back(std::move(slot));
+    raw->running = true;
+    raw->routine.Begin();
+    raw->running = false;
+    if (raw->stopped) raw->routine = Routine();
+}
+
+void Engine::StopRoutines(Component* c, std::string_view name) {
+    for (auto& s : routines_)
+        if (s->component == c->id() && (name.empty() || s->name == name) && !s->stopped) {
+            s->stopped = true;
+            // A routine stopping itself is destroyed once it has suspended.
+            if (!s->running) s->routine = Routine();
+        }
+}
+
+int Engine::CountRoutines(const Component* c, std::string_view name) const {
+    int n = 0;
+    for (auto& s : routines_)
+        if (s->component == c->id() && s->name == name && !s->stopped && !s->routine.Done()) ++n;
+    return n;
+}
+
+// --- objects and scenes ------------------------------------------------------
+
+GameObject* Engine::AddRoot(std::unique_ptr<GameObject> object) {
+    if (object->sceneName.empty()) object->sceneName = sceneName_;
+    roots_.push_back(std::move(object));
+    return roots_.back().get();
+}
+
+void Engine::Destroy(GameObject* object) {
+    if (!object || object->pendingDestroy) return;
+    object->pendingDestroy = true;
+    destroyQueue_.push_back(object->id());
+    if (!inFrame_) FlushDestroyed();
+}
+
+void Engine::Teardown(GameObject* o) {
+    for (auto& c : o->children()) Teardown(c.get());
+    for (auto& c : o->components()) {
+        StopRoutines(c.get(), {});
+        CancelInvoke(c.get(), {});
+        c->OnDestroy();
+    }
+}
+
+void Engine::DestroyNow(GameObject* o) {
+    Teardown(o);
+    if (o->parent()) {
+        auto owned = o->Detach();
+        owned.reset();
+        return;
+    }
+    for (auto it = roots_.begin(); it != roots_.end(); ++it)
+        if (it->get() == o) {
+            auto owned = std::move(*it);
+            roots_.erase(it);
+            owned.reset();
+            return;
+        }
+}
+
+void Engine::FlushDestroyed() {
+    while (!destroyQueue_.empty()) {
+        std::vector<uint64_t> q;
+        q.swap(destroyQueue_);
+        for (auto id : q)
+            if (auto* o = ObjectById(id)) DestroyNow(o);
+    }
+    std::erase_if(routines_, [](const std::unique_ptr<RoutineSlot>& s) {
+        return !s->running && (s->stopped || s->routine.Done());
+    });
+}
+
+std::vector<std::string> Engine::buildScenes() const {
+    std::vector<std::string> out;
+    std::ifstream in(AssetPath("scenes/build.txt"));
+    std::string line;
+    while (std::getline(in, line)) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        if (!line.empty() && line[0] != '#') out.push_back(line);
+    }
+    return out;
+}
+
+int Engine::sceneBuildIndex() const {
+    auto list = buildScenes();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] == sceneName_) return int(i);
+    return -1;
+}
+
+bool Engine::LoadScene(std::string_view name) {
+    if (inFrame_ || externalDepth_ > 0) {
+        pendingLoad_ = std::string(name);
+        return true;
+    }
+    return DoLoad(std::string(name));
+}
+
+bool Engine::LoadScene(int buildIndex) {
+    auto list = buildScenes();
+    if (buildIndex < 0 || buildIndex >= int(list.size())) {
+        Log::Line("no scene at build index " + std::to_string(buildIndex));
+        return false;
+    }
+    return LoadScene(list[size_t(buildIndex)]);
+}
+
+void Engine::LoadSceneAsync(std::string_view name) {
+    asyncPending_ = true;
+    asyncProgress_ = 0;
+    asyncFramesLeft_ = kAsyncLoadFrames;
+    pendingAsync_ = std::string(name);
+}
+
+void Engine::RunExternal(const std::function<void()>& fn) {
+    ++externalDepth_;
+    fn();
+    --externalDepth_;
+    if (externalDepth_ == 0) {
+        FlushDestroyed();
+        if (!pendingLoad_.empty()) {
+            std::string name = std::move(pendingLoad_);
+            pendingLoad_.clear();
+            DoLoad(name);
+        }
+    }
+}
+
+static void AwakeAll(GameObject* o) {
+    std::vector<GameObject*> all;
+    Collect(o, all);
+    for (auto* x : all)
+        for (auto& c : x->components())
+            if (!c->awoken) {
+                c->awoken = true;
+                c->Awake();
+            }
+}
+
+bool Engine::DoLoad(const std::string& name) {
+    std::string error;
+    auto desc = LoadSceneFile(name, error);
+    if (!desc) {
+        lastLoadError_ = error;
+        Log::Line("cannot load scene \"" + name + "\": " + error);
+        return false;
+    }
+    std::vector<std::unique_ptr<GameObject>> built;
+    for (auto& rd : desc->roots) {
+        auto obj = BuildObject(*desc, rd, error);
+        if (!obj) {
+            lastLoadError_ = error;
+            Log::Line("cannot load scene \"" + name + "\": " + error);
+            return false;
+        }
+        built.push_back(std::move(obj));
+    }
+    {
+        std::vector<GameObject*> raw;
+        for (auto& b : built) raw.push_back(b.get());
+        if (!ValidateScene(*desc, raw, error)) {
+            lastLoadError_ = error;
+            Log::Line("cannot load scene \"" + name + "\": " + error);
+            return false;
+        }
+    }
+    // Replace everything that does not survive loads.
+    ++externalDepth_;
+    std::vector<GameObject*> old;
+    for (auto& r : roots_)
+        if (!r->surviveLoads) old.push_back(r.get());
+    for (auto* o : old) DestroyNow(o);
+    --externalDepth_;
+    sceneName_ = desc->name;
+    currentScene_ = desc;
+    std::vector<GameObject*> added;
+    for (auto& b : built) {
+        b->sceneName = sceneName_;
+        added.push_back(AddRoot(std::move(b)));
+    }
+    ++externalDepth_;
+    for (auto* o : added)
+        if (ObjectById(o->id())) AwakeAll(o);
+    --externalDepth_;
+    FlushDestroyed();
+    if (!pendingLoad_.empty() && externalDepth_ == 0 && !inFrame_) {
+        std::string next = std::move(pendingLoad_);
+        pendingLoad_.clear();
+        return DoLoad(next);
+    }
+    return true;
+}
+
+GameObject* Engine::Instantiate(std::string_view templateName, GameObject* parent) {
+    std::shared_ptr<SceneDesc> scene = currentScene_;
+    std::string tname(templateName);
+    if (auto colon = tname.find(':'); colon != std::string::npos) {
+        std::string error;
+        scene = LoadSceneFile(tname.substr(0, colon), error);
+        tname = tname.substr(colon + 1);
+        if (!scene) {
+            Log::Line("cannot instantiate \"" + std::string(templateName) + "\": " + error);
+            return nullptr;
+        }
+    }
+    if (!scene) {
+        Log::Line("cannot instantiate \"" + tname + "\": no scene loaded");
+        return nullptr;
+    }
+    auto it = scene->templates.find(tname);
+    if (it == scene->templates.end()) {
+        Log::Line("missing template \"" + tname + "\" in scene \"" + scene->name + "\"");
+        return nullptr;
+    }
+    std::string error;
+    auto obj = BuildObject(*scene, it->second, error);
+    if (!obj) {
+        Log::Line("cannot instantiate \"" + tname + "\": " + error);
+        return nullptr;
+    }
+    obj->sceneName = sceneName_;
+    GameObject* placed = parent ? parent->AddChild(std::move(obj)) : AddRoot(std::move(obj));
+    AwakeAll(placed);
+    return placed;
+}
+
+void Engine::Quit() {
+    ForEachComponent([](Component* c) { c->OnApplicationQuit(); });
+    quitRequested = true;
+}
+
+void Engine::Pause(bool paused) {
+    ForEachComponent([paused](Component* c) { c->OnApplicationPause(paused); });
+}

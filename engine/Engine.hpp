@@ -1,0 +1,179 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Arg.hpp"
+#include "engine/Math.hpp"
+#include "engine/Routine.hpp"
+
+class GameObject;
+class Component;
+class Store;
+struct SceneDesc;
+struct ObjectDesc;
+
+struct EngineOptions {
+    std::string assetsDir;   // empty: the source tree's assets/
+    std::string dataDir;     // empty: the user's data folder
+    uint64_t seed = 0;       // 0: seeded from the wall clock
+    bool openStore = true;
+    bool logToFile = true;
+};
+
+// The game clock, the scene tree and the frame loop. One engine is current
+// at a time; tests make their own.
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    static Engine& Current();
+    static bool Exists();
+
+    // Frame loop. One frame: time advances by dt (scaled by timeScale), then
+    // Start for new components, Update, routines, delayed calls, animations,
+    // end-of-frame destruction and any scene load requested during the frame.
+    void Frame(double dtSeconds);
+    void Frames(int n);                // frames of 1/60 s
+    void Advance(double seconds);      // frames of 1/60 s covering this span
+
+    int64_t timeUs() const { return timeUs_; }
+    double time() const { return timeUs_ / 1e6; }
+    float deltaTime() const { return deltaTime_; }
+    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    uint64_t frameCount() const { return frame_; }
+    float timeScale = 1;
+    bool insideFrame() const { return inFrame_; }
+
+    // Scenes. Load replaces every object except those marked to survive.
+    // A load asked for during a frame happens at the end of that frame.
+    bool LoadScene(std::string_view name);
+    bool LoadScene(int buildIndex);
+    void LoadSceneAsync(std::string_view name);   // progress reported by loadProgress
+    float loadProgress() const { return asyncProgress_; }
+    bool loadingAsync() const { return asyncPending_; }
+    const std::string& sceneName() const { return sceneName_; }
+    int sceneBuildIndex() const;
+    std::vector<std::string> buildScenes() const;
+    std::string lastLoadError() const { return lastLoadError_; }
+
+    // Instantiates a template of the loaded scene (or of any scene file
+    // "Scene:Template") under parent.
+    GameObject* Instantiate(std::string_view templateName, GameObject* parent);
+    GameObject* AddRoot(std::unique_ptr<GameObject> object);
+    void Destroy(GameObject* object);
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+
+    // Lookups over the loaded scenes in hierarchy order, inactive included.
+    GameObject* FindObject(std::string_view nameOrPath) const;
+    GameObject* ObjectById(uint64_t id) const;
+    Component* ComponentById(uint64_t id) const;
+    template <class T> T* FindObjectOfType() const;
+    void ForEachComponent(const std::function<void(Component*)>& fn) const;
+
+    // Delayed calls and routines (Component forwards here).
+    void Invoke(Component* c, std::string_view op, float seconds, float repeat = -1);
+    void CancelInvoke(Component* c, std::string_view op);  // empty op: all
+    bool IsInvoking(const Component* c, std::string_view op) const;
+    void StartRoutine(Component* c, Routine routine, std::string name);
+    void StopRoutines(Component* c, std::string_view name);  // empty: all
+    int CountRoutines(const Component* c, std::string_view name) const;
+
+    // Platform.
+    bool backKeyDown = false;      // true for the frame in which the back key went down
+    int screenWidth = 1920, screenHeight = 1080;
+    int sleepTimeout = -2;         // -1 never sleep
+    bool quitRequested = false;
+    std::vector<std::string> openedUrls;
+    void OpenURL(std::string url) { openedUrls.push_back(std::move(url)); }
+    void Quit();                   // delivers OnApplicationQuit, then ends the loop
+    void Pause(bool paused);       // delivers OnApplicationPause
+
+    const EngineOptions& options() const { return options_; }
+    // The data folder: --data, else $XDG_DATA_HOME/burger-kitchen, else
+    // ~/.local/share/burger-kitchen.
+    const std::string& dataDir() const { return dataDir_; }
+    static std::string DefaultDataDir();
+    std::string AssetPath(std::string_view relative) const;
+
+    // Runs code from outside the frame loop (the driver, a host callback):
+    // scene loads and destruction it asks for happen when it returns.
+    void RunExternal(const std::function<void()>& fn);
+
+    // Engine use: component registry by id.
+    void Track(Component* c);
+    void Untrack(Component* c);
+    void Track(GameObject* o);
+    void Untrack(GameObject* o);
+
+private:
+    struct Delayed {
+        uint64_t component;
+        std::string op;
+        int64_t atUs;
+        int64_t repeatUs;
+        uint64_t seq;
+        bool cancelled = false;
+    };
+    struct RoutineSlot {
+        uint64_t component;
+        std::string name;
+        Routine routine;
+        bool stopped = false;
+        bool running = false;
+    };
+
+    void RunStarts();
+    void RunUpdates();
+    void RunRoutines();
+    void RunDelayed();
+    void RunAnimators();
+    void FlushDestroyed();
+    bool DoLoad(const std::string& name);
+    void DestroyNow(GameObject* o);
+    void Teardown(GameObject* o);
+
+    EngineOptions options_;
+    int64_t timeUs_ = 0;
+    int64_t frameRemainderNum_ = 0;
+    float deltaTime_ = 0, unscaledDeltaTime_ = 0;
+    uint64_t frame_ = 0;
+    bool inFrame_ = false;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::unordered_map<uint64_t, GameObject*> objects_;
+    std::unordered_map<uint64_t, Component*> components_;
+    std::vector<uint64_t> startQueue_;
+    std::vector<Delayed> delayed_;
+    uint64_t delayedSeq_ = 0;
+    std::vector<std::unique_ptr<RoutineSlot>> routines_;
+    std::vector<uint64_t> destroyQueue_;
+    std::string sceneName_;
+    std::string pendingLoad_;
+    std::string pendingAsync_;
+    int externalDepth_ = 0;
+    bool asyncPending_ = false;
+    float asyncProgress_ = 0;
+    int asyncFramesLeft_ = 0;
+    std::string lastLoadError_;
+    std::shared_ptr<SceneDesc> currentScene_;
+    std::string dataDir_;
+    std::unique_ptr<Store> store_;
+};
+
+template <class T> T* Engine::FindObjectOfType() const {
+    T* found = nullptr;
+    ForEachComponent([&](Component* c) {
+        if (!found) found = dynamic_cast<T*>(c);
+    });
+    return found;
+}
+
+namespace Time {
+inline float deltaTime() { return Engine::Current().deltaTime(); }
+inline double time() { return Engine::Current().time(); }
+}  // namespace Time

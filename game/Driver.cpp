@@ -1,0 +1,280 @@
+#include "game/Driver.hpp"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "channel/HostActivity.hpp"
+#include "channel/RecordingHost.hpp"
+#include "engine/Animator.hpp"
+#include "engine/Button.hpp"
+#include "engine/ClassBinder.hpp"
+#include "engine/ClassDb.hpp"
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Image.hpp"
+#include "engine/Layout.hpp"
+#include "engine/Log.hpp"
+#include "engine/Random.hpp"
+#include "engine/Store.hpp"
+#include "engine/Text.hpp"
+#include "engine/WallClock.hpp"
+
+namespace {
+std::string_view Trim(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t' || t.front() == '\r')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == '\r' || t.back() == '\n')) t.remove_suffix(1);
+    return t;
+}
+
+// Splits off the first word; the rest keeps its blanks (stored keys end in one).
+std::string_view Word(std::string_view& rest) {
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    auto sp = rest.find(' ');
+    auto w = rest.substr(0, sp);
+    rest = sp == std::string_view::npos ? std::string_view() : rest.substr(sp + 1);
+    return w;
+}
+
+std::string OneLine(std::string s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '\n') out += "\\n";
+        else if (c != '\r') out += c;
+    }
+    return out;
+}
+
+std::string Err(const std::string& why) { return "error: " + why; }
+
+GameObject* Object(std::string_view path) { return Engine::Current().FindObject(path); }
+
+void CollectButtons(GameObject* o, std::vector<std::string>& out) {
+    if (!o->activeInHierarchy()) return;
+    for (auto& c : o->components())
+        if (auto* b = dynamic_cast<Button*>(c.get()); b && b->Tappable()) out.push_back(o->Path() + " " + b->Describe());
+    for (auto& ch : o->children()) CollectButtons(ch.get(), out);
+}
+
+Component* FirstLive(const ComponentClass* cls) {
+    Component* found = nullptr;
+    Engine::Current().ForEachComponent([&](Component* c) {
+        if (!found && c->klass() == cls && !c->gameObject()->pendingDestroy) found = c;
+    });
+    return found;
+}
+
+std::string Fmt(float v) { return codec::Format(v); }
+}  // namespace
+
+std::string Driver::Execute(std::string_view line) {
+    line = Trim(line);
+    std::string_view rest = line;
+    std::string cmd(Word(rest));
+    auto& e = Engine::Current();
+    if (cmd.empty()) return Err("empty command");
+    std::string reply;
+    e.RunExternal([&] {
+        if (cmd == "wait") {
+            double s = 0;
+            if (!codec::Parse(rest, s).empty() || s < 0) {
+                reply = Err("wait takes seconds");
+                return;
+            }
+            e.Advance(s);
+            reply = "ok";
+        } else if (cmd == "frames") {
+            int n = 0;
+            if (!codec::Parse(rest, n).empty() || n < 0) {
+                reply = Err("frames takes a count");
+                return;
+            }
+            e.Frames(n);
+            reply = "ok";
+        } else if (cmd == "scene") {
+            reply = e.sceneName();
+        } else if (cmd == "load") {
+            std::string name(Trim(rest));
+            reply = e.LoadScene(name) ? "ok" : Err(e.lastLoadError());
+        } else if (cmd == "call") {
+            std::string objPath(Word(rest));
+            std::string type(Word(rest));
+            std::string opName(Word(rest));
+            std::string arg(rest);
+            GameObject* o = Object(objPath);
+            if (!o) {
+                reply = Err("no object \"" + objPath + "\"");
+                return;
+            }
+            Component* c = o->GetComponent(type);
+            if (!c) {
+                reply = Err("no component " + type + " on \"" + objPath + "\"");
+                return;
+            }
+            if (auto* op = c->klass()->FindOperation(opName)) {
+                Arg a;
+                std::string why;
+                if (!ParseArg(op->arg, arg, a, why)) {
+                    reply = Err(why);
+                    return;
+                }
+                auto result = op->call(c, a);
+                reply = result.empty() ? "ok" : OneLine(result);
+            } else if (auto* r = c->klass()->FindRoutine(opName)) {
+                Arg a;
+                std::string why;
+                if (!ParseArg(r->arg, arg, a, why)) {
+                    reply = Err(why);
+                    return;
+                }
+                c->StartCoroutine(opName, a);
+                reply = "ok";
+            } else {
+                reply = Err("no operation " + type + "." + opName);
+            }
+        } else if (cmd == "tap") {
+            GameObject* o = Object(Trim(rest));
+            Button* b = o ? o->GetComponent<Button>() : nullptr;
+            if (!b) reply = Err("no button at \"" + std::string(rest) + "\"");
+            else if (!b->Tappable()) reply = Err("\"" + std::string(rest) + "\" is not tappable now");
+            else {
+                b->Press();
+                reply = "ok";
+            }
+        } else if (cmd == "back") {
+            e.backKeyDown = true;
+            e.Frames(1);
+            reply = "ok";
+        } else if (cmd == "text" || cmd == "active" || cmd == "state" || cmd == "fill" || cmd == "sprite" ||
+                   cmd == "color" || cmd == "rect") {
+            std::string path(Trim(rest));
+            GameObject* o = Object(path);
+            if (!o) {
+                reply = Err("no object \"" + path + "\"");
+                return;
+            }
+            if (cmd == "active") {
+                reply = o->activeInHierarchy() ? "1" : "0";
+            } else if (cmd == "text") {
+                auto* t = o->GetComponent<Text>();
+                reply = t ? OneLine(t->text) : Err("no text on \"" + path + "\"");
+            } else if (cmd == "state") {
+                auto* a = o->GetComponent<Animator>();
+                reply = a ? a->currentState() : Err("no animator on \"" + path + "\"");
+            } else if (cmd == "fill") {
+                auto* i = o->GetComponent<Image>();
+                reply = i ? Fmt(i->fillAmount()) : Err("no image on \"" + path + "\"");
+            } else if (cmd == "sprite") {
+                auto* i = o->GetComponent<Image>();
+                reply = i ? i->sprite.name : Err("no image on \"" + path + "\"");
+            } else if (cmd == "color") {
+                Color c;
+                if (auto* i = o->GetComponent<Image>()) c = i->color;
+                else if (auto* t = o->GetComponent<Text>()) c = t->color;
+                else {
+                    reply = Err("no image or text on \"" + path + "\"");
+                    return;
+                }
+                reply = codec::Format(c);
+            } else {
+                Rect r = ScreenRect(o);
+                if (toWindowPixels) r = toWindowPixels(r);
+                reply = std::to_string(int(std::lround(r.x))) + " " + std::to_string(int(std::lround(r.y))) + " " +
+                        std::to_string(int(std::lround(r.w))) + " " + std::to_string(int(std::lround(r.h)));
+            }
+        } else if (cmd == "buttons") {
+            std::vector<std::string> all;
+            for (auto& r : e.roots()) CollectButtons(r.get(), all);
+            for (size_t i = 0; i < all.size(); ++i) reply += (i ? " | " : "") + all[i];
+        } else if (cmd == "get" || cmd == "set") {
+            std::string target(Word(rest));
+            auto dot = target.find('.');
+            if (dot == std::string::npos) {
+                reply = Err("expected Type.field");
+                return;
+            }
+            const ComponentClass* cls = ClassDb::Find(target.substr(0, dot));
+            if (!cls) {
+                reply = Err("no component type " + target.substr(0, dot));
+                return;
+            }
+            const FieldInfo* f = cls->FindField(target.substr(dot + 1));
+            if (!f) {
+                reply = Err("no field " + target);
+                return;
+            }
+            Component* c = f->shared ? nullptr : FirstLive(cls);
+            if (!f->shared && !c) {
+                reply = Err("no live " + cls->name);
+                return;
+            }
+            if (cmd == "get") {
+                reply = OneLine(f->get(c));
+            } else {
+                auto why = f->set(c, rest);
+                reply = why.empty() ? "ok" : Err(why);
+            }
+        } else if (cmd == "pref") {
+            auto& store = Store::Current();
+            std::string key(rest);
+            auto it = store.values().find(key);
+            reply = it == store.values().end() ? "missing" : OneLine(Store::Format(it->second));
+        } else if (cmd == "prefs") {
+            auto& store = Store::Current();
+            bool first = true;
+            for (auto& [k, v] : store.values()) {
+                reply += (first ? "" : " | ") + k + "=" + OneLine(Store::Format(v));
+                first = false;
+            }
+        } else if (cmd == "sent") {
+            auto* host = dynamic_cast<RecordingHost*>(HostActivity::Current());
+            reply = host ? RecordingHost::Format(host->TakeSent()) : "";
+        } else if (cmd == "host") {
+            std::string name(Word(rest));
+            std::string why;
+            reply = DeliverHostCallback(name, std::string(rest), why) ? "ok" : Err(why);
+        } else if (cmd == "clock") {
+            auto t = WallClock::ParseIso(Trim(rest));
+            if (!t) {
+                reply = Err("clock takes YYYY-MM-DD HH:MM:SS");
+                return;
+            }
+            WallClock::Set(*t);
+            reply = "ok";
+        } else if (cmd == "pause" || cmd == "resume") {
+            e.Pause(cmd == "pause");
+            reply = "ok";
+        } else if (cmd == "quit") {
+            e.Quit();
+            finished_ = true;
+            reply = "ok";
+        } else if (cmd == "log") {
+            auto lines = Log::TakeRecent();
+            for (size_t i = 0; i < lines.size(); ++i) reply += (i ? " | " : "") + OneLine(lines[i]);
+        } else if (cmd == "seed") {
+            uint64_t n = 0;
+            int v = 0;
+            if (!codec::Parse(rest, v).empty()) {
+                reply = Err("seed takes a number");
+                return;
+            }
+            n = uint64_t(v);
+            Random::Seed(n);
+            reply = "ok";
+        } else if (cmd == "screenshot") {
+            if (!screenshot) {
+                reply = Err("no drawing in this build");
+                return;
+            }
+            auto why = screenshot(std::string(Trim(rest)));
+            reply = why.empty() ? "ok" : Err(why);
+        } else if (cmd == "exit") {
+            finished_ = true;
+            reply = "ok";
+        } else {
+            reply = Err("unknown command \"" + cmd + "\"");
+        }
+    });
+    return reply;
+}

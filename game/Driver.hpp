@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/Math.hpp"
+
+// The scripted driver: one command per line, exactly one reply line each.
+// Tests, automation and bots drive the game through it; the words are a
+// contract (see the README).
+class Driver {
+public:
+    // Front-end hooks; headless defaults when unset.
+    std::function<std::string(const std::string& path)> screenshot;  // "" on success, else the reason
+    std::function<Rect(Rect reference)> toWindowPixels;              // for `rect`
+    std::function<void(float x, float y)> click;                     // optional real click
+
+    std::string Execute(std::string_view line);
+    bool finished() const { return finished_; }
+
+private:
+    bool finished_ = false;
+};

@@ -1,0 +1,83 @@
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "channel/DesktopHost.hpp"
+#include "channel/RecordingHost.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Log.hpp"
+#include "game/Driver.hpp"
+
+#if defined(BURGER_HAVE_SDL) && __has_include("engine/backend/Window.hpp")
+#include "engine/backend/Window.hpp"
+#define BURGER_WINDOW 1
+#endif
+
+namespace {
+void Usage() {
+    std::fprintf(stderr,
+                 "usage: burger [--headless | --driver] [--data DIR] [--seed N] [--assets DIR]\n"
+                 "  (no flag)   play in a window\n"
+                 "  --headless  no window; scripted driver commands on standard input\n"
+                 "  --driver    window, plus the scripted driver on standard input\n");
+}
+
+int RunHeadless(const EngineOptions& options) {
+    RecordingHost host;
+    HostActivity::SetCurrent(&host);
+    Engine engine(options);
+    engine.LoadScene(0);
+    Driver driver;
+#ifdef BURGER_WINDOW
+    driver.screenshot = [](const std::string& path) { return ScreenshotHeadless(path); };
+#endif
+    std::string line;
+    while (!driver.finished() && std::getline(std::cin, line)) {
+        std::string reply = driver.Execute(line);
+        std::fwrite(reply.data(), 1, reply.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    }
+    HostActivity::SetCurrent(nullptr);
+    return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    EngineOptions options;
+    bool headless = false, driver = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char* name) -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "%s needs a value\n", name);
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (a == "--headless") headless = true;
+        else if (a == "--driver") driver = true;
+        else if (a == "--data") options.dataDir = value("--data");
+        else if (a == "--assets") options.assetsDir = value("--assets");
+        else if (a == "--seed") options.seed = std::strtoull(value("--seed"), nullptr, 10);
+        else if (a == "--help" || a == "-h") {
+            Usage();
+            return 0;
+        } else {
+            Usage();
+            return 2;
+        }
+    }
+    if (headless) {
+        // The driver's replies own standard output; the log goes to standard error.
+        return RunHeadless(options);
+    }
+#ifdef BURGER_WINDOW
+    if (DisplayAvailable()) return RunWindow(options, driver);
+    std::fprintf(stderr, "no display found: starting the headless driver on standard input\n");
+#else
+    std::fprintf(stderr, "this build has no window: starting the headless driver on standard input\n");
+#endif
+    return RunHeadless(options);
+}

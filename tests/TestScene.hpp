@@ -1,0 +1,75 @@
+#pragma once
+
+// Helpers for tests: an engine with an in-memory store, scenes from inline
+// text, and the log lines written since the last look.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Store.hpp"
+
+struct TestEngine {
+    explicit TestEngine(uint64_t seed = 1) {
+        EngineOptions o;
+        o.seed = seed;
+        o.openStore = false;
+        o.logToFile = false;
+        engine = std::make_unique<Engine>(o);
+        store = std::make_unique<Store>();
+        Store::SetCurrent(store.get());
+        Log::TakeRecent();
+    }
+    ~TestEngine() {
+        engine.reset();
+        Store::SetCurrent(nullptr);
+    }
+
+    // Adds the objects of scene text to the loaded scene and wakes them, as a
+    // scene load does. Fails the test on a parse or build error.
+    std::vector<GameObject*> Add(const std::string& text) {
+        std::string error;
+        auto desc = ParseScene(text, "inline.scene", error);
+        EXPECT_TRUE(desc) << error;
+        std::vector<GameObject*> out;
+        if (!desc) return out;
+        keep.push_back(desc);
+        for (auto& rd : desc->roots) {
+            auto obj = BuildObject(*desc, rd, error);
+            EXPECT_TRUE(obj) << error;
+            if (!obj) continue;
+            out.push_back(engine->AddRoot(std::move(obj)));
+        }
+        std::vector<GameObject*> roots(out.begin(), out.end());
+        EXPECT_TRUE(ValidateScene(*desc, roots, error)) << error;
+        for (auto* o : out) WakeAll(o);
+        return out;
+    }
+
+    static void WakeAll(GameObject* o) {
+        for (auto& c : o->components())
+            if (!c->awoken) {
+                c->awoken = true;
+                c->Awake();
+            }
+        for (auto& ch : o->children()) WakeAll(ch.get());
+    }
+
+    // Log lines since the last call.
+    std::vector<std::string> Logs() { return Log::TakeRecent(); }
+    bool Logged(const std::string& part) {
+        for (auto& l : Log::TakeRecent())
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<Store> store;
+    std::vector<std::shared_ptr<SceneDesc>> keep;
+};

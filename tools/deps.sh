@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game and its tests need, only when one is missing.
+set -euo pipefail
+packages=(cmake g++ ninja-build pkg-config ccache libpugixml-dev nlohmann-json3-dev libsqlite3-dev
+  libgtest-dev libbenchmark-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  fonts-wqy-microhei fontconfig)
+if [ "${1:-}" = "--test" ]; then
+  packages+=(xvfb xdotool imagemagick)
+fi
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+echo "installing: ${missing[*]}" >&2
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
