@@ -163,8 +163,9 @@ void Animator::Play(const std::string& s) {
 }
 
 void Animator::SetBool(const std::string& p, bool v) {
+    bool changed = GetBool(p) != v || !bools_.count(p);
     bools_[p] = v;
-    CheckTransitions();
+    CheckTransitions(changed ? &p : nullptr);
 }
 
 bool Animator::GetBool(const std::string& p) const {
@@ -177,6 +178,8 @@ void Animator::Enter(const std::string& s) {
     state_ = s;
     time_ = 0;
     Apply();
+    CheckTransitions(nullptr);
+    if (state_ != s) return;
     // Events at time 0 fire on entry.
     if (current_)
         for (auto& ev : current_->events)
@@ -187,11 +190,16 @@ void Animator::Enter(const std::string& s) {
             }
 }
 
-void Animator::CheckTransitions() {
+void Animator::CheckTransitions(const std::string* changed) {
     if (!ctrl_) return;
     for (auto& t : ctrl_->transitions) {
         if (GetBool(t.parameter) != t.value) continue;
-        if (t.from == "*" ? state_ == t.to : t.from != state_) continue;
+        if (t.from == "*") {
+            // Any-state transitions fire when their bool changes.
+            if (!changed || *changed != t.parameter || state_ == t.to) continue;
+        } else if (t.from != state_) {
+            continue;
+        }
         Enter(t.to);
         return;
     }
@@ -255,7 +263,6 @@ void Animator::Advance(float dt) {
         }
         time_ = after;
         Apply();
-        CheckTransitions();
         return;
     }
     if (!fire(before, after)) return;
@@ -263,9 +270,7 @@ void Animator::Advance(float dt) {
     Apply();
     if (after >= len && !st->next.empty() && current_ == st) {
         Enter(st->next);
-        return;
     }
-    CheckTransitions();
 }
 
 BURGER_COMPONENT(Animator) {

@@ -21,6 +21,9 @@
 // a child path: x, y (anchored position), scale, scaleX, scaleY, rotation,
 // alpha, active. An event at a key time calls the operation (with an optional
 // argument) on every component of the animated object that has it.
+// A transition from a named state is taken whenever the machine is in that
+// state with the bool at the value (also on entering the state); one from "*"
+// is taken when the bool changes to the value.
 struct AnimKey {
     float time;
     float value;
@@ -80,7 +83,7 @@ public:
 private:
     void Enter(const std::string& state);
     void Apply();
-    void CheckTransitions();
+    void CheckTransitions(const std::string* changedParameter);
     std::shared_ptr<const AnimController> ctrl_;
     const AnimState* current_ = nullptr;
     std::string state_;

@@ -162,7 +162,10 @@ void Engine::Advance(double seconds) {
 
 void Engine::Frame(double dtSeconds) {
     int64_t realUs = int64_t(dtSeconds * 1e6 + 0.5);
-    int64_t scaledUs = int64_t(double(realUs) * timeScale + 0.5);
+    // Scaled time keeps its fraction of a microsecond from frame to frame.
+    double exact = double(realUs) * timeScale + scaledFraction_;
+    int64_t scaledUs = int64_t(exact);
+    scaledFraction_ = exact - double(scaledUs);
     timeUs_ += scaledUs;
     deltaTime_ = float(scaledUs / 1e6);
     unscaledDeltaTime_ = float(realUs / 1e6);

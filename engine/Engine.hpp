@@ -141,6 +141,7 @@ private:
     EngineOptions options_;
     int64_t timeUs_ = 0;
     int64_t frameRemainderNum_ = 0;
+    double scaledFraction_ = 0;
     float deltaTime_ = 0, unscaledDeltaTime_ = 0;
     uint64_t frame_ = 0;
     bool inFrame_ = false;

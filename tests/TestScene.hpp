@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Component.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"

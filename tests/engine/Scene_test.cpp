@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "TestScene.hpp"
+#include "engine/Animator.hpp"
+#include "engine/Button.hpp"
+#include "engine/ClassBinder.hpp"
+#include "engine/Image.hpp"
+#include "engine/Layout.hpp"
+#include "engine/Text.hpp"
+
+class Counter : public Component {
+public:
+    int hits = 0;
+    std::string lastText;
+    std::vector<int> numbers;
+    ObjectRef target;
+    void Hit() { ++hits; }
+    void HitWith(int n) { hits += n; }
+    void Say(std::string t) { lastText = t; }
+};
+
+BURGER_COMPONENT(Counter) {
+    b.Field("hits", &Counter::hits);
+    b.Field("numbers", &Counter::numbers);
+    b.Field("target", &Counter::target);
+    b.Operation("Hit", &Counter::Hit);
+    b.Operation("HitWith", &Counter::HitWith);
+    b.Operation("Say", &Counter::Say);
+}
+
+namespace {
+const char* kScene = R"(# a small kitchen
+object Canvas
+  rect stretch
+  + Counter
+    hits = 2
+    numbers = 1 2 3
+    target = Plate
+  object PopUps
+    object PopUpGoal inactive
+      object AnimationHolder
+        object Body
+          object ContentHolder
+            + Text
+              text = 关卡 12
+  object Plate
+    rect anchor=0.5,0.5 size=200,100 pos=100,0
+    + Image
+      sprite = world1/plate
+      fillAmount = 1.5
+    + Button
+      onClick = Canvas Counter HitWith 3
+      onClick = Canvas Counter Say two words
+)";
+}
+
+TEST(Scene, BuildsTreeFieldsAndBindings) {
+    TestEngine t;
+    auto roots = t.Add(kScene);
+    ASSERT_EQ(roots.size(), 1u);
+    auto* counter = roots[0]->GetComponent<Counter>();
+    ASSERT_TRUE(counter);
+    EXPECT_EQ(counter->hits, 2);
+    EXPECT_EQ(counter->numbers, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(counter->target.get(), t.engine->FindObject("Plate"));
+    auto* image = FindComponent<Image>("Plate");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->sprite.name, "world1/plate");
+    EXPECT_FLOAT_EQ(image->fillAmount(), 1.0f);  // clamped
+    auto* button = FindComponent<Button>("Canvas/Plate");
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->Press());
+    EXPECT_EQ(counter->hits, 5);
+    EXPECT_EQ(counter->lastText, "two words");
+}
+
+TEST(Scene, FindByNameAndPathIncludesInactiveObjects) {
+    TestEngine t;
+    t.Add(kScene);
+    auto* content = Find("PopUps/PopUpGoal/AnimationHolder/Body/ContentHolder");
+    ASSERT_TRUE(content);
+    EXPECT_FALSE(content->activeInHierarchy());
+    EXPECT_EQ(Get<Text>(content)->text, "关卡 12");
+    EXPECT_EQ(FindIn(Find("Canvas"), "PopUps/PopUpGoal"), Find("PopUpGoal"));
+    EXPECT_EQ(ChildOf(Find("Canvas"), 1), Find("Plate"));
+}
+
+TEST(Scene, MissingObjectsAreLoggedAndNull) {
+    TestEngine t;
+    t.Add(kScene);
+    t.Logs();
+    EXPECT_EQ(Find("Canvas/NoSuch"), nullptr);
+    EXPECT_TRUE(t.Logged("missing object \"Canvas/NoSuch\""));
+    EXPECT_EQ(ChildOf(Find("Plate"), 4), nullptr);
+    EXPECT_TRUE(t.Logged("missing child 4 of \"Canvas/Plate\""));
+    EXPECT_EQ(ChildOf(nullptr, 0), nullptr);
+    EXPECT_EQ(FindIn(nullptr, "x"), nullptr);
+    EXPECT_EQ(Get<Button>(Find("Canvas")), nullptr);
+    EXPECT_TRUE(t.Logged("missing component Button on \"Canvas\""));
+}
+
+TEST(Scene, ErrorsNameFileLineObjectAndField) {
+    TestEngine t;
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"object A\n  + NoSuchComponent\n", "inline.scene:2: object A: unknown component type \"NoSuchComponent\""},
+        {"object A\n  object B\n    + Counter\n      nosuch = 1\n", "inline.scene:4: object A/B: component Counter has no field \"nosuch\""},
+        {"object A\n  + Counter\n    hits = many\n", "inline.scene:3: object A: field Counter.hits: not an integer"},
+        {"object A\n   + Counter\n", "inline.scene:2: indentation must be a multiple of two blanks"},
+        {"object A\n  + Button\n    onClick = A Counter Vanish\n", "unknown operation \"Counter.Vanish\""},
+        {"object A\n  + Button\n    onClick = A Nope Hit\n", "unknown component type \"Nope\""},
+        {"object A\n  + Button\n    onClick = A Counter HitWith x\n", "button argument for HitWith"},
+        {"rect size=1,1\n", "expected \"object NAME\""},
+    };
+    for (auto& c : cases) {
+        std::string error;
+        auto desc = ParseScene(c.text, "inline.scene", error);
+        if (desc) {
+            std::vector<std::unique_ptr<GameObject>> built;
+            std::vector<GameObject*> raw;
+            for (auto& rd : desc->roots) {
+                auto o = BuildObject(*desc, rd, error);
+                if (!o) break;
+                raw.push_back(o.get());
+                built.push_back(std::move(o));
+            }
+            if (error.empty()) ValidateScene(*desc, raw, error);
+        }
+        EXPECT_NE(error.find(c.expected), std::string::npos) << "scene:\n" << c.text << "error: " << error;
+    }
+}
+
+TEST(Scene, TemplatesAndOverrides) {
+    TestEngine t;
+    auto roots = t.Add(R"(template LevelButton
+  + Counter
+  object Stars
+    + Text
+      text = -
+object Holder
+  object Level1
+    use LevelButton
+      set Counter.hits = 1
+      set Stars Text.text = 3
+  object Level2
+    use LevelButton
+)");
+    ASSERT_EQ(roots.size(), 1u);
+    auto* l1 = Find("Holder/Level1");
+    ASSERT_TRUE(l1);
+    EXPECT_EQ(Get<Counter>(l1)->hits, 1);
+    EXPECT_EQ(Get<Text>(FindIn(l1, "Stars"))->text, "3");
+    EXPECT_EQ(Get<Text>(Find("Level2/Stars"))->text, "-");
+}
+
+TEST(Scene, LayoutFollowsAnchorsPivotAndScale) {
+    TestEngine t;
+    t.Add(R"(object Canvas
+  rect stretch
+  object Panel
+    rect anchor=0.5,0.5 size=400,200 pos=0,0
+    object Corner
+      rect anchorMin=1,1 anchorMax=1,1 pivot=1,1 size=100,50
+  object Scaled
+    rect anchor=0,0 pivot=0,0 size=100,100 scale=2
+)");
+    Rect panel = ScreenRect(Find("Panel"));
+    EXPECT_FLOAT_EQ(panel.x, 760);
+    EXPECT_FLOAT_EQ(panel.y, 440);
+    EXPECT_FLOAT_EQ(panel.w, 400);
+    Rect corner = ScreenRect(Find("Corner"));
+    EXPECT_FLOAT_EQ(corner.x, 1060);
+    EXPECT_FLOAT_EQ(corner.y, 440);
+    Rect scaled = ScreenRect(Find("Scaled"));
+    EXPECT_FLOAT_EQ(scaled.w, 200);
+    EXPECT_FLOAT_EQ(scaled.y, 880);
+}
+

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestScene.hpp"
+#include "engine/ClassBinder.hpp"
+#include "engine/Component.hpp"
+#include "engine/Engine.hpp"
+
+// A component that records what the engine does to it, by game time.
+class Probe : public Component {
+public:
+    static inline std::vector<std::string> events;
+    static inline int sharedCounter = 7;
+    int ticks = 0;
+
+    void Awake() override { events.push_back("Awake"); }
+    void Start() override { events.push_back("Start"); }
+    void Update() override { events.push_back("Update"); }
+    void Ping() { events.push_back("Ping@" + std::to_string(Engine::Current().timeUs())); }
+    void Tick() { ++ticks; }
+    void StopMe() { StopCoroutine("Counter"); }
+
+    Routine Counter() {
+        for (;;) {
+            co_await Seconds(1);
+            ++ticks;
+        }
+    }
+    Routine WaitOnce() {
+        events.push_back("begin@" + std::to_string(Engine::Current().timeUs()));
+        co_await Seconds(1);
+        events.push_back("resumed@" + std::to_string(Engine::Current().timeUs()));
+    }
+    Routine SelfStopping() {
+        co_await NextFrame();
+        StopCoroutine("SelfStopping");
+        events.push_back("after self stop");  // runs: the routine ends at its next wait
+        co_await NextFrame();
+        events.push_back("never");
+    }
+    Routine Child() {
+        co_await Seconds(0.5);
+        events.push_back("child done");
+    }
+    Routine Parent() {
+        co_await Child();
+        events.push_back("parent after child");
+    }
+};
+
+BURGER_COMPONENT(Probe) {
+    b.Field("ticks", &Probe::ticks);
+    b.Shared("sharedCounter", &Probe::sharedCounter);
+    b.Operation("Ping", &Probe::Ping);
+    b.Operation("Tick", &Probe::Tick);
+    b.Operation("StopMe", &Probe::StopMe);
+    b.Routine("Counter", &Probe::Counter);
+    b.Routine("WaitOnce", &Probe::WaitOnce);
+}
+
+class TimingTest : public ::testing::Test {
+protected:
+    void SetUp() override { Probe::events.clear(); }
+    Probe* Make() {
+        auto objs = t.Add("object P\n  + Probe\n");
+        return objs.empty() ? nullptr : objs[0]->GetComponent<Probe>();
+    }
+    TestEngine t;
+};
+
+TEST_F(TimingTest, SixtyFramesAreExactlyOneSecond) {
+    t.engine->Frames(60);
+    EXPECT_EQ(t.engine->timeUs(), 1000000);
+    t.engine->Advance(2.5);
+    EXPECT_EQ(t.engine->timeUs(), 3500000);
+}
+
+TEST_F(TimingTest, LifeCycleOrderAwakeThenStartBeforeFirstUpdate) {
+    Make();
+    EXPECT_EQ(Probe::events, (std::vector<std::string>{"Awake"}));
+    t.engine->Frames(2);
+    EXPECT_EQ(Probe::events, (std::vector<std::string>{"Awake", "Start", "Update", "Update"}));
+}
+
+TEST_F(TimingTest, InactiveObjectStartsWhenActivated) {
+    auto objs = t.Add("object P inactive\n  + Probe\n");
+    t.engine->Frames(3);
+    EXPECT_EQ(Probe::events, (std::vector<std::string>{"Awake"}));
+    objs[0]->SetActive(true);
+    t.engine->Frames(1);
+    EXPECT_EQ(Probe::events, (std::vector<std::string>{"Awake", "Start", "Update"}));
+}
+
+TEST_F(TimingTest, WaitResumesOnFirstFrameAtOrAfterTheDeadline) {
+    auto* p = Make();
+    t.engine->Frames(7);  // start at an odd time: 116666 us
+    int64_t start = t.engine->timeUs();
+    p->StartCoroutine("WaitOnce");
+    int64_t resumedAt = -1;
+    for (int i = 0; i < 120 && resumedAt < 0; ++i) {
+        t.engine->Frames(1);
+        for (auto& e : Probe::events)
+            if (e.rfind("resumed@", 0) == 0) resumedAt = std::stoll(e.substr(8));
+    }
+    ASSERT_GE(resumedAt, start + 1000000);
+    EXPECT_LT(resumedAt, start + 1000000 + 16667);
+}
+
+TEST_F(TimingTest, DelayedCallsFireInTimeOrderAndCancelByName) {
+    auto* p = Make();
+    p->Invoke("Ping", 0.5f);
+    p->Invoke("Tick", 0.25f);
+    p->Invoke("Tick", 0.3f);
+    p->CancelInvoke("Tick");
+    EXPECT_TRUE(p->IsInvoking("Ping"));
+    EXPECT_FALSE(p->IsInvoking("Tick"));
+    t.engine->Advance(1);
+    EXPECT_EQ(p->ticks, 0);
+    std::vector<std::string> pings;
+    for (auto& e : Probe::events)
+        if (e.rfind("Ping@", 0) == 0) pings.push_back(e);
+    ASSERT_EQ(pings.size(), 1u);
+    EXPECT_GE(std::stoll(pings[0].substr(5)), 500000);
+    EXPECT_FALSE(p->IsInvoking("Ping"));
+}
+
+TEST_F(TimingTest, UnknownOperationIsLoggedNotScheduled) {
+    auto* p = Make();
+    t.Logs();
+    p->Invoke("NoSuchThing", 0.1f);
+    EXPECT_TRUE(t.Logged("NoSuchThing"));
+    EXPECT_FALSE(p->IsInvoking("NoSuchThing"));
+}
+
+TEST_F(TimingTest, SeveralRoutinesUnderOneNameStopTogether) {
+    auto* p = Make();
+    p->StartCoroutine("Counter");
+    p->StartCoroutine("Counter");
+    EXPECT_EQ(p->RunningCoroutines("Counter"), 2);
+    t.engine->Advance(1);
+    EXPECT_EQ(p->ticks, 2);
+    p->StopCoroutine("Counter");
+    EXPECT_EQ(p->RunningCoroutines("Counter"), 0);
+    t.engine->Advance(3);
+    EXPECT_EQ(p->ticks, 2);
+}
+
+TEST_F(TimingTest, RoutineStoppedFromADelayedCallStopsAtOnce) {
+    auto* p = Make();
+    p->StartCoroutine("Counter");
+    p->Invoke("StopMe", 2.5f);
+    t.engine->Advance(5);
+    EXPECT_EQ(p->ticks, 2);
+}
+
+TEST_F(TimingTest, RoutineStoppingItselfEndsAtItsNextWait) {
+    auto* p = Make();
+    p->StartCoroutine(p->SelfStopping(), "SelfStopping");
+    t.engine->Frames(5);
+    EXPECT_NE(std::find(Probe::events.begin(), Probe::events.end(), "after self stop"), Probe::events.end());
+    EXPECT_EQ(std::find(Probe::events.begin(), Probe::events.end(), "never"), Probe::events.end());
+}
+
+TEST_F(TimingTest, AwaitingASubRoutineContinuesWhenItEnds) {
+    auto* p = Make();
+    p->StartCoroutine(p->Parent(), "Parent");
+    t.engine->Advance(0.4);
+    EXPECT_EQ(std::count(Probe::events.begin(), Probe::events.end(), "child done"), 0);
+    t.engine->Advance(0.2);
+    auto child = std::find(Probe::events.begin(), Probe::events.end(), "child done");
+    auto parent = std::find(Probe::events.begin(), Probe::events.end(), "parent after child");
+    ASSERT_NE(child, Probe::events.end());
+    ASSERT_NE(parent, Probe::events.end());
+    EXPECT_LT(child, parent);
+}
+
+TEST_F(TimingTest, DestroyingTheObjectEndsItsRoutinesAndDelayedCalls) {
+    auto* p = Make();
+    p->StartCoroutine("Counter");
+    p->Invoke("Ping", 0.5f);
+    Destroy(p->gameObject());
+    Probe::events.clear();
+    t.engine->Advance(2);
+    EXPECT_EQ(t.engine->FindObject("P"), nullptr);
+    for (auto& e : Probe::events) EXPECT_EQ(e.rfind("Ping", 0), std::string::npos) << e;
+}
+
+TEST_F(TimingTest, TimeScaleSlowsGameTime) {
+    t.engine->timeScale = 0.5f;
+    t.engine->Frames(60);
+    EXPECT_EQ(t.engine->timeUs(), 500000);
+}
+
+TEST_F(TimingTest, NewEngineRestoresClassLevelFields) {
+    Probe::sharedCounter = 99;
+    TestEngine fresh;
+    EXPECT_EQ(Probe::sharedCounter, 7);
+}
