@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
     if (DisplayAvailable()) return RunWindow(options, driver);
     std::fprintf(stderr, "no display found: starting the headless driver on standard input\n");
 #else
+    (void)driver;
     std::fprintf(stderr, "this build has no window: starting the headless driver on standard input\n");
 #endif
     return RunHeadless(options);
