@@ -342,7 +342,7 @@ void Engine::Destroy(GameObject* object) {
     if (!object || object->pendingDestroy) return;
     object->pendingDestroy = true;
     destroyQueue_.push_back(object->id());
-    if (!inFrame_) FlushDestroyed();
+    if (!inFrame_ && externalDepth_ == 0) FlushDestroyed();
 }
 
 void Engine::Teardown(GameObject* o) {
@@ -441,12 +441,17 @@ void Engine::RunExternal(const std::function<void()>& fn) {
 static void AwakeAll(GameObject* o) {
     std::vector<GameObject*> all;
     Collect(o, all);
-    for (auto* x : all)
-        for (auto& c : x->components())
+    for (auto* x : all) {
+        if (x->pendingDestroy) continue;
+        // By index: an Awake may add components.
+        for (size_t i = 0; i < x->components().size(); ++i) {
+            Component* c = x->components()[i].get();
             if (!c->awoken) {
                 c->awoken = true;
                 c->Awake();
             }
+        }
+    }
 }
 
 bool Engine::DoLoad(const std::string& name) {

@@ -74,7 +74,13 @@ int main(int argc, char** argv) {
         return RunHeadless(options);
     }
 #ifdef BURGER_WINDOW
-    if (DisplayAvailable()) return RunWindow(options, driver);
+    if (DisplayAvailable()) {
+        DesktopHost host(DesktopHost::LoadSettings(DesktopHost::DefaultSettingsPath()));
+        HostActivity::SetCurrent(&host);
+        int code = RunWindow(options, driver);
+        HostActivity::SetCurrent(nullptr);
+        return code;
+    }
     std::fprintf(stderr, "no display found: starting the headless driver on standard input\n");
 #else
     (void)driver;
