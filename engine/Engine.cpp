@@ -68,7 +68,12 @@ Engine::~Engine() {
 Engine& Engine::Current() {
     if (!current) {
         // Code that runs with no engine (a bare unit test) still gets one.
-        static Engine* fallback = new Engine(EngineOptions{});
+        static Engine* fallback = [] {
+            EngineOptions o;
+            o.openStore = false;
+            o.logToFile = false;
+            return new Engine(o);
+        }();
         current = fallback;
     }
     return *current;
