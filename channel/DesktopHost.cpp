@@ -1,0 +1,109 @@
+#include "channel/DesktopHost.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "channel/ClientIde.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Log.hpp"
+#include "engine/Resources.hpp"
+
+using nlohmann::json;
+
+namespace {
+uint64_t FrameNow() { return Engine::Exists() ? Engine::Current().frameCount() : 0; }
+}  // namespace
+
+DesktopHost::DesktopHost(DesktopHostSettings settings) : settings_(std::move(settings)) {}
+
+void DesktopHost::Call(const std::string& method, const std::string& argument) {
+    if (!HasMethod(method)) throw HostCallError("desktop host has no method " + method);
+    Debug("[desktop host] " + method + (argument.empty() ? "" : " " + argument));
+    if (method == ClientIde::Video || method == ClientIde::TestVideo) {
+        if (settings_.videoSucceeds) Queue("callMsg", VideoWatched);
+        else Queue("callFail", VideoFailed);
+    } else if (method == ClientIde::ChannelInfo) {
+        Queue("callChannel", settings_.channel);
+    } else if (method == ClientIde::YsclVal) {
+        Queue("callYSVal", settings_.privacyText.empty() ? "-1" : settings_.privacyText);
+    } else if (method == ClientIde::ABPath) {
+        Queue("callAbPath", json(settings_.bundles).dump());
+    }
+}
+
+void DesktopHost::Queue(std::string callback, std::string argument) {
+    answers_.push_back({std::move(callback), std::move(argument), FrameNow()});
+}
+
+void DesktopHost::DeliverAnswers() {
+    // Only answers queued before this frame: one asked for during delivery
+    // waits for the next frame.
+    const uint64_t now = FrameNow();
+    while (!answers_.empty() && answers_.front().frame < now) {
+        auto a = std::move(answers_.front());
+        answers_.pop_front();
+        std::string error;
+        if (!DeliverHostCallback(a.callback, a.argument, error)) Debug("[desktop host] " + error);
+    }
+}
+
+bool DesktopHost::ParseSettings(const std::string& text, DesktopHostSettings& out, std::string& error) {
+    DesktopHostSettings s;
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        error = "not a JSON object";
+        return false;
+    }
+    if (auto it = doc.find("channel"); it != doc.end()) {
+        // Either the channel information itself or its text.
+        if (it->is_object()) s.channel = it->dump();
+        else if (it->is_string()) s.channel = it->get<std::string>();
+        else {
+            error = "\"channel\" is neither an object nor a text";
+            return false;
+        }
+    }
+    if (auto it = doc.find("privacyText"); it != doc.end()) {
+        if (!it->is_string()) {
+            error = "\"privacyText\" is not a text";
+            return false;
+        }
+        s.privacyText = it->get<std::string>();
+    }
+    if (auto it = doc.find("bundles"); it != doc.end()) {
+        if (!it->is_array()) {
+            error = "\"bundles\" is not a list";
+            return false;
+        }
+        s.bundles.clear();
+        for (const auto& b : *it) {
+            if (!b.is_string()) {
+                error = "\"bundles\" holds a value that is not a text";
+                return false;
+            }
+            s.bundles.push_back(b.get<std::string>());
+        }
+    }
+    if (auto it = doc.find("videoSucceeds"); it != doc.end()) {
+        if (!it->is_boolean()) {
+            error = "\"videoSucceeds\" is not a boolean";
+            return false;
+        }
+        s.videoSucceeds = it->get<bool>();
+    }
+    out = std::move(s);
+    return true;
+}
+
+DesktopHostSettings DesktopHost::LoadSettings(const std::string& path) {
+    DesktopHostSettings s;
+    auto text = Resources::ReadFile(path);
+    std::string error = text ? "" : "cannot be read";
+    if (text && ParseSettings(*text, s, error)) return s;
+    Debug("Desktop host settings " + path + " " + error + ": using the defaults");
+    return {};
+}
+
+std::string DesktopHost::DefaultSettingsPath() {
+    if (Engine::Exists()) return Engine::Current().AssetPath("channel/desktop_host.json");
+    return std::string(BURGER_ASSETS_DIR) + "/channel/desktop_host.json";
+}

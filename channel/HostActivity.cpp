@@ -1,0 +1,52 @@
+#include "channel/HostActivity.hpp"
+
+#include <algorithm>
+
+#include "channel/ClientIdeMessage.hpp"
+#include "engine/ClassDb.hpp"
+
+namespace {
+HostActivity* current = nullptr;
+}
+
+HostActivity* HostActivity::Current() { return current; }
+void HostActivity::SetCurrent(HostActivity* host) { current = host; }
+
+const std::vector<std::string>& HostActivity::Methods() {
+    static const std::vector<std::string> methods{
+        "ADShowVideo", "TestADShowVideo", "ADShowNative", "TestADShowNative", "TestADInterstitial",
+        "onReady", "onChannelInfo", "YinSiZhengCeVal", "onAbPath", "ADShowMoreExciting",
+        "YinSiZhengCe", "ADShowQuit", "onLogout", "ADShowTost",
+        "reportAdShow", "reportAdClick", "startDownload", "reportAdclose",
+        "icon_reportAdShow", "icon_reportAdClick", "icon_startDownload", "icon_reportAdclose",
+        "FlurryLevelStartBoostUsed", "FlurryInGamePowerUsed"};
+    return methods;
+}
+
+bool HostActivity::HasMethod(const std::string& method) {
+    const auto& m = Methods();
+    return std::find(m.begin(), m.end(), method) != m.end();
+}
+
+bool DeliverHostCallback(const std::string& name, const std::string& arg, std::string& error) {
+    auto* receiver = ClientIdeMessage::Instance;
+    if (!receiver || !receiver->klass()) {
+        error = "no receiver ClientIdeMessage for host callback \"" + name + "\"";
+        return false;
+    }
+    const OperationInfo* op = receiver->klass()->FindOperation(name);
+    if (!op) {
+        error = "ClientIdeMessage has no host callback \"" + name + "\"";
+        return false;
+    }
+    if (op->arg == ArgKind::None) {
+        if (!arg.empty()) {
+            error = "host callback \"" + name + "\" takes no argument";
+            return false;
+        }
+        receiver->Call(name);
+    } else {
+        receiver->Call(name, Arg(arg));
+    }
+    return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "channel/HostActivity.hpp"
+
+// A host that only records what the game sends and answers nothing by itself;
+// the scripted driver and the tests deliver the callbacks by hand.
+class RecordingHost : public HostActivity {
+public:
+    struct Sent {
+        std::string method;
+        std::string argument;
+        friend bool operator==(const Sent&, const Sent&) = default;
+    };
+
+    void Call(const std::string& method, const std::string& argument) override;
+
+    // The calls since the last take, oldest first.
+    std::vector<Sent> TakeSent();
+
+    // Makes calls of this method fail as a missing host method does (not recorded).
+    void FailOn(const std::string& method) { failing_.insert(method); }
+
+    // "method argument" (the name alone when the argument is empty), joined by " | ".
+    static std::string Format(const std::vector<Sent>& sent);
+
+private:
+    std::vector<Sent> sent_;
+    std::set<std::string> failing_;
+};

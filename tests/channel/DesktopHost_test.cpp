@@ -1,0 +1,146 @@
+#include "channel/DesktopHost.hpp"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "ChannelTestSupport.hpp"
+#include "channel/ClientIde.hpp"
+#include "channel/ClientIdeSystem.hpp"
+
+class DesktopHostTest : public ChannelTest {
+protected:
+    // Makes the receiver with `desktop` as the host.
+    ClientIdeMessage* ReceiverWith(DesktopHostSettings settings) {
+        desktop = std::make_unique<DesktopHost>(std::move(settings));
+        HostActivity::SetCurrent(desktop.get());
+        auto* r = LoadReceiver();
+        Log::TakeRecent();
+        return r;
+    }
+    std::unique_ptr<DesktopHost> desktop;
+};
+
+TEST_F(DesktopHostTest, ShippedSettingsAnswerEveryRequest) {
+    auto settings = DesktopHost::LoadSettings(DesktopHost::DefaultSettingsPath());
+    EXPECT_FALSE(LoggedPart(Log::TakeRecent(), "using the defaults"));
+    auto* r = ReceiverWith(settings);
+
+    std::vector<std::string> heard;
+    ClientIdeSystem::Control(ClientIde::ChannelInfo, [&](const ChannelObj& c) {
+        heard.push_back("channel " + ToString(c.initChannel) + " " + ToString(c.platform));
+    });
+    ClientIdeSystem::Control(ClientIde::YsclVal,
+                             [&](const std::string& t) { heard.push_back(t.empty() ? "no text" : "text"); });
+    ClientIdeSystem::Control(ClientIde::ABPath, [&](const std::vector<std::string>& l) {
+        heard.push_back("bundles " + std::to_string(l.size()));
+    });
+    ClientIdeSystem::Control(ClientIde::Video, "100",
+                             [&](bool ok) { heard.push_back(ok ? "video ok" : "video failed"); });
+    engine->Frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"channel test Pc", "text", "bundles 1", "video ok"}));
+    EXPECT_TRUE(r->ysclBtn);
+    EXPECT_EQ(desktop->queuedAnswers(), 0u);
+}
+
+TEST_F(DesktopHostTest, AnswersArriveOnALaterFrameInRequestOrder) {
+    DesktopHostSettings s;
+    s.channel = R"({"channelName":"oppo","showMail":true})";
+    auto* r = ReceiverWith(s);
+    engine->Frames(1);  // the answerless onReady of creation is gone by now
+
+    std::vector<int> order;
+    ClientIdeSystem::Control(ClientIde::ChannelInfo, [&](const ChannelObj& c) {
+        order.push_back(1);
+        EXPECT_TRUE(c.showMail);
+        // Asked from inside an answer: waits for the next frame.
+        ClientIdeSystem::Control(ClientIde::ChannelInfo, [&](const ChannelObj&) { order.push_back(3); });
+    });
+    ClientIdeSystem::Control(ClientIde::ChannelInfo, [&](const ChannelObj&) { order.push_back(2); });
+    EXPECT_TRUE(order.empty());  // never inside the sender's call
+    EXPECT_EQ(desktop->queuedAnswers(), 2u);
+    engine->Frames(1);
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    EXPECT_EQ(r->ActionCh.size(), 1u);
+    engine->Frames(1);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(DesktopHostTest, VideoFailsWhenSetSoAndPrivacyFallsBackToMinusOne) {
+    DesktopHostSettings s;
+    s.videoSucceeds = false;
+    s.bundles = {};
+    ReceiverWith(s);
+    std::vector<std::string> heard;
+    ClientIdeSystem::Control(ClientIde::TestVideo, "100", [&](bool ok) { heard.push_back(ok ? "ok" : "failed"); });
+    ClientIdeSystem::Control(ClientIde::YsclVal, [&](const std::string& t) { heard.push_back(t); });
+    ClientIdeSystem::Control(ClientIde::ABPath, [&](const std::vector<std::string>& l) {
+        heard.push_back("bundles " + std::to_string(l.size()));
+    });
+    engine->Frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"failed", "-1", "bundles 0"}));
+    EXPECT_TRUE(Logged(Log::TakeRecent(), std::string("err：") + DesktopHost::VideoFailed));
+}
+
+TEST_F(DesktopHostTest, CommandsWithoutAnswerAreAcceptedAndUnknownOnesFail) {
+    ReceiverWith({});
+    ClientIdeSystem::Control(ClientIde::Toast, "已清除数据，即将退出游戏！");
+    ClientIdeSystem::Control(ClientIde::Native, "108");
+    EXPECT_EQ(desktop->queuedAnswers(), 0u);
+    auto lines = Log::TakeRecent();
+    EXPECT_TRUE(Logged(lines, "[desktop host] ADShowTost 已清除数据，即将退出游戏！"));
+    EXPECT_TRUE(Logged(lines, "[desktop host] ADShowNative 108"));
+
+    EXPECT_THROW(desktop->Call("ADInterstitial", ""), HostCallError);
+    ClientIdeSystem::Control(ClientIde::Interstitial, false);
+    EXPECT_TRUE(
+        Logged(Log::TakeRecent(), "Host call ADInterstitial () failed: desktop host has no method ADInterstitial"));
+}
+
+TEST_F(DesktopHostTest, BrokenSettingsFileLogsOneLineAndUsesDefaults) {
+    auto path = std::filesystem::temp_directory_path() / ("desktop_host_" + std::to_string(::getpid()) + ".json");
+    const DesktopHostSettings defaults;
+    for (const char* text : {"{ not json", "[]", R"({"channel": 5})", R"({"privacyText": false})",
+                             R"({"bundles": ["a", 1]})", R"({"bundles": "a"})", R"({"videoSucceeds": "no"})"}) {
+        SCOPED_TRACE(text);
+        std::ofstream(path) << text;
+        Log::TakeRecent();
+        auto s = DesktopHost::LoadSettings(path.string());
+        auto lines = Log::TakeRecent();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("using the defaults"), std::string::npos);
+        EXPECT_EQ(s.channel, defaults.channel);
+        EXPECT_EQ(s.privacyText, defaults.privacyText);
+        EXPECT_EQ(s.bundles, defaults.bundles);
+        EXPECT_EQ(s.videoSucceeds, defaults.videoSucceeds);
+    }
+    std::filesystem::remove(path);
+    DesktopHost::LoadSettings(path.string());
+    EXPECT_EQ(Log::TakeRecent().size(), 1u);
+}
+
+TEST_F(DesktopHostTest, SettingsTakeChannelAsObjectOrText) {
+    DesktopHostSettings s;
+    std::string error;
+    ASSERT_TRUE(DesktopHost::ParseSettings(R"({"channel":"", "bundles":["x","y"], "videoSucceeds":false})", s, error))
+        << error;
+    EXPECT_EQ(s.channel, "");
+    EXPECT_EQ(s.bundles, (std::vector<std::string>{"x", "y"}));
+    EXPECT_FALSE(s.videoSucceeds);
+    ASSERT_TRUE(DesktopHost::ParseSettings(R"({"channel":{"channelName":"wx"}})", s, error)) << error;
+    EXPECT_EQ(s.channel, R"({"channelName":"wx"})");
+    EXPECT_TRUE(s.videoSucceeds);
+
+    // An empty channel text gets the receiver's defaults.
+    auto* r = ReceiverWith(DesktopHostSettings{});
+    int answered = 0;
+    ClientIdeSystem::Control(ClientIde::ChannelInfo, [&](const ChannelObj& c) {
+        ++answered;
+        EXPECT_EQ(c, ChannelObj());
+    });
+    engine->Frames(1);
+    EXPECT_EQ(answered, 1);
+    EXPECT_TRUE(Logged(Log::TakeRecent(), "使用默认参数"));
+    EXPECT_EQ(r->initChannel, Channel::Null);
+}
