@@ -53,7 +53,7 @@ TEST(Driver, QuitSavesAndTheNextLaunchReadsTheStore) {
     auto second = RunDriver({"pref VremeQuit", "pref ChefTimer", "frames 1", "get GlobalVariables.coins"}, dir);
     ASSERT_EQ(second.replies.size(), 4u) << second.stderrText;
     EXPECT_EQ(second.replies[0], "12/29/2026 10:14:46 PM");
-    EXPECT_EQ(second.replies[1], "7200");  // the cool-down as it stood: full at process start
+    EXPECT_EQ(second.replies[1], "0");  // no championship played: no rest to carry over
     // Coins are stored when they change, not by setting the field.
     EXPECT_EQ(second.replies[3], "0");
 }

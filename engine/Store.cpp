@@ -1,0 +1,368 @@
+#include "engine/Store.hpp"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include "engine/Log.hpp"
+#include "engine/WallClock.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum Kind { KindInt = 0, KindFloat = 1, KindText = 2 };
+
+Store* current = nullptr;
+
+// Used while the engine has not set a store, so that game code and tests
+// always have somewhere to read and write.
+Store& Fallback() {
+    static Store store;
+    return store;
+}
+
+std::string ErrorOf(sqlite3* db, int rc) {
+    std::string e = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    return e + " (code " + std::to_string(rc) + ")";
+}
+
+bool Exec(sqlite3* db, const char* sql, std::string& error) {
+    char* msg = nullptr;
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &msg);
+    if (rc == SQLITE_OK) return true;
+    error = std::string(sql) + ": " + (msg ? msg : sqlite3_errstr(rc));
+    sqlite3_free(msg);
+    return false;
+}
+
+bool Prepare(sqlite3* db, const char* sql, sqlite3_stmt*& stmt, std::string& error) {
+    int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    if (rc == SQLITE_OK) return true;
+    error = std::string(sql) + ": " + ErrorOf(db, rc);
+    return false;
+}
+
+// Runs a statement that returns one text per row and collects the rows.
+bool Column(sqlite3* db, const char* sql, std::vector<std::string>& rows, std::string& error) {
+    sqlite3_stmt* stmt = nullptr;
+    if (!Prepare(db, sql, stmt, error)) return false;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        auto* t = sqlite3_column_text(stmt, 0);
+        rows.emplace_back(t ? reinterpret_cast<const char*>(t) : "");
+    }
+    if (rc != SQLITE_DONE) error = std::string(sql) + ": " + ErrorOf(db, rc);
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE;
+}
+
+std::string Stamp() {
+    DateTime t = WallClock::Now();
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+    return buf;
+}
+
+bool Exists(const std::string& p) {
+    std::error_code ec;
+    return fs::exists(p, ec);
+}
+
+}  // namespace
+
+Store& Store::Current() { return current ? *current : Fallback(); }
+
+void Store::SetCurrent(Store* store) { current = store; }
+
+Store::Store() = default;
+
+Store::~Store() {
+    Close();
+    if (current == this) current = nullptr;
+}
+
+void Store::Open(const std::string& path) {
+    Close();
+    path_ = path;
+    if (auto dir = fs::path(path).parent_path(); !dir.empty()) {
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+    }
+    std::string error;
+    if (OpenDb(path, error)) return;
+    CloseDb();
+    values_.clear();
+    if (!Exists(path)) {
+        Log::Line("Store: cannot create " + path + ": " + error + "; progress is kept in memory only");
+        return;
+    }
+    MoveAside(path, error);
+    if (Exists(path)) return;  // could not be moved: never write over it
+    if (!OpenDb(path, error)) {
+        CloseDb();
+        values_.clear();
+        Log::Line("Store: cannot start a fresh store at " + path + ": " + error + "; progress is kept in memory only");
+    }
+}
+
+void Store::MoveAside(const std::string& path, const std::string& reason) {
+    std::string target = path + ".corrupt-" + Stamp();
+    for (int n = 2; Exists(target) || Exists(target + "-wal") || Exists(target + "-shm"); ++n)
+        target = path + ".corrupt-" + Stamp() + "-" + std::to_string(n);
+    std::error_code ec;
+    fs::rename(path, target, ec);
+    if (ec) {
+        Log::Line("Store: " + path + " is unreadable (" + reason + ") and could not be moved aside (" + ec.message() +
+                  "); it is left untouched and progress is kept in memory only");
+        return;
+    }
+    // The journal files belong to the broken file; moved with it they can
+    // still be opened together for a rescue.
+    for (const char* suffix : {"-wal", "-shm"})
+        if (Exists(path + suffix)) fs::rename(path + suffix, target + suffix, ec);
+    Log::Line("Store: " + path + " is unreadable (" + reason + "); moved it to " + target + " and started a fresh store");
+}
+
+bool Store::OpenDb(const std::string& path, std::string& error) {
+    // A file that is not a database at all is never handed to SQLite, which
+    // would treat a journal beside it as its own and delete it on close.
+    if (std::ifstream in{path, std::ios::binary}) {
+        char head[16] = {};
+        in.read(head, sizeof head);
+        if (in.gcount() > 0 && (in.gcount() < 16 || std::memcmp(head, "SQLite format 3", 16) != 0)) {
+            error = "not a database file";
+            return false;
+        }
+    }
+    // Checks only read the file: one that fails them is moved aside as it was.
+    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        error = ErrorOf(db_, rc);
+        return false;
+    }
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        error = "the file is read-only";
+        return false;
+    }
+    sqlite3_busy_timeout(db_, 1000);
+    sqlite3_extended_result_codes(db_, 1);
+
+    std::vector<std::string> check;
+    if (!Column(db_, "PRAGMA integrity_check", check, error)) return false;
+    if (check.empty() || check[0] != "ok") {
+        error = "integrity check: " + (check.empty() ? std::string("no answer") : check[0]);
+        return false;
+    }
+
+    std::vector<std::string> tables;
+    if (!Column(db_, "SELECT name FROM sqlite_master WHERE type='table'", tables, error)) return false;
+    bool hasPrefs = false;
+    for (auto& t : tables) hasPrefs = hasPrefs || t == "prefs";
+    if (!hasPrefs && !tables.empty()) {
+        error = "not a settings store (no table prefs)";
+        return false;
+    }
+    if (hasPrefs) {
+        std::vector<std::string> cols;
+        if (!Column(db_, "SELECT name || ':' || pk FROM pragma_table_info('prefs')", cols, error)) return false;
+        if (cols != std::vector<std::string>{"key:1", "kind:0", "value:0"}) {
+            error = "unexpected columns in table prefs";
+            return false;
+        }
+    }
+
+    // WAL with synchronous=NORMAL: a commit has been written to the WAL file
+    // by the time it returns, so a killed process keeps every completed save,
+    // and the WAL's checksums mean a torn write is never read back. Only a
+    // power cut may roll back the last few saves (never corrupt the file);
+    // FULL would close that gap with an fsync per save, which costs
+    // milliseconds on phone storage for every coin change.
+    std::vector<std::string> mode;
+    if (!Column(db_, "PRAGMA journal_mode=WAL", mode, error)) return false;
+    if (mode.empty() || mode[0] != "wal")
+        Log::Line("Store: " + path + " cannot use a write-ahead log here; using journal mode " +
+                  (mode.empty() ? std::string("?") : mode[0]));
+    if (!Exec(db_, "PRAGMA synchronous=NORMAL", error)) return false;
+
+    if (!hasPrefs && !Exec(db_, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)", error))
+        return false;
+
+    sqlite3_stmt* load = nullptr;
+    if (!Prepare(db_, "SELECT key, kind, value FROM prefs", load, error)) return false;
+    while ((rc = sqlite3_step(load)) == SQLITE_ROW) {
+        auto* k = sqlite3_column_text(load, 0);
+        std::string key(k ? reinterpret_cast<const char*>(k) : "", size_t(sqlite3_column_bytes(load, 0)));
+        int kind = sqlite3_column_int(load, 1);
+        int type = sqlite3_column_type(load, 2);
+        if (kind == KindInt && type == SQLITE_INTEGER) {
+            sqlite3_int64 v = sqlite3_column_int64(load, 2);
+            if (v >= INT_MIN && v <= INT_MAX) {
+                values_[key] = int(v);
+                continue;
+            }
+        } else if (kind == KindFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+            values_[key] = float(sqlite3_column_double(load, 2));
+            continue;
+        } else if (kind == KindText && type == SQLITE_TEXT) {
+            auto* t = reinterpret_cast<const char*>(sqlite3_column_text(load, 2));
+            values_[key] = std::string(t ? t : "", size_t(sqlite3_column_bytes(load, 2)));
+            continue;
+        }
+        Log::Line("Store: " + path + ": the value of \"" + key + "\" is unreadable; it reads as missing");
+    }
+    sqlite3_finalize(load);
+    if (rc != SQLITE_DONE) {
+        error = ErrorOf(db_, rc);
+        return false;
+    }
+
+    return Prepare(db_, "BEGIN IMMEDIATE", begin_, error) && Prepare(db_, "COMMIT", commit_, error) &&
+           Prepare(db_, "ROLLBACK", rollback_, error) &&
+           Prepare(db_,
+                   "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                   "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                   upsert_, error) &&
+           Prepare(db_, "DELETE FROM prefs WHERE key = ?1", erase_, error);
+}
+
+void Store::CloseDb() {
+    for (auto** s : {&begin_, &commit_, &rollback_, &upsert_, &erase_}) {
+        sqlite3_finalize(*s);
+        *s = nullptr;
+    }
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+void Store::Close() {
+    CloseDb();
+    values_.clear();
+    dirty_.clear();
+    path_.clear();
+    warnedNoFile_ = false;
+}
+
+int Store::GetInt(std::string_view key, int fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    auto* v = std::get_if<int>(&it->second);
+    return v ? *v : fallback;
+}
+
+float Store::GetFloat(std::string_view key, float fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    auto* v = std::get_if<float>(&it->second);
+    return v ? *v : fallback;
+}
+
+std::string Store::GetString(std::string_view key, std::string_view fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::string(fallback);
+    auto* v = std::get_if<std::string>(&it->second);
+    return v ? *v : std::string(fallback);
+}
+
+bool Store::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void Store::MarkDirty(std::string_view key) {
+    auto it = dirty_.find(key);
+    if (it == dirty_.end()) dirty_.emplace(std::string(key), false);
+    else it->second = false;
+}
+
+void Store::SetInt(std::string_view key, int value) {
+    values_.insert_or_assign(std::string(key), value);
+    MarkDirty(key);
+}
+
+void Store::SetFloat(std::string_view key, float value) {
+    values_.insert_or_assign(std::string(key), value);
+    MarkDirty(key);
+}
+
+void Store::SetString(std::string_view key, std::string_view value) {
+    values_.insert_or_assign(std::string(key), std::string(value));
+    MarkDirty(key);
+}
+
+void Store::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    dirty_.insert_or_assign(std::string(key), true);
+}
+
+void Store::DeleteAll() {
+    for (auto& [key, value] : values_) dirty_.insert_or_assign(key, true);
+    values_.clear();
+}
+
+bool Store::Save() {
+    if (dirty_.empty()) return true;
+    if (!db_) {
+        if (path_.empty()) {  // an in-memory store has nothing to write
+            dirty_.clear();
+            return true;
+        }
+        if (!warnedNoFile_) Log::Line("Store: cannot save, " + path_ + " is not open");
+        warnedNoFile_ = true;
+        return false;
+    }
+    auto run = [](sqlite3_stmt* s) {
+        int rc = sqlite3_step(s);
+        sqlite3_reset(s);
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    };
+    int rc = run(begin_);
+    for (auto it = dirty_.begin(); rc == SQLITE_OK && it != dirty_.end(); ++it) {
+        const std::string& key = it->first;
+        if (it->second) {
+            sqlite3_bind_text(erase_, 1, key.data(), int(key.size()), SQLITE_STATIC);
+            rc = run(erase_);
+            continue;
+        }
+        auto v = values_.find(key);
+        if (v == values_.end()) continue;
+        sqlite3_bind_text(upsert_, 1, key.data(), int(key.size()), SQLITE_STATIC);
+        if (auto* i = std::get_if<int>(&v->second)) {
+            sqlite3_bind_int(upsert_, 2, KindInt);
+            sqlite3_bind_int(upsert_, 3, *i);
+        } else if (auto* f = std::get_if<float>(&v->second)) {
+            sqlite3_bind_int(upsert_, 2, KindFloat);
+            sqlite3_bind_double(upsert_, 3, double(*f));
+        } else {
+            auto& s = std::get<std::string>(v->second);
+            sqlite3_bind_int(upsert_, 2, KindText);
+            sqlite3_bind_text(upsert_, 3, s.data(), int(s.size()), SQLITE_STATIC);
+        }
+        rc = run(upsert_);
+    }
+    if (rc == SQLITE_OK) rc = run(commit_);
+    if (rc != SQLITE_OK) {
+        std::string error = ErrorOf(db_, rc);
+        if (!sqlite3_get_autocommit(db_)) run(rollback_);
+        Log::Line("Store: saving " + path_ + " failed: " + error + "; the changes stay in memory for the next save");
+        return false;
+    }
+    dirty_.clear();
+    return true;
+}
+
+std::string Store::Format(const Value& v) {
+    if (auto* i = std::get_if<int>(&v)) return std::to_string(*i);
+    if (auto* f = std::get_if<float>(&v)) {
+        char buf[32];
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, *f);
+        return ec == std::errc() ? std::string(buf, end) : std::string("nan");
+    }
+    return std::get<std::string>(v);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <pugixml.hpp>
+
+// Reading helpers shared by the level and customer tables.
+namespace XmlTable {
+// The element's text content, all text below it joined.
+std::string InnerText(pugi::xml_node node);
+// A decimal integer with optional sign and surrounding blanks.
+std::optional<int> Integer(std::string_view text);
+// Loads a table resource; on failure logs why (as reader) and returns false.
+bool Load(std::string_view resource, std::string_view reader, pugi::xml_document& doc, std::string& file);
+bool Parse(std::string_view text, std::string_view file, std::string_view reader, pugi::xml_document& doc);
+}  // namespace XmlTable
