@@ -19,9 +19,25 @@ std::string_view Trim(std::string_view t) {
     return t;
 }
 
+// Words split at blanks; a name in double quotes may hold blanks ("New State").
 std::vector<std::string> Split(std::string_view t) {
     std::vector<std::string> out;
-    for (auto w : codec::SplitBlanks(t)) out.emplace_back(w);
+    size_t i = 0;
+    while (i < t.size()) {
+        while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
+        if (i >= t.size()) break;
+        if (t[i] == '"') {
+            size_t j = t.find('"', i + 1);
+            if (j == std::string_view::npos) j = t.size();
+            out.emplace_back(t.substr(i + 1, j - i - 1));
+            i = j + 1;
+            continue;
+        }
+        size_t j = i;
+        while (j < t.size() && t[j] != ' ' && t[j] != '\t') ++j;
+        out.emplace_back(t.substr(i, j - i));
+        i = j;
+    }
     return out;
 }
 

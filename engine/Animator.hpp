@@ -16,6 +16,7 @@
 //   state MenuOpen loop length 1
 //   when IsOpen true from MenuClosed to MenuOpening
 //   when IsOpen false from * to MenuClosed
+//   state "New State"                 (quotes for names with blanks)
 //
 // A track animates a property of the object itself (no path, or ".") or of
 // a child path: x, y (anchored position), scale, scaleX, scaleY, rotation,

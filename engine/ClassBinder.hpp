@@ -39,8 +39,19 @@ std::string Format(const Sprite& v);
 std::string Format(const ObjectRef& v);
 std::vector<std::string_view> SplitBlanks(std::string_view t);
 
+std::vector<std::string_view> SplitItems(std::string_view t);  // at ';'
+
 template <class T> std::string Parse(std::string_view t, std::vector<T>& v) {
     v.clear();
+    // Items that are themselves several numbers are separated by ';'.
+    if constexpr (std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> || std::is_same_v<T, Color>) {
+        for (auto item : SplitItems(t)) {
+            T x{};
+            if (auto e = Parse(item, x); !e.empty()) return e;
+            v.push_back(x);
+        }
+        return {};
+    }
     for (auto item : SplitBlanks(t)) {
         T x{};
         if (auto e = Parse(item, x); !e.empty()) return e;
@@ -50,8 +61,9 @@ template <class T> std::string Parse(std::string_view t, std::vector<T>& v) {
 }
 template <class T> std::string Format(const std::vector<T>& v) {
     std::string s;
+    constexpr bool compound = std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> || std::is_same_v<T, Color>;
     for (size_t i = 0; i < v.size(); ++i) {
-        if (i) s += ' ';
+        if (i) s += compound ? "; " : " ";
         s += Format(v[i]);
     }
     return s;

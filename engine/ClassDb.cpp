@@ -147,6 +147,18 @@ std::vector<std::string_view> SplitBlanks(std::string_view t) {
     return out;
 }
 
+std::vector<std::string_view> SplitItems(std::string_view t) {
+    std::vector<std::string_view> out;
+    while (!t.empty()) {
+        auto semi = t.find(';');
+        auto item = Trim(t.substr(0, semi));
+        if (!item.empty()) out.push_back(item);
+        if (semi == std::string_view::npos) break;
+        t.remove_prefix(semi + 1);
+    }
+    return out;
+}
+
 std::string Parse(std::string_view t, int& v) {
     t = Trim(t);
     auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);

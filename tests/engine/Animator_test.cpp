@@ -31,6 +31,7 @@ state Opening length 0.5 next Open
   event 0.5 Opened
 state Open loop length 1
   event 0.25 Said hello there
+state "Idle Pose" loop length 1
 state Closing length 0.2 next Closed
   track alpha 0:1 0.2:0
 when IsOpen true from Closed to Opening
@@ -92,6 +93,8 @@ TEST_F(AnimatorTest, SpeedZeroFreezesTheState) {
     anim->SetSpeed(1);
     engine->Advance(1);
     EXPECT_EQ(anim->currentState(), "Open");
+    anim->Play("Idle Pose");  // quoted names may hold blanks
+    EXPECT_EQ(anim->currentState(), "Idle Pose");
 }
 
 TEST_F(AnimatorTest, EventWithoutReceiverFailsTheScene) {

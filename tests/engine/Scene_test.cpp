@@ -183,3 +183,19 @@ TEST(Scene, LayoutFollowsAnchorsPivotAndScale) {
     EXPECT_FLOAT_EQ(scaled.y, 880);
 }
 
+
+class Waypoints : public Component {
+public:
+    std::vector<Vec3> points;
+};
+BURGER_COMPONENT(Waypoints) { b.Field("points", &Waypoints::points); }
+
+TEST(Scene, ListsOfVectorsAreSeparatedBySemicolons) {
+    TestEngine t;
+    auto roots = t.Add("object W\n  + Waypoints\n    points = 1,2,3; -4 5 6\n");
+    ASSERT_EQ(roots.size(), 1u);
+    auto* w = roots[0]->GetComponent<Waypoints>();
+    ASSERT_EQ(w->points.size(), 2u);
+    EXPECT_EQ(w->points[1], (Vec3{-4, 5, 6}));
+    EXPECT_EQ(w->klass()->FindField("points")->get(w), "1 2 3; -4 5 6");
+}
