@@ -1,0 +1,199 @@
+#include "kitchen/LevelGenerator.hpp"
+
+#include <algorithm>
+
+#include "engine/ClassBinder.hpp"
+#include "engine/GameObject.hpp"
+#include "kitchen/KitchenScene.hpp"
+
+bool LevelGenerator::gameActive = false;
+bool LevelGenerator::gameStarted = false;
+bool LevelGenerator::customerActive = false;
+bool LevelGenerator::hintsPowerActive = false;
+bool LevelGenerator::tipsMasterPowerActive = false;
+bool LevelGenerator::happyTimePowerActive = false;
+bool LevelGenerator::timeFreezeActive = false;
+bool LevelGenerator::winGame = false;
+int LevelGenerator::currentCharacter = -1;
+int LevelGenerator::lastCharacter = 99;
+int LevelGenerator::score = 0;
+int LevelGenerator::tipsEarningsFinal = 0;
+int LevelGenerator::mealEarningFinal = 0;
+int LevelGenerator::numberOfTips = 0;
+bool LevelGenerator::isMadCustomer = false;
+bool LevelGenerator::tutorial = false;
+bool LevelGenerator::tipsTutorial = true;
+
+BURGER_COMPONENT(LevelGenerator) {
+    b.Shared("gameActive", &LevelGenerator::gameActive);
+    b.Shared("gameStarted", &LevelGenerator::gameStarted);
+    b.Shared("customerActive", &LevelGenerator::customerActive);
+    b.Shared("hintsPowerActive", &LevelGenerator::hintsPowerActive);
+    b.Shared("tipsMasterPowerActive", &LevelGenerator::tipsMasterPowerActive);
+    b.Shared("happyTimePowerActive", &LevelGenerator::happyTimePowerActive);
+    b.Shared("timeFreezeActive", &LevelGenerator::timeFreezeActive);
+    b.Shared("winGame", &LevelGenerator::winGame);
+    b.Shared("currentCharacter", &LevelGenerator::currentCharacter);
+    b.Shared("lastCharacter", &LevelGenerator::lastCharacter);
+    b.Shared("score", &LevelGenerator::score);
+    b.Shared("tipsEarningsFinal", &LevelGenerator::tipsEarningsFinal);
+    b.Shared("mealEarningFinal", &LevelGenerator::mealEarningFinal);
+    b.Shared("numberOfTips", &LevelGenerator::numberOfTips);
+    b.Shared("isMadCustomer", &LevelGenerator::isMadCustomer);
+    b.Shared("tutorial", &LevelGenerator::tutorial);
+    b.Shared("tipsTutorial", &LevelGenerator::tipsTutorial);
+
+    b.Field("maxNumberOfCharachters", &LevelGenerator::maxNumberOfCharachters);
+    b.Field("maxNumberOfIngredientsPerOrder", &LevelGenerator::maxNumberOfIngredientsPerOrder);
+    b.Field("maxNumberOfSideFoodOrders", &LevelGenerator::maxNumberOfSideFoodOrders);
+    b.Field("firstOrder", &LevelGenerator::firstOrder);
+    b.Field("numberofMainMealOrders", &LevelGenerator::numberofMainMealOrders);
+    b.Field("lastNumberofMainMealOrders", &LevelGenerator::lastNumberofMainMealOrders);
+    b.Field("numberOfIngredientsForMainMeal", &LevelGenerator::numberOfIngredientsForMainMeal);
+    b.Field("ingredientsList", &LevelGenerator::ingredientsList);
+    b.Field("lastIngredient", &LevelGenerator::lastIngredient);
+    b.Field("numberOfSideFoodOrders", &LevelGenerator::numberOfSideFoodOrders);
+    b.Field("allPosiblleSideFoodOrders", &LevelGenerator::allPosiblleSideFoodOrders);
+    b.Field("sideFoodOrders", &LevelGenerator::sideFoodOrders);
+    b.Field("sideFoodOrdersBackUp", &LevelGenerator::sideFoodOrdersBackUp);
+    b.Field("mainFoodFoodChecked", &LevelGenerator::mainFoodFoodChecked);
+    b.Field("sideFoodChecked", &LevelGenerator::sideFoodChecked);
+    b.Field("currentIndexOfIngredient", &LevelGenerator::currentIndexOfIngredient);
+    b.Field("currentSideOrder", &LevelGenerator::currentSideOrder);
+    b.Field("mealPrice", &LevelGenerator::mealPrice);
+    b.Field("character1RandomCurrent", &LevelGenerator::character1RandomCurrent);
+    b.Field("character2RandomCurrent", &LevelGenerator::character2RandomCurrent);
+    b.Field("character3RandomCurrent", &LevelGenerator::character3RandomCurrent);
+    b.Field("character4RandomCurrent", &LevelGenerator::character4RandomCurrent);
+    b.Field("character5RandomCurrent", &LevelGenerator::character5RandomCurrent);
+    b.Field("character6RandomCurrent", &LevelGenerator::character6RandomCurrent);
+    b.Field("character7RandomCurrent", &LevelGenerator::character7RandomCurrent);
+    b.Field("character1RandomLast", &LevelGenerator::character1RandomLast);
+    b.Field("character2RandomLast", &LevelGenerator::character2RandomLast);
+    b.Field("character3RandomLast", &LevelGenerator::character3RandomLast);
+    b.Field("character4RandomLast", &LevelGenerator::character4RandomLast);
+    b.Field("character5RandomLast", &LevelGenerator::character5RandomLast);
+    b.Field("character6RandomLast", &LevelGenerator::character6RandomLast);
+    b.Field("character7RandomLast", &LevelGenerator::character7RandomLast);
+    b.Field("girlNames", &LevelGenerator::girlNames);
+    b.Field("boyNames", &LevelGenerator::boyNames);
+    b.Field("championshipallMealsOrder", &LevelGenerator::championshipallMealsOrder);
+    b.Field("championshipMainOrderIndex", &LevelGenerator::championshipMainOrderIndex);
+    b.Field("championshipSideOrderIndex", &LevelGenerator::championshipSideOrderIndex);
+    b.Field("championshipEndOrder", &LevelGenerator::championshipEndOrder);
+    b.Field("hintPowerPrice", &LevelGenerator::hintPowerPrice);
+    b.Field("tipsMasterPowerPrice", &LevelGenerator::tipsMasterPowerPrice);
+    b.Field("happyTimePowerPrice", &LevelGenerator::happyTimePowerPrice);
+
+    b.Field("WorldOneSprites", &LevelGenerator::WorldOneSprites);
+    b.Field("WorldTwoSprites", &LevelGenerator::WorldTwoSprites);
+    b.Field("WorldThreeSprites", &LevelGenerator::WorldThreeSprites);
+    b.Field("IngredientWorld1ReferenceSprites", &LevelGenerator::IngredientWorld1ReferenceSprites);
+    b.Field("IngredientWorld2ReferenceSprites", &LevelGenerator::IngredientWorld2ReferenceSprites);
+    b.Field("IngredientWorld3ReferenceSprites", &LevelGenerator::IngredientWorld3ReferenceSprites);
+    b.Field("IngredientOnTableWorld1ReferenceSprites", &LevelGenerator::IngredientOnTableWorld1ReferenceSprites);
+    b.Field("IngredientOnTableWorld2ReferenceSprites", &LevelGenerator::IngredientOnTableWorld2ReferenceSprites);
+    b.Field("IngredientOnTableWorld3ReferenceSprites", &LevelGenerator::IngredientOnTableWorld3ReferenceSprites);
+    b.Field("SideFoodSpritesWorld1", &LevelGenerator::SideFoodSpritesWorld1);
+    b.Field("SideFoodSpritesWorld2", &LevelGenerator::SideFoodSpritesWorld2);
+    b.Field("SideFoodSpritesWorld3", &LevelGenerator::SideFoodSpritesWorld3);
+    b.Field("UnlockedSpritesWorld1", &LevelGenerator::UnlockedSpritesWorld1);
+    b.Field("UnlockedSpritesWorld2", &LevelGenerator::UnlockedSpritesWorld2);
+    b.Field("UnlockedSpritesWorld3", &LevelGenerator::UnlockedSpritesWorld3);
+    b.Field("IngredientsSprites", &LevelGenerator::IngredientsSprites);
+    b.Field("SideFoodSprites", &LevelGenerator::SideFoodSprites);
+    b.Field("empty", &LevelGenerator::empty);
+    b.Field("CorrectSprite", &LevelGenerator::CorrectSprite);
+    b.Field("IncorectSprite", &LevelGenerator::IncorectSprite);
+    b.Field("TipsTemplate", &LevelGenerator::TipsTemplate);
+    b.Field("tipsPositions", &LevelGenerator::tipsPositions);
+
+    b.Field("hintHolder", &LevelGenerator::hintHolder);
+    b.Field("sideFoodHintsHolder", &LevelGenerator::sideFoodHintsHolder);
+    b.Field("CoinsNumberText", &LevelGenerator::CoinsNumberText);
+    b.Field("titleUnlock", &LevelGenerator::titleUnlock);
+    b.Field("messageUnlock", &LevelGenerator::messageUnlock);
+    b.Field("imageUnlock", &LevelGenerator::imageUnlock);
+    b.Field("Character", &LevelGenerator::Character);
+    b.Field("DeliveryHolder", &LevelGenerator::DeliveryHolder);
+    b.Field("MainMealOrder", &LevelGenerator::MainMealOrder);
+    b.Field("SideFoodOrder", &LevelGenerator::SideFoodOrder);
+    b.Field("DeliverySideFoodHolder", &LevelGenerator::DeliverySideFoodHolder);
+    b.Field("FoodDeliveryHolder", &LevelGenerator::FoodDeliveryHolder);
+    b.Field("CorrectHolder", &LevelGenerator::CorrectHolder);
+    b.Field("CharacterChangerObject", &LevelGenerator::CharacterChangerObject);
+
+    b.Operation("GenerateNewOrder", &LevelGenerator::GenerateNewOrder);
+    b.Operation("MainMealOrded", &LevelGenerator::MainMealOrded);
+    b.Operation("SideMealOrder", &LevelGenerator::SideMealOrder);
+    b.Operation("NewCharacter", &LevelGenerator::NewCharacter);
+    b.Operation("GetRandomName", &LevelGenerator::GetRandomName);
+    b.Operation("ClickedIngredient", &LevelGenerator::ClickedIngredient);
+    b.Operation("ClickedSideFood", &LevelGenerator::ClickedSideFood);
+    b.Operation("ResetMainFood", &LevelGenerator::ResetMainFood);
+    b.Operation("ResetSideFood", &LevelGenerator::ResetSideFood);
+    b.Operation("EnableInteraction", &LevelGenerator::EnableInteraction);
+    b.Operation("DisableInteraction", &LevelGenerator::DisableInteraction);
+    b.Operation("FoodDeliveryStart", &LevelGenerator::FoodDeliveryStart);
+    b.Operation("AddPointsToScore", &LevelGenerator::AddPointsToScore);
+    b.Operation("CreateTip", &LevelGenerator::CreateTip);
+    b.Operation("updata", &LevelGenerator::updata);
+    b.Operation("SetGoalPopUp", &LevelGenerator::SetGoalPopUp);
+    b.Operation("StartGame", &LevelGenerator::StartGame);
+    b.Operation("StartGameChange", &LevelGenerator::StartGameChange);
+    b.Operation("ActivatePauseButton", &LevelGenerator::ActivatePauseButton);
+    b.Operation("HideHints", &LevelGenerator::HideHints);
+    b.Operation("ActivateHints", &LevelGenerator::ActivateHints);
+    b.Operation("StartLoadingSceneFromGameplay", &LevelGenerator::StartLoadingSceneFromGameplay);
+    b.Routine("StartGameCoorutine", &LevelGenerator::StartGameCoorutine);
+    b.Routine("HideHintsCoorutine", &LevelGenerator::HideHintsCoorutine);
+    b.Routine("ActivateHintsCoorutine", &LevelGenerator::ActivateHintsCoorutine);
+}
+
+LevelGenerator::LevelGenerator()
+    : girlNames{"Emma",   "Sophia", "Madison", "Zoey",  "Aubrey",    "Arianna", "Hailey", "Peyton",
+                "Alexis", "Mackenzie", "Kylie", "Elena", "Rachel", "Vanessa", "Jessica"},
+      boyNames{"Dylan",  "James", "David",   "Liam", "Daniel", "Carter",  "Kevin", "Brandon",
+               "Tyler", "Justin", "Steven", "Patrick", "Alan", "Bradley", "Derek"},
+      tipsPositions{{-39, 38, 0}, {42, 38, 0}, {52, -1, 0}, {-47, 6, 0}} {}
+
+LevelGenerator* LevelGenerator::InScene() { return FindComponent<LevelGenerator>("LevelGenerator"); }
+
+void LevelGenerator::ShowIngredientHint(int id, bool show) {
+    if (id < 1 || id > 14) return;
+    SetActive(kitchen::SlotHint(hintHolder.get(), id - 1), show);
+}
+
+void LevelGenerator::ShowSideFoodHint(int id, bool show) {
+    if (id < 1 || id > 4) return;
+    SetActive(kitchen::SlotHint(sideFoodHintsHolder.get(), id - 1), show);
+}
+
+void LevelGenerator::SetSlotButtonsTappable(GameObject* holder, int count, bool tappable) {
+    if (!holder) return;
+    count = std::min(count, holder->childCount());
+    for (int i = 0; i < count; ++i) kitchen::SetTappable(kitchen::SlotButton(holder, i), tappable);
+}
+
+void LevelGenerator::SetChildrenSprite(GameObject* holder, int count, const Sprite& sprite, bool idle) {
+    if (!holder) return;
+    for (int i = 0; i < count; ++i) {
+        GameObject* child = ChildOf(holder, i);
+        if (!child) return;
+        kitchen::SetSprite(child, sprite);
+        if (idle) kitchen::PlayItemIdle(child);
+    }
+}
+
+int& LevelGenerator::LookCurrent(int type) {
+    int* fields[] = {&character1RandomCurrent, &character2RandomCurrent, &character3RandomCurrent,
+                     &character4RandomCurrent, &character5RandomCurrent, &character6RandomCurrent,
+                     &character7RandomCurrent};
+    return *fields[std::clamp(type, 0, 6)];
+}
+
+int& LevelGenerator::LookLast(int type) {
+    int* fields[] = {&character1RandomLast, &character2RandomLast, &character3RandomLast, &character4RandomLast,
+                     &character5RandomLast, &character6RandomLast, &character7RandomLast};
+    return *fields[std::clamp(type, 0, 6)];
+}

@@ -1,0 +1,203 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Component.hpp"
+#include "engine/Math.hpp"
+#include "engine/Refs.hpp"
+#include "engine/Routine.hpp"
+
+class Animator;
+class Image;
+class Text;
+
+// The shift controller of the kitchen scene "GamePlay", on the scene object
+// "LevelGenerator". It makes each customer's order, judges the taps on the
+// ingredient and side-dish buttons, serves finished orders, keeps the score
+// and the tips, and sets the kitchen up for the shift and takes it down again.
+//
+// Ingredient ids are 1..14 (1 lower bun, 2 upper bun), side-dish ids 1..4,
+// customer types 0..6 and customer looks 0..20 (type t wears 3t..3t+2).
+class LevelGenerator : public Component {
+public:
+    LevelGenerator();
+
+    // ---- Shift-wide state: lives for the whole process, read and written by
+    // the kitchen, the clocks, the animation hooks and the menus.
+    static bool gameActive;
+    static bool gameStarted;
+    static bool customerActive;
+    static bool hintsPowerActive;
+    static bool tipsMasterPowerActive;
+    static bool happyTimePowerActive;
+    static bool timeFreezeActive;
+    static bool winGame;
+    static int currentCharacter;
+    static int lastCharacter;
+    static int score;
+    static int tipsEarningsFinal;
+    static int mealEarningFinal;
+    static int numberOfTips;
+    static bool isMadCustomer;
+    static bool tutorial;
+    static bool tipsTutorial;
+
+    // The shift controller of the loaded scene ("LevelGenerator"), or null (logged).
+    static LevelGenerator* InScene();
+
+    // ---- Per-shift order state.
+    int maxNumberOfCharachters = 0;
+    int maxNumberOfIngredientsPerOrder = 0;
+    int maxNumberOfSideFoodOrders = 0;
+    bool firstOrder = true;
+    int numberofMainMealOrders = 0;
+    int lastNumberofMainMealOrders = -1;
+    int numberOfIngredientsForMainMeal = 0;
+    std::vector<int> ingredientsList;
+    int lastIngredient = 99;
+    int numberOfSideFoodOrders = 0;
+    std::vector<int> allPosiblleSideFoodOrders;
+    std::vector<int> sideFoodOrders;
+    std::vector<int> sideFoodOrdersBackUp;
+    bool mainFoodFoodChecked = false;
+    bool sideFoodChecked = false;
+    int currentIndexOfIngredient = 0;
+    int currentSideOrder = 0;
+    int mealPrice = 0;
+    int character1RandomCurrent = -1, character2RandomCurrent = -1, character3RandomCurrent = -1,
+        character4RandomCurrent = -1, character5RandomCurrent = -1, character6RandomCurrent = -1,
+        character7RandomCurrent = -1;
+    int character1RandomLast = 99, character2RandomLast = 99, character3RandomLast = 99, character4RandomLast = 99,
+        character5RandomLast = 99, character6RandomLast = 99, character7RandomLast = 99;
+    std::vector<std::string> girlNames;
+    std::vector<std::string> boyNames;
+
+    // ---- Championship state (the championship's own rules come with it).
+    std::vector<int> championshipallMealsOrder;
+    int championshipMainOrderIndex = 0;
+    int championshipSideOrderIndex = 0;
+    bool championshipEndOrder = false;
+
+    // ---- Start-of-shift boost prices (coins).
+    int hintPowerPrice = 1000;
+    int tipsMasterPowerPrice = 1500;
+    int happyTimePowerPrice = 800;
+
+    // ---- Pictures. The selected world's sets are copied into IngredientsSprites
+    // and SideFoodSprites when the controller is created.
+    std::vector<Sprite> WorldOneSprites, WorldTwoSprites, WorldThreeSprites;
+    std::vector<Sprite> IngredientWorld1ReferenceSprites, IngredientWorld2ReferenceSprites,
+        IngredientWorld3ReferenceSprites;
+    std::vector<Sprite> IngredientOnTableWorld1ReferenceSprites, IngredientOnTableWorld2ReferenceSprites,
+        IngredientOnTableWorld3ReferenceSprites;
+    std::vector<Sprite> SideFoodSpritesWorld1, SideFoodSpritesWorld2, SideFoodSpritesWorld3;
+    std::vector<Sprite> UnlockedSpritesWorld1, UnlockedSpritesWorld2, UnlockedSpritesWorld3;
+    std::vector<Sprite> IngredientsSprites;  // 14, index id-1
+    std::vector<Sprite> SideFoodSprites;     // 4, index id-1
+    Sprite empty;
+    Sprite CorrectSprite;
+    Sprite IncorectSprite;
+
+    // ---- Tips. The template is a scene template name; slots are local
+    // positions inside "Canvas/MainMenu/AnimationHolder/RestorantHolder/Tips".
+    std::string TipsTemplate = "Tip";
+    std::vector<Vec3> tipsPositions;
+    static constexpr int tipSlotCount = 4;
+
+    // ---- Scene references, found on the first frame. Text and image
+    // references are kept as their objects and resolved at use.
+    ObjectRef hintHolder;             // "IngredientsHolder"
+    ObjectRef sideFoodHintsHolder;    // "SideFoodsHolder"
+    ObjectRef CoinsNumberText;        // "CoinsText"
+    ObjectRef titleUnlock;
+    ObjectRef messageUnlock;
+    ObjectRef imageUnlock;
+    ObjectRef Character;              // "CharacterHolder/AnimationHolder"
+    ObjectRef DeliveryHolder;
+    ObjectRef MainMealOrder;
+    ObjectRef SideFoodOrder;
+    ObjectRef DeliverySideFoodHolder;
+    ObjectRef FoodDeliveryHolder;
+    ObjectRef CorrectHolder;
+    ObjectRef CharacterChangerObject; // "CharacterHolder"
+
+    // ---- Life cycle: world dressing on creation, shift set-up on the first frame.
+    void Awake() override;
+    void Start() override;
+
+    // ---- Orders.
+    void GenerateNewOrder();
+    void MainMealOrded();
+    void SideMealOrder(int numberOfSideFoodOrders);
+    void NewCharacter();
+    std::string GetRandomName();
+
+    // ---- Assembling and serving.
+    void ClickedIngredient(int indexOfIngredient);
+    void ClickedSideFood(int indexOfSideFood);
+    void ResetMainFood();
+    void ResetSideFood();
+    void EnableInteraction();
+    void DisableInteraction();
+    void FoodDeliveryStart();
+
+    // ---- Score and tips.
+    void AddPointsToScore(int amount);
+    void CreateTip();
+    Routine CleanTips(GameObject* tips, float time);
+    void updata();
+    // The goal of the level being played, from the level table.
+    int CurrentGoal() const;
+    // How many coin piles a tip of this amount shows (1..4).
+    static int PilesForTip(int amount);
+
+    // ---- Shift set-up and leaving.
+    void SetGoalPopUp();
+    void SetUnlockMessage(const std::string& title, const std::string& message, const Sprite& image);
+    void StartGame();
+    Routine StartGameCoorutine();
+    void StartGameChange();
+    void ActivatePauseButton();
+    void HideHints();
+    void ActivateHints();
+    Routine HideHintsCoorutine();
+    Routine ActivateHintsCoorutine();
+    void StartLoadingSceneFromGameplay(std::string msg);
+
+    // Career difficulty and unlock thresholds by level number (any level is accepted).
+    static int IngredientsPerOrderForLevel(int level);
+    static int CharactersForLevel(int level);
+    static int UnlockedIngredientsForLevel(int level);
+    static int UnlockedSideFoodsForLevel(int level);
+
+    // Whether a shift has been started in this scene (one clock, one order
+    // stream and one patience countdown per shift).
+    bool shiftStarted() const { return shiftStarted_; }
+
+    // Hint arrows: child 0 of the button (child 0) of slot id-1.
+    void ShowIngredientHint(int id, bool show);
+    void ShowSideFoodHint(int id, bool show);
+    bool HintsOn() const { return hintsPowerActive || tutorial; }
+
+private:
+    void WrongTap();
+    void Serve();
+    void SetSlotButtonsTappable(GameObject* holder, int count, bool tappable);
+    // Shows the sprite in the first count children; idle also plays their "New State".
+    void SetChildrenSprite(GameObject* holder, int count, const Sprite& sprite, bool idle);
+    void ApplyWorldPictures(const std::vector<Sprite>& world);
+    void ApplyUnlocks(int level);
+    void UnlockBoost(int entry);
+    void UnlockPowerUp(const char* imageName, const char* lockName);
+    int FreeTipSlot() const;
+    int TipsLyingOnCounter() const;
+    int& LookCurrent(int type);
+    int& LookLast(int type);
+
+    bool shiftStarted_ = false;
+    bool leaving_ = false;
+    // The tip lying in each slot, so that a new tip never covers another.
+    std::array<ObjectRef, tipSlotCount> tipInSlot_;
+};

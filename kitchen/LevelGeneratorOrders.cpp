@@ -1,0 +1,159 @@
+// Making each customer's order and showing it in the order bubble.
+
+#include <algorithm>
+
+#include "characters/CharacterChanger.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
+#include "engine/Random.hpp"
+#include "kitchen/KitchenScene.hpp"
+#include "kitchen/LevelGenerator.hpp"
+#include "state/GlobalVariables.hpp"
+
+namespace {
+constexpr float kNewCharacterDelay = 0.33f;
+constexpr int kOrderBubbleRows = 10;
+constexpr int kSideFoodSlots = 4;
+constexpr int kLowerBun = 1;
+constexpr int kUpperBun = 2;
+constexpr int kFirstFilling = 3;
+constexpr int kNoIngredient = 99;
+constexpr int kLooksPerType = 3;
+constexpr int kCustomerTypes = 7;
+// The burger draw needs at least two ids for the item under the upper bun.
+constexpr int kFewestUnlockedIngredients = 4;
+constexpr int kIngredientIds = 14;
+}  // namespace
+
+void LevelGenerator::GenerateNewOrder() {
+    EnableInteraction();
+    kitchen::Play(Find("Plate"), "IgredientDeparting");
+
+    if (GlobalVariables::GameplayMode == 1) {
+        int types = std::clamp(maxNumberOfCharachters, 1, kCustomerTypes);
+        if (types != maxNumberOfCharachters) Debug("LevelGenerator: maxNumberOfCharachters " + std::to_string(maxNumberOfCharachters) + " served as " + std::to_string(types));
+        do {
+            currentCharacter = Random::Range(0, types);
+        } while (currentCharacter == lastCharacter && types > 1);
+        lastCharacter = currentCharacter;
+    }
+
+    ingredientsList.clear();
+    sideFoodOrders.clear();
+    sideFoodOrdersBackUp.clear();
+    allPosiblleSideFoodOrders.clear();
+    numberOfSideFoodOrders = 0;
+    numberofMainMealOrders = 0;
+
+    ResetSideFood();
+    ResetMainFood();
+
+    SetChildrenSprite(MainMealOrder.get(), kOrderBubbleRows, empty, false);
+    SetChildrenSprite(DeliveryHolder.get(), kOrderBubbleRows, empty, false);
+
+    Invoke("NewCharacter", kNewCharacterDelay);
+
+    mealEarningFinal += mealPrice;
+    mealPrice = 0;
+    currentSideOrder = 0;
+
+    for (int s = 1; s <= std::min(maxNumberOfSideFoodOrders, kSideFoodSlots); ++s) allPosiblleSideFoodOrders.push_back(s);
+
+    SetChildrenSprite(SideFoodOrder.get(), kSideFoodSlots, empty, false);
+    currentIndexOfIngredient = 0;
+
+    if (maxNumberOfSideFoodOrders >= 1 && maxNumberOfSideFoodOrders <= kSideFoodSlots)
+        numberOfSideFoodOrders = Random::Range(0, maxNumberOfSideFoodOrders + 1);
+
+    if (firstOrder) {
+        firstOrder = false;
+        numberOfSideFoodOrders = 0;
+        numberofMainMealOrders = 1;
+    } else if (numberOfSideFoodOrders == 0) {
+        numberofMainMealOrders = 1;
+    } else {
+        numberofMainMealOrders = Random::Range(0, 2);
+    }
+
+    if (lastNumberofMainMealOrders == 0 && numberofMainMealOrders == 0) {
+        lastNumberofMainMealOrders = 1;
+        numberofMainMealOrders = 1;
+        MainMealOrded();
+    } else {
+        lastNumberofMainMealOrders = numberofMainMealOrders;
+        if (numberofMainMealOrders == 1)
+            MainMealOrded();
+        else
+            mainFoodFoodChecked = true;
+    }
+
+    if (numberOfSideFoodOrders > 0)
+        SideMealOrder(numberOfSideFoodOrders);
+    else
+        sideFoodChecked = true;
+}
+
+void LevelGenerator::MainMealOrded() {
+    int unlocked = std::clamp(GlobalVariables::numberOfUnlockedIngredients, kFewestUnlockedIngredients, kIngredientIds);
+    if (unlocked != GlobalVariables::numberOfUnlockedIngredients)
+        Debug("LevelGenerator: numberOfUnlockedIngredients " + std::to_string(GlobalVariables::numberOfUnlockedIngredients) + " served as " + std::to_string(unlocked));
+    int largest = std::clamp(maxNumberOfIngredientsPerOrder, 3, kOrderBubbleRows);
+
+    int n = Random::Range(3, largest + 1);
+    numberOfIngredientsForMainMeal = n;
+    GameObject* bubble = MainMealOrder.get();
+    for (int p = 0; p < n; ++p) {
+        int id;
+        if (p == 0) {
+            id = kLowerBun;
+            lastIngredient = id;
+        } else if (p == n - 1) {
+            id = kUpperBun;
+        } else {
+            int lowest = p == n - 2 ? kFirstFilling : kLowerBun;
+            do {
+                id = Random::Range(lowest, unlocked + 1);
+            } while (id == kUpperBun || id == lastIngredient);
+            lastIngredient = id;
+        }
+        ingredientsList.push_back(id);
+        if (id - 1 < int(IngredientsSprites.size())) kitchen::SetSprite(ChildOf(bubble, p), IngredientsSprites[size_t(id - 1)]);
+    }
+
+    if (numberofMainMealOrders == 1 && HintsOn()) ShowIngredientHint(kLowerBun, true);
+    lastIngredient = kNoIngredient;
+}
+
+void LevelGenerator::SideMealOrder(int count) {
+    GameObject* bubble = SideFoodOrder.get();
+    for (int i = 0; i < count && !allPosiblleSideFoodOrders.empty(); ++i) {
+        int pick = Random::Range(0, int(allPosiblleSideFoodOrders.size()));
+        int id = allPosiblleSideFoodOrders[size_t(pick)];
+        sideFoodOrders.push_back(id);
+        allPosiblleSideFoodOrders.erase(allPosiblleSideFoodOrders.begin() + pick);
+        if (id - 1 < int(SideFoodSprites.size())) kitchen::SetSprite(ChildOf(bubble, id - 1), SideFoodSprites[size_t(id - 1)]);
+    }
+    sideFoodOrdersBackUp = sideFoodOrders;
+    if (count > 0 && HintsOn() && !sideFoodOrders.empty()) ShowSideFoodHint(sideFoodOrders.front(), true);
+}
+
+void LevelGenerator::NewCharacter() {
+    int t = currentCharacter;
+    if (t < 0 || t >= kCustomerTypes) return;
+    int& last = LookLast(t);
+    int look;
+    do {
+        look = Random::Range(kLooksPerType * t, kLooksPerType * t + kLooksPerType);
+    } while (look == last);
+    LookCurrent(t) = look;
+    last = look;
+    if (auto* changer = Get<CharacterChanger>(CharacterChangerObject.get())) changer->ChangeCharacter(look);
+}
+
+std::string LevelGenerator::GetRandomName() {
+    int g = Random::Range(0, 2);
+    int i = Random::Range(0, 15);
+    const auto& names = g == 1 ? girlNames : boyNames;
+    if (i < int(names.size())) return names[size_t(i)];
+    return names.empty() ? std::string() : names.back();
+}

@@ -1,0 +1,191 @@
+// Judging the taps on the ingredient and side-dish buttons and serving a
+// finished order.
+
+#include <algorithm>
+
+#include "clocks/CustomerTimer.hpp"
+#include "clocks/LevelTimer.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
+#include "kitchen/KitchenScene.hpp"
+#include "kitchen/LevelGenerator.hpp"
+#include "menus/SoundManager.hpp"
+#include "state/GlobalVariables.hpp"
+
+namespace {
+constexpr int kTimeAttackBonusSeconds = 2;
+constexpr int kTimeAttackPenaltySeconds = 2;
+constexpr float kNextOrderDelay = 1.0f;
+constexpr int kPlateRows = 10;
+constexpr int kSideFoodSlots = 4;
+constexpr int kIngredientIds = 14;
+
+bool IsChampionship() { return GlobalVariables::GameplayMode == 0; }
+bool IsCareer() { return GlobalVariables::GameplayMode == 1; }
+bool IsTimeAttack() { return GlobalVariables::GameplayMode == 2; }
+}  // namespace
+
+void LevelGenerator::WrongTap() {
+    if (IsTimeAttack())
+        if (auto* timer = FindComponent<LevelTimer>("LevelTimer")) timer->AddOrRemoveTime(-kTimeAttackPenaltySeconds);
+    mealPrice = 0;
+    GameObject* verdict = CorrectHolder.get();
+    kitchen::SetSprite(ChildOf(verdict, 1), IncorectSprite);
+    SoundManager::Do(&SoundManager::Play_WrongIngredient);
+    kitchen::Play(verdict, "CorrectArrival");
+}
+
+void LevelGenerator::Serve() {
+    GameObject* verdict = CorrectHolder.get();
+    kitchen::SetSprite(ChildOf(verdict, 1), CorrectSprite);
+    kitchen::Play(verdict, "CorrectArrival");
+
+    AddPointsToScore(mealPrice);
+
+    if (IsCareer()) {
+        auto* patience = FindComponent<CustomerTimer>("CustomerTimerBar");
+        if (patience) patience->StopCustomerTimer();
+        SoundManager::Do(&SoundManager::Stop_CustomerMad);
+        SoundManager::Do(&SoundManager::Play_CustomerHappyDeparting);
+        kitchen::Play(Character.get(), "CharacterHappyDeparting");
+        if (patience) patience->ResetCustomerTimer();
+        CreateTip();
+    } else if (IsTimeAttack()) {
+        if (auto* timer = FindComponent<LevelTimer>("LevelTimer")) timer->AddOrRemoveTime(kTimeAttackBonusSeconds);
+    }
+
+    DisableInteraction();
+    Invoke("GenerateNewOrder", kNextOrderDelay);
+    kitchen::Play(FoodDeliveryHolder.get(), "TrayDeparting");
+}
+
+void LevelGenerator::ClickedIngredient(int k) {
+    if (IsChampionship()) {
+        // The championship's free building has its own rules.
+        Call("ChampionshipClickedIngredient", k);
+        return;
+    }
+    if (!IsCareer() && !IsTimeAttack()) {
+        Debug("LevelGenerator: ClickedIngredient in GameplayMode " + std::to_string(GlobalVariables::GameplayMode) + " ignored");
+        return;
+    }
+
+    const bool hasBurger = numberofMainMealOrders == 1;
+    const bool stillExpected = currentIndexOfIngredient < int(ingredientsList.size());
+
+    if (mainFoodFoodChecked) {
+        WrongTap();
+        if (hasBurger) {
+            if (stillExpected) ShowIngredientHint(ingredientsList[size_t(currentIndexOfIngredient)], false);
+            ResetMainFood();
+        }
+    } else if (stillExpected && k == ingredientsList[size_t(currentIndexOfIngredient)]) {
+        SoundManager::Do(&SoundManager::Play_Ingredient);
+        if (currentIndexOfIngredient == 0) kitchen::Play(Find("Plate"), "IgredientArrival");
+        GameObject* item = ChildOf(DeliveryHolder.get(), currentIndexOfIngredient);
+        if (k - 1 < int(IngredientsSprites.size())) kitchen::SetSprite(item, IngredientsSprites[size_t(k - 1)]);
+        kitchen::Play(item, "IgredientArrival");
+        ++currentIndexOfIngredient;
+        ++mealPrice;
+        if (currentIndexOfIngredient < int(ingredientsList.size())) {
+            if (HintsOn()) {
+                ShowIngredientHint(k, false);
+                ShowIngredientHint(ingredientsList[size_t(currentIndexOfIngredient)], true);
+            }
+        } else {
+            mainFoodFoodChecked = true;
+            ShowIngredientHint(k, false);
+            if (sideFoodChecked) Serve();
+        }
+        return;
+    } else {
+        WrongTap();
+        if (stillExpected) ShowIngredientHint(ingredientsList[size_t(currentIndexOfIngredient)], false);
+        ResetMainFood();
+    }
+
+    if (numberOfSideFoodOrders > 0) {
+        currentSideOrder = 0;
+        ResetSideFood();
+    }
+}
+
+void LevelGenerator::ClickedSideFood(int j) {
+    if (IsChampionship()) {
+        Call("ChampionshipClickedSideFood", j);
+        return;
+    }
+    if (!IsCareer() && !IsTimeAttack()) {
+        Debug("LevelGenerator: ClickedSideFood in GameplayMode " + std::to_string(GlobalVariables::GameplayMode) + " ignored");
+        return;
+    }
+
+    const int s = j + 1;
+    auto due = std::find(sideFoodOrders.begin(), sideFoodOrders.end(), s);
+    if (due != sideFoodOrders.end()) {
+        sideFoodOrders.erase(due);
+        GameObject* dish = ChildOf(DeliverySideFoodHolder.get(), j);
+        if (j < int(SideFoodSprites.size())) kitchen::SetSprite(dish, SideFoodSprites[size_t(j)]);
+        kitchen::Play(dish, "IgredientArrival");
+        SoundManager::Do(&SoundManager::Play_Ingredient);
+        ShowSideFoodHint(s, false);
+        ++currentSideOrder;
+        ++mealPrice;
+        if (currentSideOrder == numberOfSideFoodOrders) {
+            sideFoodChecked = true;
+            if (mainFoodFoodChecked) Serve();
+        } else if (HintsOn() && !sideFoodOrders.empty()) {
+            ShowSideFoodHint(sideFoodOrders.front(), true);
+        }
+        return;
+    }
+
+    WrongTap();
+    currentSideOrder = 0;
+    if (numberofMainMealOrders == 1) {
+        // The burger starts again from the lower bun: the arrow must not stay on
+        // the item that was due before.
+        if (currentIndexOfIngredient < int(ingredientsList.size()))
+            ShowIngredientHint(ingredientsList[size_t(currentIndexOfIngredient)], false);
+        ResetMainFood();
+    }
+    if (numberOfSideFoodOrders > 0) ResetSideFood();
+}
+
+void LevelGenerator::ResetMainFood() {
+    mainFoodFoodChecked = false;
+    SetChildrenSprite(DeliveryHolder.get(), kPlateRows, empty, true);
+    currentIndexOfIngredient = 0;
+    if (HintsOn()) {
+        if (numberofMainMealOrders == 0) {
+            for (int id = 1; id <= kIngredientIds; ++id) ShowIngredientHint(id, false);
+        } else {
+            ShowIngredientHint(1, true);
+        }
+    }
+}
+
+void LevelGenerator::ResetSideFood() {
+    sideFoodChecked = false;
+    sideFoodOrders = sideFoodOrdersBackUp;
+    SetChildrenSprite(DeliverySideFoodHolder.get(), kSideFoodSlots, empty, true);
+    if (HintsOn()) {
+        if (numberOfSideFoodOrders == 0) {
+            for (int id = 1; id <= kSideFoodSlots; ++id) ShowSideFoodHint(id, false);
+        } else if (!sideFoodOrders.empty()) {
+            ShowSideFoodHint(sideFoodOrders.front(), true);
+        }
+    }
+}
+
+void LevelGenerator::EnableInteraction() {
+    SetSlotButtonsTappable(sideFoodHintsHolder.get(), std::clamp(maxNumberOfSideFoodOrders, 0, kSideFoodSlots), true);
+    SetSlotButtonsTappable(hintHolder.get(), std::clamp(GlobalVariables::numberOfUnlockedIngredients, 0, kIngredientIds), true);
+}
+
+void LevelGenerator::DisableInteraction() {
+    SetSlotButtonsTappable(sideFoodHintsHolder.get(), std::clamp(maxNumberOfSideFoodOrders, 0, kSideFoodSlots), false);
+    SetSlotButtonsTappable(hintHolder.get(), std::clamp(GlobalVariables::numberOfUnlockedIngredients, 0, kIngredientIds), false);
+}
+
+void LevelGenerator::FoodDeliveryStart() { kitchen::Play(FoodDeliveryHolder.get(), "TrayArriving"); }

@@ -1,0 +1,431 @@
+// Dressing the kitchen for the world, setting the shift up, starting it, and
+// leaving it through the loading curtain.
+
+#include <algorithm>
+#include <cctype>
+
+#include "channel/ClientIde.hpp"
+#include "channel/ClientIdeSystem.hpp"
+#include "characters/AnimEvents.hpp"
+#include "clocks/CustomerTimer.hpp"
+#include "clocks/LevelTimer.hpp"
+#include "engine/Animator.hpp"
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
+#include "engine/Store.hpp"
+#include "kitchen/KitchenScene.hpp"
+#include "kitchen/LevelGenerator.hpp"
+#include "menus/MenuManager.hpp"
+#include "menus/SoundManager.hpp"
+#include "state/GlobalVariables.hpp"
+#include "state/LevelsParser.hpp"
+
+namespace {
+constexpr double kStartDelay = 1.5;
+constexpr float kTrayArrivalDelay = 0.5f;
+constexpr double kHintsPanelDelay = 0.35;
+constexpr int kIngredientSlots = 14;
+constexpr int kSideFoodSlots = 4;
+constexpr Vec2 kChampionshipTrayPosition{-190, 236};
+constexpr const char* kLoadingCurtain = "LoadingHolder/LoadingHolder/AnimationHolder";
+constexpr const char* kBoostRowPath = "Canvas/PopUps/PopUpGoal/AnimationHolder/Body/ContentHolder/PowerslHolder";
+constexpr const char* kUnlockPopUp = "Canvas/PopUps/PopUpUnlocked/AnimationHolder/Body/";
+
+// Unlock thresholds: the level must be above the value.
+constexpr int kHintBoostAbove = 7;
+constexpr int kFreezeTimeAbove = 10;
+constexpr int kAddTimeAbove = 20;
+constexpr int kTipMasterAbove = 31;
+constexpr int kHappyTimeAbove = 47;
+
+enum WorldPicture { kBg, kBgBlur, kRestaurant, kTray, kPlate, kTableLeg, kTable, kPoster, kSlot, kShelf, kWorldPictures };
+
+bool IsCareer() { return GlobalVariables::GameplayMode == 1; }
+bool IsTimeAttack() { return GlobalVariables::GameplayMode == 2; }
+bool HasOrders() { return IsCareer() || IsTimeAttack(); }
+
+const Sprite& Nth(const std::vector<Sprite>& pictures, size_t i) {
+    static const Sprite none;
+    return i < pictures.size() ? pictures[i] : none;
+}
+
+void NativeAdvert() { ClientIdeSystem::Control(ClientIde::Native, std::string("108")); }
+}  // namespace
+
+// ---- Difficulty by level number.
+
+int LevelGenerator::IngredientsPerOrderForLevel(int level) {
+    if (level <= 9) return 5;
+    if (level <= 19) return 6;
+    if (level <= 29) return 7;
+    if (level <= 39) return 8;
+    if (level <= 49) return 9;
+    return 10;
+}
+
+int LevelGenerator::CharactersForLevel(int level) {
+    if (level <= 4) return 2;
+    if (level <= 14) return 3;
+    if (level <= 24) return 4;
+    if (level <= 34) return 5;
+    if (level <= 44) return 6;
+    return 7;
+}
+
+int LevelGenerator::UnlockedIngredientsForLevel(int level) {
+    // 5 up to level 9, then one more every four levels, all 14 from level 42.
+    if (level <= 9) return 5;
+    return std::min(14, 6 + (level - 10) / 4);
+}
+
+int LevelGenerator::UnlockedSideFoodsForLevel(int level) {
+    if (level <= 5) return 0;
+    if (level <= 45) return 1;
+    if (level <= 49) return 2;
+    if (level <= 53) return 3;
+    return 4;
+}
+
+// ---- Creation: the world's pictures.
+
+void LevelGenerator::ApplyWorldPictures(const std::vector<Sprite>& world) {
+    if (world.size() < size_t(kWorldPictures))
+        Debug("LevelGenerator: " + std::to_string(world.size()) + " kitchen pictures for the world, 10 expected");
+    kitchen::SetSprite(Find("MainMenu/AnimationHolder/BG"), Nth(world, kBg));
+    kitchen::SetSprite(Find("MainMenu/AnimationHolder/BG/BGBlur"), Nth(world, kBgBlur));
+    kitchen::SetSprite(Find("RestorantHolder"), Nth(world, kRestaurant));
+    kitchen::SetSprite(Find("Tray"), Nth(world, kTray));
+    kitchen::SetSprite(Find("Plate"), Nth(world, kPlate));
+    kitchen::SetSprite(Find("LeftLegImage"), Nth(world, kTableLeg));
+    kitchen::SetSprite(Find("RightLegImage"), Nth(world, kTableLeg));
+    kitchen::SetSprite(Find("TableHolderImage"), Nth(world, kTable));
+    kitchen::SetSprite(Find("BurgerPosterImage"), Nth(world, kPoster));
+    GameObject* ingredients = Find("IngredientsHolder");
+    for (int i = 0; i < kIngredientSlots; ++i) kitchen::SetSprite(ChildOf(ingredients, i), Nth(world, kSlot));
+    GameObject* sides = Find("SideFoodsHolder");
+    for (int i = 0; i < kSideFoodSlots; ++i) kitchen::SetSprite(ChildOf(sides, i), Nth(world, kSlot));
+    GameObject* table = Find("TableHolder");
+    const int shelves = GlobalVariables::numberOfWorldSelected == 1 ? 8 : 9;
+    for (int i = 0; i < shelves; ++i) kitchen::SetSprite(ChildOf(table, i), Nth(world, kShelf));
+}
+
+void LevelGenerator::Awake() {
+    tipsEarningsFinal = 0;
+    mealEarningFinal = 0;
+    gameStarted = false;
+
+    const int world = GlobalVariables::numberOfWorldSelected;
+    const std::vector<Sprite>*kitchenPictures, *reference, *onTable, *sides;
+    switch (world) {
+        case 1:
+            kitchenPictures = &WorldOneSprites, reference = &IngredientWorld1ReferenceSprites;
+            onTable = &IngredientOnTableWorld1ReferenceSprites, sides = &SideFoodSpritesWorld1;
+            break;
+        case 2:
+            kitchenPictures = &WorldTwoSprites, reference = &IngredientWorld2ReferenceSprites;
+            onTable = &IngredientOnTableWorld2ReferenceSprites, sides = &SideFoodSpritesWorld2;
+            break;
+        case 0:
+            kitchenPictures = &WorldThreeSprites, reference = &IngredientWorld3ReferenceSprites;
+            onTable = &IngredientOnTableWorld3ReferenceSprites, sides = &SideFoodSpritesWorld3;
+            break;
+        default:
+            Debug("LevelGenerator: no pictures for world " + std::to_string(world));
+            return;
+    }
+
+    if (world == 1) {
+        tutorial = GlobalVariables::currentLevel == 1 && !GlobalVariables::tutorialPassed;
+        tipsTutorial = !tutorial;
+    }
+
+    ApplyWorldPictures(*kitchenPictures);
+
+    GameObject* sideSlots = Find("SideFoodsHolder");
+    SideFoodSprites.assign(kSideFoodSlots, Sprite{});
+    for (int i = 0; i < kSideFoodSlots; ++i) {
+        SideFoodSprites[size_t(i)] = Nth(*sides, size_t(i));
+        kitchen::SetSprite(kitchen::SlotButton(sideSlots, i), SideFoodSprites[size_t(i)]);
+    }
+    GameObject* ingredientSlots = Find("IngredientsHolder");
+    IngredientsSprites.assign(kIngredientSlots, Sprite{});
+    for (int i = 0; i < kIngredientSlots; ++i) {
+        IngredientsSprites[size_t(i)] = Nth(*reference, size_t(i));
+        kitchen::SetSprite(kitchen::SlotButton(ingredientSlots, i), Nth(*onTable, size_t(i)));
+    }
+}
+
+// ---- First frame: the shift's set-up.
+
+void LevelGenerator::Start() {
+    const int mode = GlobalVariables::GameplayMode;
+    const int level = GlobalVariables::currentLevel;
+    if (mode == 0) {
+        SetActive(Find("PowerUpsHolder"), false);
+        if (GameObject* tray = Find("FoodDeliveryHolder")) {
+            if (auto* anim = Get<Animator>(tray)) anim->enabled = false;
+            tray->rect.localScale = {1, 1, 1};
+            tray->rect.anchoredPosition = kChampionshipTrayPosition;
+        }
+        SetActive(Find("LevelTimerHolder"), false);
+        SetActive(Find("HeaderHolder/GoalHolder"), false);
+        SetActive(Find("MainMenu/AnimationHolder/HeaderHolder/CoinHolderlHolder"), false);
+        GlobalVariables::numberOfUnlockedIngredients = kIngredientSlots;
+        GlobalVariables::numberOfUnlockedSideFoods = kSideFoodSlots;
+    } else if (mode == 1) {
+        SetActive(Find("ChampionshipHolder"), false);
+        maxNumberOfIngredientsPerOrder = IngredientsPerOrderForLevel(level);
+        maxNumberOfCharachters = CharactersForLevel(level);
+        GlobalVariables::numberOfUnlockedIngredients = UnlockedIngredientsForLevel(level);
+        GlobalVariables::numberOfUnlockedSideFoods = UnlockedSideFoodsForLevel(level);
+    } else if (mode == 2) {
+        gameStarted = true;
+        SetActive(Find("ChampionshipHolder"), false);
+        SetActive(Find("CustomerTimer"), false);
+        GlobalVariables::numberOfUnlockedIngredients = kIngredientSlots;
+        GlobalVariables::numberOfUnlockedSideFoods = kSideFoodSlots;
+        maxNumberOfIngredientsPerOrder = 10;
+    } else {
+        Debug("LevelGenerator: unknown GameplayMode " + std::to_string(mode));
+    }
+
+    currentCharacter = -1;
+    hintHolder = ObjectRef(Find("IngredientsHolder"));
+    sideFoodHintsHolder = ObjectRef(Find("SideFoodsHolder"));
+
+    kitchen::Play(FindIn(Find("Canvas/PopUps"), kLoadingCurtain), "LoadingGameplayDeparting");
+
+    if (HasOrders()) {
+        CoinsNumberText = ObjectRef(Find("CoinsText"));
+        kitchen::SetText(Find("NumberOfCoinsGoal"), std::to_string(GlobalVariables::coins));
+        kitchen::SetText(CoinsNumberText.get(), std::to_string(GlobalVariables::coins));
+    }
+
+    const std::string unlockPopUp = kUnlockPopUp;
+    titleUnlock = ObjectRef(Find(unlockPopUp + "HeaderHolder/TextHeader"));
+    messageUnlock = ObjectRef(Find(unlockPopUp + "ContentHolder/TextBG/TextMessage"));
+    imageUnlock = ObjectRef(Find(unlockPopUp + "ContentHolder/ItemBG/Item"));
+    SetGoalPopUp();
+
+    Character = ObjectRef(Find("CharacterHolder/AnimationHolder"));
+    DeliveryHolder = ObjectRef(Find("DeliveryHolder"));
+    if (HasOrders()) {
+        MainMealOrder = ObjectRef(Find("MainMealOrder"));
+        SideFoodOrder = ObjectRef(Find("SideFoodOrder"));
+    }
+    DeliverySideFoodHolder = ObjectRef(Find("DeliverySideFoodHolder"));
+    FoodDeliveryHolder = ObjectRef(Find("FoodDeliveryHolder"));
+    CorrectHolder = ObjectRef(Find("CorrectHolder"));
+    if (auto* correct = Get<Image>(Find("ReferenceImage/CorrectImage"))) CorrectSprite = correct->sprite;
+    if (auto* incorrect = Get<Image>(Find("ReferenceImage/IncorrectImage"))) IncorectSprite = incorrect->sprite;
+    CharacterChangerObject = ObjectRef(Find("CharacterHolder"));
+
+    maxNumberOfSideFoodOrders = GlobalVariables::numberOfUnlockedSideFoods;
+    const int sideSlots = std::clamp(GlobalVariables::numberOfUnlockedSideFoods, 0, kSideFoodSlots);
+    for (int i = 0; i < sideSlots; ++i) {
+        GameObject* button = kitchen::SlotButton(sideFoodHintsHolder.get(), i);
+        SetActive(button, true);
+        kitchen::Tint(button, Color::White());
+        SetActive(kitchen::SlotLock(sideFoodHintsHolder.get(), i), false);
+    }
+    const int ingredientSlots = std::clamp(GlobalVariables::numberOfUnlockedIngredients, 0, kIngredientSlots);
+    for (int i = 0; i < ingredientSlots; ++i) {
+        GameObject* button = kitchen::SlotButton(hintHolder.get(), i);
+        SetActive(button, true);
+        SetActive(kitchen::SlotLock(hintHolder.get(), i), false);
+        kitchen::Tint(button, Color::White());
+    }
+
+    ApplyUnlocks(level);
+
+    // Tips do not outlive their scene, so the counter starts from what lies there.
+    const int lying = TipsLyingOnCounter();
+    if (numberOfTips != lying) Debug("LevelGenerator: numberOfTips " + std::to_string(numberOfTips) + " set to the " + std::to_string(lying) + " tips on the counter");
+    numberOfTips = lying;
+}
+
+void LevelGenerator::UnlockBoost(int entry) {
+    GameObject* row = Find(kBoostRowPath);
+    GameObject* boost = ChildOf(row, entry);
+    if (!boost) return;
+    GameObject* picture = ChildOf(boost, 0);
+    kitchen::Tint(picture, Color::White());
+    kitchen::SetTappable(picture, true);
+    if (auto* price = Get<Text>(ChildOf(boost, 2))) price->color = Color::White();
+    SetActive(ChildOf(boost, 3), false);
+}
+
+void LevelGenerator::UnlockPowerUp(const char* imageName, const char* lockName) {
+    GameObject* image = Find(imageName);
+    kitchen::Tint(image, Color::White());
+    kitchen::SetTappable(image, true);
+    SetActive(Find(lockName), false);
+}
+
+void LevelGenerator::ApplyUnlocks(int level) {
+    auto mark = [](const char* key) {
+        Store::Current().SetInt(key, 1);
+        Store::Current().Save();
+    };
+    if (level > kHintBoostAbove) {
+        UnlockBoost(0);
+        mark("BoostHints");
+    }
+    if (level > kFreezeTimeAbove && HasOrders()) {
+        UnlockPowerUp("StopTimeImage", "LockedStopTime");
+        mark("PowerUpFreezeTime");
+    }
+    if (level > kAddTimeAbove && HasOrders()) {
+        UnlockPowerUp("AddTimeImage", "LockedAddTime");
+        mark("PowerUpAddTime");
+    }
+    if (level > kTipMasterAbove) {
+        UnlockBoost(1);
+        mark("BoostMagnet");
+    }
+    if (level > kHappyTimeAbove) {
+        UnlockBoost(2);
+        mark("BoostHappines");
+    }
+}
+
+// ---- Start pop-ups.
+
+void LevelGenerator::SetGoalPopUp() {
+    const int mode = GlobalVariables::GameplayMode;
+    if (mode == 1) {
+        const int level = GlobalVariables::currentLevel;
+        const auto& record = LevelsParser::Level(level - 1);
+        kitchen::SetText(Find("TextHeaderGoalLevel"), "关卡 " + std::to_string(level));
+        kitchen::SetText(Find("StartGoalText"), std::to_string(record.levelGoal));
+        kitchen::SetText(Find("MainGoalText"), "0/" + std::to_string(record.levelGoal));
+        if (record.levelUnlockedItem != 0) {
+            const size_t picture = size_t(std::max(0, record.levelUnlockedItem - 1));
+            const int world = GlobalVariables::numberOfWorldSelected;
+            if (world == 1)
+                SetUnlockMessage(record.levelUnlockedTitleWorld1, record.levelUnlockedMessageWorld1, Nth(UnlockedSpritesWorld1, picture));
+            else if (world == 2)
+                SetUnlockMessage(record.levelUnlockedTitleWorld2, record.levelUnlockedMessageWorld2, Nth(UnlockedSpritesWorld2, picture));
+            else if (world == 0)
+                SetUnlockMessage(record.levelUnlockedTitleWorld3, record.levelUnlockedMessageWorld3, Nth(UnlockedSpritesWorld3, picture));
+        }
+    } else if (mode == 2) {
+        kitchen::SetText(Find("TextHeaderGoalLevel"), "计时赛");
+        kitchen::SetText(Find("MainGoalText"), "0");
+    }
+}
+
+void LevelGenerator::SetUnlockMessage(const std::string& title, const std::string& message, const Sprite& image) {
+    kitchen::SetText(titleUnlock.get(), title);
+    kitchen::SetText(messageUnlock.get(), message);
+    kitchen::SetSprite(imageUnlock.get(), image);
+}
+
+// ---- Starting the shift.
+
+void LevelGenerator::StartGame() {
+    if (shiftStarted_) {
+        Debug("LevelGenerator: StartGame again in the same shift ignored");
+        return;
+    }
+    shiftStarted_ = true;
+    NativeAdvert();
+    StartCoroutine("StartGameCoorutine");
+}
+
+Routine LevelGenerator::StartGameCoorutine() {
+    if (HasOrders()) GenerateNewOrder();
+
+    co_await Seconds(kStartDelay);
+
+    if (HasOrders()) kitchen::Play(Find("ClockHolder"), "ClockIdle");
+    gameActive = true;
+    Invoke("FoodDeliveryStart", kTrayArrivalDelay);
+
+    if (IsCareer()) {
+        kitchen::Play(Character.get(), "CharacterIArriving");
+        customerActive = true;
+        if (auto* patience = FindComponent<CustomerTimer>("CustomerTimerBar")) patience->StartCustomerTimer();
+    }
+
+    SetSlotButtonsTappable(sideFoodHintsHolder.get(), std::clamp(maxNumberOfSideFoodOrders, 0, kSideFoodSlots), true);
+    SetSlotButtonsTappable(hintHolder.get(), std::clamp(GlobalVariables::numberOfUnlockedIngredients, 0, kIngredientSlots), true);
+
+    if (HasOrders())
+        if (auto* clock = FindComponent<LevelTimer>("LevelTimer")) clock->StartLevelTimer();
+
+    ActivatePauseButton();
+}
+
+void LevelGenerator::StartGameChange() { gameStarted = true; }
+
+void LevelGenerator::ActivatePauseButton() { kitchen::SetTappable(Find("ButtonPause"), true); }
+
+void LevelGenerator::HideHints() { StartCoroutine("HideHintsCoorutine"); }
+
+void LevelGenerator::ActivateHints() { StartCoroutine("ActivateHintsCoorutine"); }
+
+Routine LevelGenerator::HideHintsCoorutine() {
+    co_await Seconds(kHintsPanelDelay);
+    SetActive(hintHolder.get(), false);
+}
+
+Routine LevelGenerator::ActivateHintsCoorutine() {
+    co_await Seconds(kHintsPanelDelay);
+    SetActive(hintHolder.get(), true);
+}
+
+// ---- Leaving the shift.
+
+void LevelGenerator::StartLoadingSceneFromGameplay(std::string msg) {
+    if (leaving_) {
+        // A second tap on the same control would, for "next", skip a level.
+        Debug("LevelGenerator: already leaving the shift, \"" + msg + "\" ignored");
+        return;
+    }
+    leaving_ = true;
+
+    if (winGame) SetActive(FindIn(Find("WinHolder"), "AnimationHolder/SparklesMain"), false);
+    score = 0;
+    winGame = false;
+    AnimEvents::startShowned = false;
+    hintsPowerActive = false;
+    tipsMasterPowerActive = false;
+    happyTimePowerActive = false;
+
+    GameObject* head = Find("HeadBG");
+    SetActive(FindIn(head, "ParticlesHolder/SmokeParticleRight"), false);
+    SetActive(FindIn(head, "ParticlesHolder/SmokeParticleLeft"), false);
+    if (HasOrders()) SetActive(FindIn(Find("ClockHolder"), "AnimationHolder/SmokeHolder/SmokeParticleMidle"), false);
+
+    for (int id = 1; id <= kIngredientSlots; ++id) ShowIngredientHint(id, false);
+    for (int id = 1; id <= kSideFoodSlots; ++id) ShowSideFoodHint(id, false);
+
+    SoundManager::Do(&SoundManager::Play_LoadingArrival);
+
+    std::string choice = msg;
+    std::transform(choice.begin(), choice.end(), choice.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (choice == "restart") {
+        NativeAdvert();
+    } else if (choice == "home") {
+        NativeAdvert();
+        GlobalVariables::numberOfWorldSelected = 1;
+        SoundManager::Do(&SoundManager::Stop_GameplayMusic);
+        GlobalVariables::SceneToLoad = 0;
+        GlobalVariables::GameplayMode = 1;
+    } else if (choice == "next") {
+        NativeAdvert();
+        if (GlobalVariables::currentLevel < GlobalVariables::kLevelsPerWorld)
+            GlobalVariables::currentLevel += 1;
+        else
+            Debug("LevelGenerator: level " + std::to_string(GlobalVariables::currentLevel) + " is the world's last, it is played again");
+    }
+
+    gameActive = false;
+    isMadCustomer = false;
+
+    GameObject* popUps = Find("Canvas/PopUps");
+    if (auto* menus = FindComponent<MenuManager>("Canvas")) menus->ShowPopUpMenu(FindIn(popUps, "LoadingHolder"));
+    kitchen::Play(FindIn(popUps, kLoadingCurtain), "LoadingGameplayArriving");
+}

@@ -1,0 +1,140 @@
+// The shift's score and coins, and the tips that served customers leave on
+// the counter.
+
+#include <algorithm>
+
+#include "clocks/LevelTimer.hpp"
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
+#include "engine/Store.hpp"
+#include "kitchen/KitchenScene.hpp"
+#include "kitchen/LevelGenerator.hpp"
+#include "kitchen/TipsCollect.hpp"
+#include "menus/SoundManager.hpp"
+#include "state/CharacterParser.hpp"
+#include "state/GlobalVariables.hpp"
+#include "state/LevelsParser.hpp"
+
+namespace {
+constexpr const char* kTipsHolderPath = "Canvas/MainMenu/AnimationHolder/RestorantHolder/Tips";
+constexpr float kTipMasterCollectDelay = 1.0f;
+constexpr int kCoinPiles = 4;
+
+std::string TipPath(int slot) { return std::string(kTipsHolderPath) + "/Tip" + std::to_string(slot + 1); }
+}  // namespace
+
+int LevelGenerator::CurrentGoal() const { return LevelsParser::Level(GlobalVariables::currentLevel - 1).levelGoal; }
+
+int LevelGenerator::PilesForTip(int amount) {
+    if (amount <= 10) return 1;
+    if (amount <= 20) return 2;
+    if (amount <= 25) return 3;
+    return 4;
+}
+
+void LevelGenerator::AddPointsToScore(int amount) {
+    const int mode = GlobalVariables::GameplayMode;
+    const int goal = mode == 1 ? CurrentGoal() : 0;
+    if (mode == 1 && score < goal && score + amount >= goal) kitchen::Play(Find("GoalHolder"), "GoalReach");
+
+    score += amount;
+
+    GlobalVariables::coins += amount;
+    kitchen::SetText(Find("CoinsText"), std::to_string(GlobalVariables::coins));
+    Store::Current().SetInt("coins", GlobalVariables::coins);
+    Store::Current().Save();
+    SoundManager::Do(&SoundManager::Play_Coins);
+
+    if (mode == 1) {
+        const std::string shown = score < goal ? std::to_string(score)
+                                               : "<color=green>" + std::to_string(score) + "</color>";
+        kitchen::SetText(Find("MainGoalText"), shown + "/" + std::to_string(goal));
+    } else if (mode == 2) {
+        kitchen::SetText(Find("MainGoalText"), std::to_string(score));
+    }
+}
+
+int LevelGenerator::FreeTipSlot() const {
+    const int slots = std::min(tipSlotCount, int(tipsPositions.size()));
+    for (int i = 0; i < slots; ++i) {
+        GameObject* lying = tipInSlot_[size_t(i)].get();
+        if (!lying || lying->pendingDestroy) return i;
+    }
+    return -1;
+}
+
+int LevelGenerator::TipsLyingOnCounter() const {
+    GameObject* holder = Engine::Current().FindObject(kTipsHolderPath);
+    if (!holder) return 0;
+    int n = 0;
+    for (auto& child : holder->children())
+        if (!child->pendingDestroy && child->GetComponent<TipsCollect>()) ++n;
+    return n;
+}
+
+void LevelGenerator::CreateTip() {
+    const int amount = CharacterParser::Character(currentCharacter).maxTip;
+    GameObject* holder = Find(kTipsHolderPath);
+    const int slot = holder ? FreeTipSlot() : -1;
+    GameObject* tip = slot >= 0 ? Engine::Current().Instantiate(TipsTemplate, holder) : nullptr;
+    if (!tip) {
+        // Every place on the counter is taken (or the tip cannot be made): the
+        // customer pays the tip straight away instead of stacking it on another.
+        Debug("LevelGenerator: no free tip slot, tip of " + std::to_string(amount) + " paid at once");
+        tipsEarningsFinal += amount;
+        AddPointsToScore(amount);
+        SoundManager::Do(&SoundManager::Play_TipsCollect);
+        return;
+    }
+
+    if (!tipsTutorial) {
+        gameActive = false;
+        if (auto* clock = FindComponent<LevelTimer>("LevelTimer")) clock->StopTimerDecrease();
+        kitchen::SetAnimSpeed(Find("ClockHolder"), 0);
+        kitchen::Play(Find("TipsTutorialHolder"), "TipsTutorialArriving");
+    }
+
+    // Slot names are unique among the tips lying there, so the tip's button
+    // can name its own tip.
+    tip->Rename("Tip" + std::to_string(slot + 1));
+    if (auto* collect = Get<TipsCollect>(tip)) collect->tipsAmount = amount;
+    if (auto* button = Get<Button>(tip)) {
+        button->onClick = {{TipPath(slot), "TipsCollect", "Collect", ""},
+                           {TipPath(slot), "TipsCollect", "ContinueTutorial", ""}};
+        if (tipsMasterPowerActive) button->interactable = false;
+    }
+    tipInSlot_[size_t(slot)] = ObjectRef(tip);
+    numberOfTips = TipsLyingOnCounter();
+
+    const Vec3& at = tipsPositions[size_t(slot)];
+    tip->rect.anchoredPosition = {at.x, at.y};
+    tip->rect.z = at.z;
+
+    if (!tipsTutorial) {
+        if (GameObject* arrow = Engine::Current().Instantiate("ArrowTips", tip)) {
+            arrow->Rename("ArrowTips");
+            arrow->rect.anchoredPosition = {0, 0};
+            arrow->rect.z = 0;
+        }
+    }
+
+    GameObject* animated = ChildOf(tip, 0);
+    if (tipsMasterPowerActive && animated) StartCoroutine(CleanTips(animated, kTipMasterCollectDelay), "CleanTips");
+
+    const int piles = PilesForTip(amount);
+    for (int i = 0; i < kCoinPiles; ++i) SetActive(ChildOf(animated, i), i < piles);
+    kitchen::Play(animated, "TipsArriving");
+}
+
+Routine LevelGenerator::CleanTips(GameObject* tips, float time) {
+    ObjectRef tip(tips);
+    co_await Seconds(time);
+    GameObject* animated = tip.get();
+    if (!animated || animated->pendingDestroy) co_return;
+    // Counted down by the removal hook at the end of the animation, as for a tapped tip.
+    kitchen::Play(animated, TipsCollect::CollectStateFor(animated));
+    SoundManager::Do(&SoundManager::Play_TipsCollect);
+}
+
+void LevelGenerator::updata() { kitchen::SetText(Find("NumberOfCoinsGoal"), std::to_string(GlobalVariables::coins)); }

@@ -1,0 +1,49 @@
+#include "kitchen/TipsCollect.hpp"
+
+#include "clocks/CustomerTimer.hpp"
+#include "clocks/LevelTimer.hpp"
+#include "engine/ClassBinder.hpp"
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+#include "kitchen/KitchenScene.hpp"
+#include "kitchen/LevelGenerator.hpp"
+#include "menus/SoundManager.hpp"
+#include "state/GlobalVariables.hpp"
+
+BURGER_COMPONENT(TipsCollect) {
+    b.Field("tipsAmount", &TipsCollect::tipsAmount);
+    b.Operation("Collect", &TipsCollect::Collect);
+    b.Operation("ContinueTutorial", &TipsCollect::ContinueTutorial);
+}
+
+const char* TipsCollect::CollectStateFor(GameObject* animatedPart) {
+    GameObject* pile2 = animatedPart ? animatedPart->GetChild(2) : nullptr;
+    return pile2 && pile2->activeSelf() ? "TipsCollected" : "TipsCollectedShort";
+}
+
+void TipsCollect::Collect() {
+    // The tip stays on the counter (and in the count) until its collect
+    // animation has paid it out and removed it; the removal hook lowers
+    // numberOfTips. A second tap during that animation would pay it twice.
+    kitchen::SetTappable(gameObject(), false);
+    SoundManager::Do(&SoundManager::Play_TipsCollect);
+    GameObject* animated = ChildOf(gameObject(), 0);
+    kitchen::Play(animated, CollectStateFor(animated));
+}
+
+void TipsCollect::ContinueTutorial() {
+    if (LevelGenerator::tipsTutorial) return;
+    LevelGenerator::gameActive = true;
+    if (GameObject* arrow = Engine::Current().FindObject("ArrowTips")) Destroy(arrow);
+
+    const int mode = GlobalVariables::GameplayMode;
+    if (mode == 1 || mode == 2) {
+        kitchen::SetAnimSpeed(Find("ClockHolder"), 1);
+        if (auto* clock = FindComponent<LevelTimer>("LevelTimer")) clock->StartTimerDecreaseForTut();
+    }
+    if (mode == 1)
+        if (auto* patience = FindComponent<CustomerTimer>("CustomerTimerBar")) patience->ContinueCustomerTimer();
+
+    kitchen::Play(Find("TipsTutorialHolder"), "TipsTutorialDeparting");
+    LevelGenerator::tipsTutorial = true;
+}

@@ -1,0 +1,191 @@
+// Whole shifts through the real game binary and its scripted driver: the
+// script reads each order from the kitchen and taps the buttons, as a player
+// would, until the clock runs out.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DriverRun.hpp"
+
+namespace {
+
+// One running game binary, answering one driver command at a time.
+class Session {
+public:
+    explicit Session(const std::string& tag) : dir_(FreshDataDir(tag)) {
+        int toGame[2], fromGame[2];
+        if (::pipe(toGame) != 0 || ::pipe(fromGame) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(toGame[0], 0);
+            ::dup2(fromGame[1], 1);
+            std::string errors = (dir_ / "stderr.txt").string();
+            if (FILE* e = std::fopen(errors.c_str(), "w")) ::dup2(::fileno(e), 2);
+            ::close(toGame[1]);
+            ::close(fromGame[0]);
+            ::execl(BURGER_BINARY, BURGER_BINARY, "--headless", "--data", dir_.c_str(), "--seed", "7", nullptr);
+            ::_exit(127);
+        }
+        ::close(toGame[0]);
+        ::close(fromGame[1]);
+        in_ = ::fdopen(toGame[1], "w");
+        out_ = ::fdopen(fromGame[0], "r");
+    }
+    ~Session() {
+        if (in_) std::fclose(in_);
+        if (out_) std::fclose(out_);
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+    }
+    bool running() const { return in_ && out_; }
+
+    std::string operator()(const std::string& command) {
+        if (!running()) return "error: no game";
+        std::fprintf(in_, "%s\n", command.c_str());
+        std::fflush(in_);
+        std::string line;
+        char buf[65536];
+        while (std::fgets(buf, sizeof buf, out_)) {
+            line += buf;
+            if (!line.empty() && line.back() == '\n') {
+                line.pop_back();
+                return line;
+            }
+        }
+        return "error: the game ended";
+    }
+    int Int(const std::string& command) {
+        auto reply = (*this)(command);
+        try {
+            return std::stoi(reply);
+        } catch (...) {
+            ADD_FAILURE() << command << " -> " << reply;
+            return -1;
+        }
+    }
+    std::vector<int> Ints(const std::string& command) {
+        std::vector<int> v;
+        std::istringstream words((*this)(command));
+        for (int x; words >> x;) v.push_back(x);
+        return v;
+    }
+
+private:
+    std::filesystem::path dir_;
+    pid_t pid_ = -1;
+    FILE* in_ = nullptr;
+    FILE* out_ = nullptr;
+};
+
+constexpr const char* kTips = "Canvas/MainMenu/AnimationHolder/RestorantHolder/Tips/Tip";
+constexpr const char* kWinButtons = "Canvas/PopUps/WinMenu/AnimationHolder/WinHolder/AnimationHolder/ButtonsHolder/";
+constexpr const char* kLoseButtons = "Canvas/PopUps/LoseMenu/AnimationHolder/Body/ButtonsHolder/";
+
+void StartCareerShift(Session& s, int level) {
+    ASSERT_TRUE(s.running());
+    ASSERT_EQ(s("set GlobalVariables.currentLevel " + std::to_string(level)), "ok");
+    ASSERT_EQ(s("load GamePlay"), "ok");
+    ASSERT_EQ(s("frames 2"), "ok");
+    ASSERT_EQ(s("call LevelGenerator LevelGenerator StartGame"), "ok");
+    EXPECT_NE(s("sent").find("ADShowNative 108"), std::string::npos) << "a shift start asks for a native advert";
+    ASSERT_EQ(s("wait 1.6"), "ok");
+    ASSERT_EQ(s("get LevelGenerator.gameActive"), "true");
+}
+
+// Serves every order and collects every tip until the shift ends.
+int PlayUntilTimeIsUp(Session& s) {
+    int served = 0;
+    for (int round = 0; round < 300 && s("get LevelGenerator.gameActive") == "true"; ++round) {
+        const auto burger = s.Ints("get LevelGenerator.ingredientsList");
+        const auto sides = s.Ints("get LevelGenerator.sideFoodOrders");
+        bool ok = true;
+        if (s("get LevelGenerator.mainFoodFoodChecked") == "false")
+            for (int id : burger) ok &= s("tap IngredientsHolder/Ingredient" + std::to_string(id) + "/Button") == "ok";
+        for (int side : sides) ok &= s("tap SideFoodsHolder/SideFood" + std::to_string(side) + "/Button") == "ok";
+        if (ok && s("get LevelGenerator.sideFoodChecked") == "true") ++served;
+        for (int slot = 1; slot <= 4; ++slot) s(std::string("tap ") + kTips + std::to_string(slot));
+        s("wait 1.1");
+    }
+    return served;
+}
+
+TEST(KitchenDriver, AServedShiftIsWonStarredAndLeadsToTheNextLevel) {
+    Session s("kitchen-win");
+    ASSERT_NO_FATAL_FAILURE(StartCareerShift(s, 12));
+    const auto first = s.Ints("get LevelGenerator.ingredientsList");
+    ASSERT_GE(first.size(), 3u);
+    EXPECT_EQ(first.front(), 1);
+    EXPECT_EQ(s("get LevelGenerator.sideFoodOrders"), "") << "the first order is a burger alone";
+
+    const int served = PlayUntilTimeIsUp(s);
+    EXPECT_GT(served, 40);
+    s("wait 1");
+    ASSERT_EQ(s("active Canvas/PopUps/WinMenu"), "1");
+    EXPECT_EQ(s("active Canvas/PopUps/LoseMenu"), "0");
+
+    const int score = s.Int("get LevelGenerator.score");
+    const int tips = s.Int("get LevelGenerator.tipsEarningsFinal");
+    const int meals = s.Int("get LevelGenerator.mealEarningFinal");
+    const int goal = 370;
+    EXPECT_GT(tips, 0) << "collected tips count";
+    EXPECT_EQ(meals + tips, score);
+    EXPECT_EQ(s.Int("text IngredientsScoreWinText"), meals);
+    EXPECT_EQ(s.Int("text TipsScoreWinText"), tips);
+    EXPECT_EQ(s("text GoalFinalWinText"), "<color=#00ff00ff>" + std::to_string(score) + "</color>/" + std::to_string(goal));
+    EXPECT_EQ(s.Int("get GlobalVariables.coins"), score) << "every point earned is a coin";
+    EXPECT_EQ(s.Int("pref coins"), score);
+
+    const int stars = score > goal + goal * 30 / 100 ? 3 : score > goal + goal * 10 / 100 ? 2 : 1;
+    EXPECT_EQ(s("active Star3Holder"), stars == 3 ? "1" : "0");
+    const std::string ledger = s("pref AllLevels");
+    std::vector<std::string> world1;
+    std::istringstream part(ledger.substr(0, ledger.find('%')));
+    for (std::string entry; std::getline(part, entry, '!');) world1.push_back(entry);
+    ASSERT_EQ(world1.size(), 60u);
+    EXPECT_EQ(world1[11], std::to_string(stars));
+
+    ASSERT_EQ(s(std::string("tap ") + kWinButtons + "ButtonNext"), "ok");
+    s("wait 4");
+    EXPECT_EQ(s("scene"), "GamePlay");
+    EXPECT_EQ(s("get GlobalVariables.currentLevel"), "13");
+    EXPECT_EQ(s("get LevelGenerator.score"), "0");
+    EXPECT_EQ(s("get LevelGenerator.gameActive"), "false");
+    EXPECT_EQ(s("get LevelGenerator.firstOrder"), "true") << "a fresh kitchen";
+}
+
+TEST(KitchenDriver, AnUnservedShiftIsLostAndRestartsOrGoesHome) {
+    Session s("kitchen-lose");
+    ASSERT_NO_FATAL_FAILURE(StartCareerShift(s, 12));
+    s("wait 92");
+    ASSERT_EQ(s("active Canvas/PopUps/LoseMenu"), "1");
+    EXPECT_EQ(s("text IngredientsScoreLoseText"), "0");
+    EXPECT_EQ(s("text GoalFinalLoseText"), "<color=#ff0000ff>0</color>/370");
+    const std::string ledger = s("pref AllLevels");
+    EXPECT_EQ(ledger.substr(0, 5), "0!-1!") << "a lost level earns no stars";
+
+    ASSERT_EQ(s(std::string("tap ") + kLoseButtons + "ButtonRestart"), "ok");
+    EXPECT_NE(s("sent").find("ADShowNative 108"), std::string::npos);
+    s("wait 4");
+    EXPECT_EQ(s("scene"), "GamePlay");
+    EXPECT_EQ(s("get GlobalVariables.currentLevel"), "12");
+    ASSERT_EQ(s("call LevelGenerator LevelGenerator StartGame"), "ok");
+    ASSERT_EQ(s("call LevelGenerator LevelGenerator StartGame"), "ok");  // double tap on start
+    s("wait 3");
+    EXPECT_EQ(s("text LevelTimer/TimeText"), "01:29") << "one clock, ticking once a second";
+    s("wait 90");
+    ASSERT_EQ(s("active Canvas/PopUps/LoseMenu"), "1");
+
+    ASSERT_EQ(s(std::string("tap ") + kLoseButtons + "ButtonHome"), "ok");
+    s("wait 4");
+    EXPECT_EQ(s("scene"), "MainScene");
+    EXPECT_EQ(s("get GlobalVariables.SceneToLoad"), "0");
+    EXPECT_EQ(s("get GlobalVariables.GameplayMode"), "1");
+    EXPECT_EQ(s("get GlobalVariables.numberOfWorldSelected"), "1");
+}
+
+}  // namespace
