@@ -1,0 +1,336 @@
+#include "clocks/LevelTimer.hpp"
+
+#include "channel/ClientIde.hpp"
+#include "channel/ClientIdeSystem.hpp"
+#include "clocks/ClockFill.hpp"
+#include "clocks/CustomerTimer.hpp"
+#include "engine/Animator.hpp"
+#include "engine/Button.hpp"
+#include "engine/ClassBinder.hpp"
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Image.hpp"
+#include "engine/Log.hpp"
+#include "engine/Store.hpp"
+#include "engine/Text.hpp"
+#include "kitchen/LevelGenerator.hpp"
+#include "menus/MenuManager.hpp"
+#include "menus/SoundManager.hpp"
+#include "state/GlobalVariables.hpp"
+#include "state/LevelsParser.hpp"
+
+namespace {
+constexpr int kIngredientSlots = 14;
+constexpr int kSideFoodSlots = 4;
+constexpr float kResultDelay = 0.5f;
+constexpr float kParticlesDelay = 0.5f;
+constexpr const char* kTipsPath = "Canvas/MainMenu/AnimationHolder/RestorantHolder/Tips";
+
+const char* FlagText(bool b) { return b ? "True" : "False"; }
+
+void SetButtonTappable(GameObject* object, bool tappable) {
+    if (auto* button = Get<Button>(object)) button->interactable = tappable;
+}
+
+// Child 0 of the button (child 0) of each of the first `count` slots.
+void HideHintArrows(const char* holderName, int count) {
+    auto* holder = Find(holderName);
+    if (!holder) return;
+    for (int i = 0; i < count; ++i) SetActive(ChildOf(ChildOf(ChildOf(holder, i), 0), 0), false);
+}
+
+void SetLabel(const char* name, const std::string& text) {
+    if (auto* label = FindComponent<Text>(name)) label->text = text;
+}
+
+Animator* ClockAnimator() { return FindComponent<Animator>("ClockHolder"); }
+
+GameObject* PopUp(const char* name) { return FindIn(Find("Canvas/PopUps"), name); }
+
+void HideSmoke() {
+    auto* head = Find("HeadBG");
+    SetActive(FindIn(head, "ParticlesHolder/SmokeParticleRight"), false);
+    SetActive(FindIn(head, "ParticlesHolder/SmokeParticleLeft"), false);
+    SetActive(FindIn(Find("ClockHolder"), "AnimationHolder/SmokeHolder/SmokeParticleMidle"), false);
+}
+}  // namespace
+
+Image* LevelTimer::timerImage() const { return gameObject()->GetComponent<Image>(); }
+
+Text* LevelTimer::timerText() const {
+    auto* first = gameObject()->childCount() > 0 ? gameObject()->GetChild(0) : nullptr;
+    return first ? first->GetComponent<Text>() : nullptr;
+}
+
+void LevelTimer::Start() {
+    if (!(counterTime > 0)) {
+        Debug("LevelTimer: shift length " + std::to_string(counterTime) + " is not positive, using 90");
+        counterTime = 90;
+    }
+    timeUnit = 100 / counterTime;
+    counterTimeStart = counterTime;
+    if (!timerImage()) Debug("LevelTimer: no clock fill image on " + gameObject()->name());
+    if (!timerText()) Debug("LevelTimer: no time label on the first child of " + gameObject()->name());
+    SetTimerText();
+}
+
+std::string LevelTimer::FormatClock(int t) {
+    int m = t / 60, s = t % 60;
+    std::string text = (t < 600 ? "0" : "") + std::to_string(m);
+    text += s < 10 ? ":0" : ":";
+    return text + std::to_string(s);
+}
+
+int LevelTimer::StarsFor(int score, int goal) {
+    if (score > goal + goal * 30 / 100) return 3;
+    if (score > goal + goal * 10 / 100) return 2;
+    return 1;
+}
+
+void LevelTimer::Recolour() {
+    if (auto* image = timerImage()) image->color = ClockFillColour(image->fillAmount(), MyGreen);
+}
+
+void LevelTimer::StartCountdownOnce() {
+    // A countdown still waiting for its next tick carries on; a second one
+    // would run the clock at double speed.
+    if (RunningCoroutines("TimerDecrease") > 0) return;
+    StartCoroutine("TimerDecrease");
+}
+
+void LevelTimer::StartLevelTimer() { StartCountdownOnce(); }
+void LevelTimer::StartTimerDecreaseForTut() { StartCountdownOnce(); }
+void LevelTimer::StopTimerDecrease() { StopCoroutine("TimerDecrease"); }
+
+Routine LevelTimer::TimerDecrease() {
+    if (!LevelGenerator::gameActive) co_return;
+    co_await Seconds(1);
+    for (;;) {
+        if (auto* image = timerImage()) image->SetFillAmount(image->fillAmount() - timeUnit * 0.01f);
+        Recolour();
+        counterTime -= 1;
+        if (counterTime == 10) {
+            if (auto* clock = ClockAnimator()) clock->Play("ClockLastTenSecondsAndEnd");
+            SoundManager::Do(&SoundManager::Play_TimeCountDown);
+        }
+        SetTimerText();
+        if (!LevelGenerator::gameActive) co_return;
+        co_await Seconds(1);
+    }
+}
+
+void LevelTimer::SetTimerText() {
+    int t = int(counterTime);
+    minutes = t / 60;
+    seconds = t % 60;
+    if (seconds > 0 || t >= 60) {
+        if (auto* label = timerText()) label->text = FormatClock(t);
+        return;
+    }
+
+    if (auto* label = timerText()) label->text = "00:00";
+    // The end of the shift happens once; later calls only show the time.
+    if (timeUp_) return;
+    timeUp_ = true;
+    TimeUpDisableInteraction();
+    LevelGenerator::gameActive = false;
+    SoundManager::Do(&SoundManager::Stop_TimeCountDown);
+    LevelGenerator::hintsPowerActive = false;
+    LevelGenerator::tipsMasterPowerActive = false;
+    LevelGenerator::happyTimePowerActive = false;
+
+    switch (GlobalVariables::GameplayMode) {
+    case 0:
+        Debug("Chef Championship MODE");
+        break;
+    case 1:
+        Invoke("ShowWinLosePopUpWithDelay", kResultDelay);
+        break;
+    case 2:
+        SoundManager::Do(&SoundManager::Stop_GameplayMusic);
+        Debug("TimeAttack MODE");
+        SoundManager::Do(&SoundManager::Play_Win);
+        if (auto* menus = MenuManager::OnCanvas())
+            if (auto* end = PopUp("TimeAttackEndMenu")) menus->ShowMenu(end);
+        SetLabel("TimeAttackFinalText", std::to_string(LevelGenerator::mealEarningFinal));
+        break;
+    default:
+        Debug("LevelTimer: unknown GameplayMode " + std::to_string(GlobalVariables::GameplayMode));
+        break;
+    }
+}
+
+void LevelTimer::DisableKitchenButtons() {
+    if (auto* ingredients = Find("IngredientsHolder"))
+        for (int i = 0; i < kIngredientSlots; ++i) SetButtonTappable(ChildOf(ChildOf(ingredients, i), 0), false);
+    if (auto* sides = Find("SideFoodsHolder"))
+        for (int i = 0; i < kSideFoodSlots; ++i) SetButtonTappable(ChildOf(ChildOf(sides, i), 0), false);
+    SetButtonTappable(Find("AddTimeImage"), false);
+    SetButtonTappable(Find("StopTimeImage"), false);
+}
+
+void LevelTimer::TimeUpDisableInteraction() { DisableKitchenButtons(); }
+
+void LevelTimer::ShowWinLosePopUpWithDelay() {
+    if (LevelGenerator::tutorial) HideHintArrows("IngredientsHolder", 6);
+
+    SoundManager::resumeCountdownTime = 0;
+    SoundManager::Do(&SoundManager::Stop_TimeCountDown);
+    SoundManager::Do(&SoundManager::Stop_CustomerMad);
+    SoundManager::Do(&SoundManager::Stop_CustomerMadDeparting);
+    SoundManager::Do(&SoundManager::Stop_CustomerHappyDeparting);
+
+    HideSmoke();
+    HideHintArrows("IngredientsHolder", kIngredientSlots);
+    HideHintArrows("SideFoodsHolder", kSideFoodSlots);
+
+    const int goal = LevelsParser::Level(GlobalVariables::currentLevel - 1).levelGoal;
+    const int score = LevelGenerator::score;
+    auto fillLabels = [&](const char* ingredients, const char* tips, const char* goalLabel, const char* colour) {
+        LevelGenerator::mealEarningFinal = score - LevelGenerator::tipsEarningsFinal;
+        SetLabel(ingredients, std::to_string(LevelGenerator::mealEarningFinal));
+        SetLabel(tips, std::to_string(LevelGenerator::tipsEarningsFinal));
+        SetLabel(goalLabel, std::string(colour) + std::to_string(score) + "</color>/" + std::to_string(goal));
+    };
+    auto* menus = MenuManager::OnCanvas();
+
+    if (score < goal) {
+        SoundManager::Do(&SoundManager::Stop_GameplayMusic);
+        SoundManager::Do(&SoundManager::Play_Lose);
+        MenuManager::popupType = 0;
+        ClientIdeSystem::Control(ClientIde::Native, std::string("108"));
+        if (auto* lose = PopUp("LoseMenu"); lose && menus) menus->ShowMenu(lose);
+        fillLabels("IngredientsScoreLoseText", "TipsScoreLoseText", "GoalFinalLoseText", "<color=#ff0000ff>");
+        return;
+    }
+
+    ClientIdeSystem::Control(ClientIde::Native, std::string("108"));
+    LevelGenerator::winGame = true;
+    if (LevelGenerator::tutorial) {
+        GlobalVariables::tutorialPassed = true;
+        Store::Current().SetInt("tutorialPassed", 1);
+        Store::Current().Save();
+    }
+    SoundManager::Do(&SoundManager::Stop_GameplayMusic);
+    SoundManager::Do(&SoundManager::Play_Win);
+    MenuManager::popupType = 0;
+    if (auto* win = PopUp("WinMenu"); win && menus) menus->ShowMenu(win);
+    fillLabels("IngredientsScoreWinText", "TipsScoreWinText", "GoalFinalWinText", "<color=#00ff00ff>");
+
+    const int stars = StarsFor(score, goal);
+    if (stars == 2) SetActive(Find("Star3Holder"), false);
+    if (stars == 1) {
+        SetActive(Find("Star2Holder"), false);
+        SetActive(Find("Star3Holder"), false);
+    }
+    if (auto* state = FindComponent<GlobalVariables>("GlobalVariables"))
+        state->ChangeStarsOnWorld(GlobalVariables::numberOfWorldSelected, stars);
+}
+
+void LevelTimer::PauseGame() {
+    ClientIdeSystem::Control(ClientIde::Native, std::string("101"));
+    ClientIdeSystem::Control(ClientIde::Interstitial, true);
+    LevelGenerator::gameActive = false;
+    isPause = true;
+    StopCoroutine("TimerDecrease");
+    if (GlobalVariables::GameplayMode == 0) return;
+
+    PauseTips();
+    Debug(std::string("isMadCustomer ") + FlagText(LevelGenerator::isMadCustomer));
+    if (LevelGenerator::isMadCustomer) {
+        auto* particles = FindIn(Find("HeadBG"), "ParticlesHolder");
+        SetActive(ChildOf(particles, 0), false);
+        SetActive(ChildOf(particles, 1), false);
+    }
+    if (auto* clock = ClockAnimator()) clock->SetSpeed(0);
+    SoundManager::Do(&SoundManager::Pause_TimeCountDown);
+}
+
+void LevelTimer::SetGameActive() {
+    if (!LevelGenerator::gameStarted) return;
+    // Once the time is up the shift stays over, whatever button is pressed.
+    if (timeUp_) return;
+    LevelGenerator::gameActive = true;
+    if (GlobalVariables::GameplayMode != 0) {
+        UnpauseTips();
+        Debug(std::string("isMadCustomer ") + FlagText(LevelGenerator::isMadCustomer));
+        if (LevelGenerator::isMadCustomer) Invoke("ActivateParticlesForCharacter", kParticlesDelay);
+        isPause = false;
+        if (auto* clock = ClockAnimator()) clock->SetSpeed(1);
+        SoundManager::Do(&SoundManager::Resume_TimeCountDown);
+        if (!timeFrezzeActive) StartCountdownOnce();
+    }
+    if (GlobalVariables::GameplayMode == 1)
+        if (auto* patience = FindComponent<CustomerTimer>("CustomerTimerBar")) patience->ContinueCustomerTimer();
+}
+
+namespace {
+void SetTipsSpeed(float speed) {
+    auto* tips = Find(kTipsPath);
+    if (!tips) return;
+    for (auto& tip : tips->children())
+        if (tip->childCount() > 0)
+            if (auto* anim = Get<Animator>(tip->GetChild(0))) anim->SetSpeed(speed);
+}
+}  // namespace
+
+void LevelTimer::PauseTips() { SetTipsSpeed(0); }
+void LevelTimer::UnpauseTips() { SetTipsSpeed(1); }
+
+void LevelTimer::ActivateParticlesForCharacter() {
+    auto* particles = FindIn(Find("HeadBG"), "ParticlesHolder");
+    SetActive(ChildOf(particles, 0), true);
+    SetActive(ChildOf(particles, 1), true);
+}
+
+void LevelTimer::AddOrRemoveTime(int numerOfSeconds) {
+    auto* holder = Find("AddTimeSecHolder");
+    if (auto* anim = Get<Animator>(holder)) anim->Play("AddTime");
+    if (auto* label = Get<Text>(FindIn(holder, "+10"))) {
+        if (numerOfSeconds > 0) {
+            label->text = "+" + std::to_string(numerOfSeconds);
+            label->color = Add2GreenMain;
+            label->outlineColor = Add2GreenOutline;
+        } else {
+            label->text = std::to_string(numerOfSeconds);
+            label->color = Remove2RedMain;
+            label->outlineColor = Color::White();
+        }
+    }
+    counterTime = std::min(counterTime + float(numerOfSeconds), counterTimeStart);
+    if (auto* clock = ClockAnimator()) clock->Play(counterTime > 10 ? "ClockIdle" : "ClockLastTenSecondsAndEnd");
+    if (LevelGenerator::gameActive) {
+        SetTimerText();
+        if (auto* image = timerImage()) image->SetFillAmount(image->fillAmount() + numerOfSeconds * timeUnit * 0.01f);
+        Recolour();
+    }
+}
+
+BURGER_COMPONENT(LevelTimer) {
+    b.Field("counterTime", &LevelTimer::counterTime);
+    b.Field("counterTimeStart", &LevelTimer::counterTimeStart);
+    b.Field("timeUnit", &LevelTimer::timeUnit);
+    b.Field("minutes", &LevelTimer::minutes);
+    b.Field("seconds", &LevelTimer::seconds);
+    b.Field("isPause", &LevelTimer::isPause);
+    b.Field("timeFrezzeActive", &LevelTimer::timeFrezzeActive);
+    b.Field("MyGreen", &LevelTimer::MyGreen);
+    b.Field("Add2GreenMain", &LevelTimer::Add2GreenMain);
+    b.Field("Add2GreenOutline", &LevelTimer::Add2GreenOutline);
+    b.Field("Remove2RedMain", &LevelTimer::Remove2RedMain);
+    b.Field("PowerMain", &LevelTimer::PowerMain);
+    b.Field("PowerOutline", &LevelTimer::PowerOutline);
+    b.Operation("StartLevelTimer", &LevelTimer::StartLevelTimer);
+    b.Operation("StartTimerDecreaseForTut", &LevelTimer::StartTimerDecreaseForTut);
+    b.Operation("StopTimerDecrease", &LevelTimer::StopTimerDecrease);
+    b.Operation("SetTimerText", &LevelTimer::SetTimerText);
+    b.Operation("TimeUpDisableInteraction", &LevelTimer::TimeUpDisableInteraction);
+    b.Operation("ShowWinLosePopUpWithDelay", &LevelTimer::ShowWinLosePopUpWithDelay);
+    b.Operation("PauseGame", &LevelTimer::PauseGame);
+    b.Operation("SetGameActive", &LevelTimer::SetGameActive);
+    b.Operation("PauseTips", &LevelTimer::PauseTips);
+    b.Operation("UnpauseTips", &LevelTimer::UnpauseTips);
+    b.Operation("ActivateParticlesForCharacter", &LevelTimer::ActivateParticlesForCharacter);
+    b.Operation("AddOrRemoveTime", &LevelTimer::AddOrRemoveTime);
+    b.Routine("TimerDecrease", &LevelTimer::TimerDecrease);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Component.hpp"
+#include "engine/Math.hpp"
+#include "engine/Routine.hpp"
+
+class Image;
+class Text;
+
+// The shift's clock on the scene object "LevelTimer" (career and time attack).
+// Its own image is the clock fill; the label of its first child shows the time.
+class LevelTimer : public Component {
+public:
+    // Seconds left; the scene gives the shift length as the initial value.
+    float counterTime = 90;
+    float counterTimeStart = 0;
+    float timeUnit = 0;
+    int minutes = 0;
+    int seconds = 0;
+    bool isPause = false;
+    bool timeFrezzeActive = false;
+
+    Color MyGreen{0.01961f, 0.97255f, 0.4549f, 1};
+    Color Add2GreenMain{0.69804f, 1, 0, 1};
+    Color Add2GreenOutline{0.00392f, 0.3098f, 0.04314f, 1};
+    Color Remove2RedMain{0.66275f, 0.01961f, 0.01961f, 1};
+    Color PowerMain{1, 0.92941f, 0, 1};
+    Color PowerOutline{0.58039f, 0, 0, 1};
+
+    // Found when the component starts: its own image and its first child's label.
+    Image* timerImage() const;
+    Text* timerText() const;
+
+    void Start() override;
+
+    void StartLevelTimer();
+    void StartTimerDecreaseForTut();
+    void StopTimerDecrease();
+    void SetTimerText();
+    void TimeUpDisableInteraction();
+    void ShowWinLosePopUpWithDelay();
+    void PauseGame();
+    void SetGameActive();
+    void PauseTips();
+    void UnpauseTips();
+    void ActivateParticlesForCharacter();
+    // Time attack: +n for a served order, -n for a wrong tap.
+    void AddOrRemoveTime(int numerOfSeconds);
+
+    Routine TimerDecrease();
+
+    // "mm:ss" as the clock shows it, for whole seconds t >= 1.
+    static std::string FormatClock(int t);
+    // Stars of a won shift, by the goal's 10 % and 30 % margins (integer division).
+    static int StarsFor(int score, int goal);
+    // The 14 ingredient buttons, the 4 side-dish buttons and both power-up
+    // buttons become untappable (also an animation hook's job).
+    static void DisableKitchenButtons();
+    // The time has run out in this shift: resuming no longer restarts it.
+    bool timeUp() const { return timeUp_; }
+
+private:
+    void Recolour();
+    void StartCountdownOnce();
+    bool timeUp_ = false;
+};
