@@ -1,0 +1,181 @@
+#include "menus/DailyRewards.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/ClassBinder.hpp"
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Image.hpp"
+#include "engine/Log.hpp"
+#include "engine/Store.hpp"
+#include "engine/Text.hpp"
+#include "state/GlobalVariables.hpp"
+
+std::vector<int> DailyRewards::DailyRewardAmount = {0, 100, 200, 300, 400, 500, 1000};
+int DailyRewards::LevelReward = 0;
+std::string DailyRewards::checkedDay;
+
+namespace {
+constexpr int kLastStreakDay = 6;
+
+void Play(GameObject* object, const std::string& state) {
+    if (auto* a = Get<Animator>(object)) a->Play(state);
+}
+
+std::string DayKey(const DateTime& t) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", t.year, t.month, t.day);
+    return buf;
+}
+}  // namespace
+
+Text* DailyRewards::moneyText() const { return dynamic_cast<Text*>(Engine::Current().ComponentById(moneyTextId_)); }
+
+// The check runs on the first frame rather than at creation: the day objects'
+// animators below this one are only ready once the whole scene is created.
+void DailyRewards::Start() { DailyCheck(); }
+
+DailyRewards::Visit DailyRewards::Classify(const DateTime& today, const DateTime& reference) {
+    if (today.year - reference.year <= 0) {
+        if (today.month == reference.month) {
+            const int diff = today.day - reference.day;
+            if (diff > 1) return Visit::Restart;
+            if (diff < 1) return Visit::SameDay;
+            return Visit::NextDay;
+        }
+        // Across a month only from its last day to the 1st of the month after it.
+        if (today.day != 1 || today.month != reference.month + 1) return Visit::Restart;
+        switch (reference.month) {
+            case 1: case 3: case 5: case 7: case 8: case 10: case 12:
+                return reference.day == 31 ? Visit::NextDay : Visit::Restart;
+            case 4: case 6: case 9: case 11:
+                return reference.day == 30 ? Visit::NextDay : Visit::Restart;
+            default:
+                return reference.day >= 28 ? Visit::NextDay : Visit::Restart;
+        }
+    }
+    // Across a year only from 31 December to 1 January of the next year.
+    const bool newYear = today.year == reference.year + 1 && reference.month == 12 && reference.day == 31 &&
+                         today.month == 1 && today.day == 1;
+    return newYear ? Visit::NextDay : Visit::Restart;
+}
+
+void DailyRewards::DailyCheck() {
+    if (auto* label = FindComponent<Text>("DailyReward/AnimationHolder/Body/CoinsHolder/AnimationHolder/Text")) {
+        moneyTextId_ = label->id();
+        label->text = "0";
+    }
+    const DateTime today = WallClock::Now();
+    enterDay = std::to_string(today.day);
+    enterMonth = std::to_string(today.month);
+    enterYear = std::to_string(today.year);
+
+    Store& store = Store::Current();
+    LevelReward = store.HasKey("LevelReward") ? store.GetInt("LevelReward") : 0;
+
+    std::optional<DateTime> reference;
+    if (store.HasKey("VremeQuit")) {
+        lastPlayDate = store.GetString("VremeQuit");
+        reference = WallClock::Parse(lastPlayDate);
+        if (!reference) Debug("DailyRewards: stored VremeQuit \"" + lastPlayDate + "\" does not parse; no reward today");
+    }
+    if (!reference) {
+        // No pause or quit yet (or an unreadable one): nothing to compare with.
+        LevelReward = 0;
+        store.SetInt("LevelReward", 0);
+        store.Save();
+        rewardCompleted = true;
+        return;
+    }
+    quitTime = *reference;
+    quitDay = std::to_string(quitTime.day);
+    quitMonth = std::to_string(quitTime.month);
+    quitYear = std::to_string(quitTime.year);
+
+    // A visit already counted in this process stands in for a reference that
+    // has not been refreshed since (no pause or quit in between).
+    DateTime compareWith = quitTime;
+    if (!checkedDay.empty())
+        if (auto counted = WallClock::ParseIso(checkedDay + " 00:00:00"); counted && DayKey(*counted) >= DayKey(quitTime))
+            compareWith = *counted;
+    const Visit visit = Classify(today, compareWith);
+    checkedDay = DayKey(today);
+    switch (visit) {
+        case Visit::SameDay: rewardCompleted = true; return;
+        case Visit::NextDay: NextDay(); return;
+        case Visit::Restart: Restart(); return;
+    }
+}
+
+void DailyRewards::NextDay() {
+    if (LevelReward >= kLastStreakDay || LevelReward < 0) {
+        Restart();
+        return;
+    }
+    Play(Find("DailyReward"), "DailyRewardArrival");
+    LevelReward += 1;
+    SetActiveDay(LevelReward);
+    Play(Find("Day" + std::to_string(LevelReward)), "DailyRewardDay");
+    Store::Current().SetInt("LevelReward", LevelReward);
+    Store::Current().Save();
+}
+
+void DailyRewards::Restart() {
+    LevelReward = 1;
+    Play(Find("DailyReward"), "DailyRewardArrival");
+    SetActiveDay(1);
+    Play(Find("Day1"), "DailyRewardDay");
+    Store::Current().SetInt("LevelReward", 1);
+    Store::Current().Save();
+}
+
+void DailyRewards::Collect() {
+    if (LevelReward <= 5) TakeReward();
+    else rewardCompleted = true;
+}
+
+void DailyRewards::TakeReward() {
+    if (rewardCompleted) return;
+    if (LevelReward != kLastStreakDay && LevelReward >= 0 && LevelReward < int(DailyRewardAmount.size()))
+        StartCoroutine(GlobalVariables::moneyCounter(DailyRewardAmount[size_t(LevelReward)], moneyText()), "moneyCounter");
+    rewardCompleted = true;
+}
+
+void DailyRewards::TakeSixthReward() { rewardCompleted = true; }
+
+void DailyRewards::HideAfterSixtDay() { Play(Find("DailyReward"), "DailyRewardDeparting"); }
+
+void DailyRewards::SetActiveDay(int dayNumber) {
+    if (auto* image = FindComponent<Image>("Day" + std::to_string(dayNumber) + "/Image")) image->color = Color::White();
+}
+
+void DailyRewards::StoreQuitTime() {
+    timeQuitString = WallClock::Format(WallClock::Now());
+    Store::Current().SetString("VremeQuit", timeQuitString);
+    Store::Current().Save();
+}
+
+void DailyRewards::OnApplicationPause(bool paused) {
+    if (paused) StoreQuitTime();
+}
+
+void DailyRewards::OnApplicationQuit() { StoreQuitTime(); }
+
+BURGER_COMPONENT(DailyRewards) {
+    b.Shared("DailyRewardAmount", &DailyRewards::DailyRewardAmount);
+    b.Shared("LevelReward", &DailyRewards::LevelReward);
+    b.Shared("checkedDay", &DailyRewards::checkedDay);
+    b.Field("rewardCompleted", &DailyRewards::rewardCompleted);
+    b.Field("lastPlayDate", &DailyRewards::lastPlayDate);
+    b.Field("timeQuitString", &DailyRewards::timeQuitString);
+    b.Field("enterDay", &DailyRewards::enterDay);
+    b.Field("enterMonth", &DailyRewards::enterMonth);
+    b.Field("enterYear", &DailyRewards::enterYear);
+    b.Field("quitDay", &DailyRewards::quitDay);
+    b.Field("quitMonth", &DailyRewards::quitMonth);
+    b.Field("quitYear", &DailyRewards::quitYear);
+    b.Operation("Collect", &DailyRewards::Collect);
+    b.Operation("TakeReward", &DailyRewards::TakeReward);
+    b.Operation("TakeSixthReward", &DailyRewards::TakeSixthReward);
+    b.Operation("HideAfterSixtDay", &DailyRewards::HideAfterSixtDay);
+    b.Operation("SetActiveDay", &DailyRewards::SetActiveDay);
+}

@@ -1,0 +1,26 @@
+#include "menus/LoadingScript.hpp"
+
+#include "engine/ClassBinder.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Log.hpp"
+#include "state/GlobalVariables.hpp"
+
+void LoadingScript::Start() { StartCoroutine("LoadAdequateScene"); }
+
+Routine LoadingScript::LoadAdequateScene() {
+    co_await Seconds(kWaitSeconds);
+    switch (GlobalVariables::SceneToLoad) {
+        case 0: Engine::Current().LoadScene("MainScene"); break;
+        case 1:
+        case 2:
+        case 3: Engine::Current().LoadScene("GamePlay"); break;
+        default:
+            // Never strand the player on the loading screen.
+            Debug("LoadAdequateScene: unknown SceneToLoad " + std::to_string(GlobalVariables::SceneToLoad) +
+                  ", going to MainScene");
+            Engine::Current().LoadScene("MainScene");
+            break;
+    }
+}
+
+BURGER_COMPONENT(LoadingScript) { b.Routine("LoadAdequateScene", &LoadingScript::LoadAdequateScene); }

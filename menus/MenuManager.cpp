@@ -1,0 +1,356 @@
+#include "menus/MenuManager.hpp"
+
+#include "channel/ClientIde.hpp"
+#include "channel/ClientIdeSystem.hpp"
+#include "clocks/LevelTimer.hpp"
+#include "engine/Animator.hpp"
+#include "engine/ClassBinder.hpp"
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
+#include "engine/Text.hpp"
+#include "kitchen/LevelGenerator.hpp"
+#include "menus/Menu.hpp"
+#include "menus/SoundManager.hpp"
+#include "state/GlobalVariables.hpp"
+
+int MenuManager::popupType = 1;
+
+namespace {
+// Closing pop-ups play their animation before they go.
+constexpr double kHidePopUpDelay = 1.2;
+
+// World lock overlays follow the same thresholds as world unlocking.
+constexpr int kStarsSecondWorld = 150;
+constexpr int kStarsThirdWorld = 310;
+
+const std::string kMessageHeader = "PopUps/PopUpMessage/AnimationHolder/Body/HeaderHolder/TextHeader";
+const std::string kMessageText = "PopUps/PopUpMessage/AnimationHolder/Body/ContentHolder/TextBG/TextMessage";
+
+void SetLabel(GameObject* object, const std::string& text) {
+    if (auto* t = Get<Text>(object)) t->text = text;
+}
+}  // namespace
+
+MenuManager* MenuManager::OnCanvas() { return FindComponent<MenuManager>("Canvas"); }
+
+GameObject* MenuManager::Panel(const std::string& pathUnderCanvas) const {
+    return FindIn(gameObject(), pathUnderCanvas);
+}
+
+void MenuManager::Awake() { canEscape = true; }
+
+void MenuManager::Start() {
+    GlobalVariables::numberOfStart += 1;
+    const std::string& scene = Engine::Current().sceneName();
+
+    if (scene == "MainScene") {
+        popupType = 1;
+        SoundManager::Do(&SoundManager::Play_MenuMusic);
+
+        Levels = ObjectRef(Find("LevelsHolder"));
+        CoinsWorld = ObjectRef(Find("CoinlWorldChooserText"));
+        CoinsLevel = ObjectRef(Find("CoinlLevelsChooserText"));
+        CoinsShop = ObjectRef(Find("CoinShopText"));
+        const std::string coins = std::to_string(GlobalVariables::coins);
+        SetLabel(CoinsWorld.get(), coins);
+        SetLabel(CoinsLevel.get(), coins);
+        SetLabel(CoinsShop.get(), coins);
+        SetLabel(Find("CoinHomeText"), coins);
+
+        // The menu reads the ledger again: stars won in the kitchen show at once.
+        if (GlobalVariables::EnsureLoaded())
+            if (auto* g = GlobalVariables::Instance()) g->ReadLevels();
+
+        const std::string total = std::to_string(GlobalVariables::currentStars);
+        SetLabel(Find("TextStarsCurrentWorldChooser"), total);
+        SetLabel(Find("TextStarsCurrentLevelChooser"), total);
+        SetLabel(Find("WorldsHolder/World1/StarsHolder/NumberHolder/TextStarsCurrent"),
+                 std::to_string(GlobalVariables::currentStarsWorld1));
+        SetLabel(Find("WorldsHolder/World2/StarsHolder/NumberHolder/TextStarsCurrent"),
+                 std::to_string(GlobalVariables::currentStarsWorld2));
+        SetLabel(Find("WorldsHolder/World3/StarsHolder/NumberHolder/TextStarsCurrent"),
+                 std::to_string(GlobalVariables::currentStarsWorld3));
+
+        const std::string worlds = "Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/WorldsHolder/";
+        if (GlobalVariables::currentStars >= kStarsThirdWorld) {
+            SetActive(Panel(worlds + "World3/Locked"), false);
+            SetActive(Panel(worlds + "World2/Locked"), false);
+        } else if (GlobalVariables::currentStars >= kStarsSecondWorld) {
+            SetActive(Panel(worlds + "World2/Locked"), false);
+        }
+    } else if (scene == "GamePlay") {
+        popupType = 0;
+        SoundManager::Do(&SoundManager::Play_GameplayMusic);
+    }
+
+    if (!disabledObjects.empty()) {
+        Debug("disabledObjects.Length " + std::to_string(disabledObjects.size()));
+        for (auto& o : disabledObjects) SetActive(o.get(), false);
+    }
+
+    if (scene != "MapScene") ShowMenu(currentMenu.get());
+}
+
+void MenuManager::ShowMenu(GameObject* menu) {
+    if (auto* current = Get<Menu>(currentMenu.get())) current->SetIsOpen(false);
+    if (!menu) {
+        Debug("ShowMenu: no menu given");
+        return;
+    }
+    menu->SetActive(true);
+    currentMenu = ObjectRef(menu);
+    if (auto* m = Get<Menu>(menu)) m->SetIsOpen(true);
+}
+
+void MenuManager::CloseMenu(GameObject* menu) {
+    if (!menu) return;
+    if (auto* m = Get<Menu>(menu)) m->SetIsOpen(false);
+    menu->SetActive(false);
+}
+
+void MenuManager::ShowPopUpMenu(GameObject* menu) {
+    if (!menu) {
+        Debug("ShowPopUpMenu: no pop-up given");
+        return;
+    }
+    menu->SetActive(true);
+    if (auto* m = Get<Menu>(menu)) m->SetIsOpen(true);
+    if (menu->name() == "PopUpSettings") {
+        ClientIdeSystem::Control(ClientIde::Native, std::string("101"));
+        ClientIdeSystem::Control(ClientIde::TestNative, std::string("101"));
+    }
+}
+
+void MenuManager::ClosePopUpMenu(GameObject* menu) {
+    if (!menu) {
+        Debug("ClosePopUpMenu: no pop-up given");
+        return;
+    }
+    StartCoroutine("HidePopUp", Arg(menu));
+}
+
+Routine MenuManager::HidePopUp(GameObject* menu) {
+    if (!menu) co_return;
+    const uint64_t id = menu->id();
+    if (auto* m = Get<Menu>(menu)) m->SetIsOpen(false);
+    co_await Seconds(kHidePopUpDelay);
+    GameObject* panel = Engine::Current().ObjectById(id);
+    if (!panel) co_return;
+    // A pop-up opened again while it was closing stays open.
+    if (auto* m = panel->GetComponent<Menu>(); m && m->IsOpen()) co_return;
+    panel->SetActive(false);
+}
+
+void MenuManager::ChangePopUpType(int number) { popupType = number; }
+
+Routine MenuManager::ChangeEscapeBool(float time) {
+    canEscape = false;
+    co_await Seconds(time);
+    canEscape = true;
+}
+
+void MenuManager::EnableObject(GameObject* object) {
+    if (object && !object->activeSelf()) object->SetActive(true);
+}
+
+void MenuManager::DisableObject(GameObject* object) {
+    if (object && object->activeSelf()) object->SetActive(false);
+}
+
+void MenuManager::ShowMessage(std::string message) { Debug(message); }
+
+void MenuManager::ShowRatePopUp() { popupType = 9; }
+
+void MenuManager::ShowPopUpMessage(const std::string& messageTitleText, const std::string& messageText) {
+    SetLabel(Panel(kMessageHeader), messageTitleText);
+    SetLabel(Panel(kMessageText), messageText);
+    ShowPopUpMenu(Panel("PopUps/PopUpMessage"));
+}
+
+void MenuManager::ShowPopUpMessageTitleText(std::string messageTitleText) {
+    SetLabel(Panel(kMessageHeader), messageTitleText);
+}
+
+void MenuManager::ShowPopUpMessageCustomMessageText(std::string messageText) {
+    SetLabel(Panel(kMessageText), messageText);
+    ShowPopUpMenu(Panel("PopUps/PopUpMessage"));
+}
+
+void MenuManager::ShowPopUpDialog(const std::string& messageTitleText, const std::string& messageText) {
+    ShowPopUpMessage(messageTitleText, messageText);
+}
+
+void MenuManager::ShowPopUpDialogTitleText(std::string messageTitleText) {
+    ShowPopUpMessageTitleText(std::move(messageTitleText));
+}
+
+void MenuManager::ShowPopUpDialogCustomMessageText(std::string messageText) {
+    ShowPopUpMessageCustomMessageText(std::move(messageText));
+}
+
+// Back key -------------------------------------------------------------------
+
+void MenuManager::Update() {
+    if (!Engine::Current().backKeyDown || !canEscape) return;
+    const std::string& scene = Engine::Current().sceneName();
+    if (scene == "MainScene") BackKeyMainScene();
+    else if (scene == "GamePlay") BackKeyGamePlay();
+}
+
+namespace {
+struct BackStep {
+    int popupType;
+    float lock;          // 0: no lock
+    const char* close;   // path under "Canvas" closed with ClosePopUpMenu, or null
+    int next;
+};
+
+// "MainScene": every screen closes back to the one beneath it.
+constexpr BackStep kMainSceneBack[] = {
+    {2, 1.0f, "Menus/ShopHolder", 1},
+    {3, 1.0f, "PopUps/PopUpCrossPromotionOfferWall", 1},
+    {4, 1.0f, "PopUps/PopUpSettings", 1},
+    {5, 1.0f, "PopUps/PopUpInterstitial", 1},
+    {6, 1.5f, "Menus/WorldChooserMenu", 1},
+    {7, 1.0f, "Menus/LevelChooserMenu", 6},
+    {9, 0.0f, nullptr, 1},
+    {10, 1.0f, "PopUps/PopUpMessage", 2},
+};
+}  // namespace
+
+void MenuManager::BackKeyMainScene() {
+    for (const auto& step : kMainSceneBack) {
+        if (step.popupType != popupType) continue;
+        if (step.lock > 0) StartCoroutine(ChangeEscapeBool(step.lock), "ChangeEscapeBool");
+        if (step.close) ClosePopUpMenu(Panel(step.close));
+        popupType = step.next;
+        return;
+    }
+}
+
+void MenuManager::BackKeyGamePlay() {
+    const int mode = GlobalVariables::GameplayMode;
+    auto lock = [this](float seconds) { StartCoroutine(ChangeEscapeBool(seconds), "ChangeEscapeBool"); };
+    auto levelTimer = [] { return FindComponent<LevelTimer>("LevelTimer"); };
+
+    if (mode == 1 || mode == 2) {
+        switch (popupType) {
+            case 1:
+                lock(1.5f);
+                ShowPopUpMenu(Panel("PopUps/PopUpPause"));
+                if (auto* t = levelTimer()) t->PauseGame();
+                popupType = 2;
+                break;
+            case 2:
+                lock(1.5f);
+                ClosePopUpMenu(Panel("PopUps/PopUpPause"));
+                if (auto* t = levelTimer()) t->SetGameActive();
+                popupType = 1;
+                break;
+            case 3:
+                lock(1.5f);
+                ShowPopUpMenu(Panel("PopUps/ShopHolder"));
+                if (auto* t = levelTimer()) t->PauseGame();
+                popupType = 1;
+                break;
+            default: break;
+        }
+    } else if (mode == 0) {
+        switch (popupType) {
+            case 1:
+                lock(2.0f);
+                ShowPopUpMenu(Panel("PopUps/PopUpPause"));
+                popupType = 2;
+                break;
+            case 2:
+                lock(1.5f);
+                ClosePopUpMenu(Panel("PopUps/PopUpPause"));
+                popupType = 1;
+                break;
+            case 3:
+                lock(1.5f);
+                ShowPopUpMenu(Panel("PopUps/ShopHolder"));
+                popupType = 1;
+                break;
+            case 4:
+                lock(2.0f);
+                if (auto* g = FindComponent<LevelGenerator>("LevelGenerator")) g->StartLoadingSceneFromGameplay("home");
+                break;
+            case 5:
+                lock(2.0f);
+                ClosePopUpMenu(Panel("PopUps/PopUpMessage"));
+                popupType = 3;
+                break;
+            default: break;
+        }
+    }
+}
+
+// Sound wrappers -------------------------------------------------------------
+
+void MenuManager::PlayButtonSound() { SoundManager::Do(&SoundManager::Play_ButtonClick); }
+void MenuManager::PlayWorldChooseSound() { SoundManager::Do(&SoundManager::Play_WorldChosse); }
+void MenuManager::PlayIngredientSound() { SoundManager::Do(&SoundManager::Play_Ingredient); }
+void MenuManager::PlayWrongIngredientSound() { SoundManager::Do(&SoundManager::Play_WrongIngredient); }
+void MenuManager::PlaySideFoodSound() { SoundManager::Do(&SoundManager::Play_SideFood); }
+void MenuManager::PlayPowerUpSound() { SoundManager::Do(&SoundManager::Play_PowerUp); }
+
+BURGER_COMPONENT(MenuManager) {
+    b.Field("currentMenu", &MenuManager::currentMenu);
+    b.Field("canEscape", &MenuManager::canEscape);
+    b.Shared("popupType", &MenuManager::popupType);
+    b.Field("disabledObjects", &MenuManager::disabledObjects);
+    b.Field("Levels", &MenuManager::Levels);
+    b.Field("CoinsWorld", &MenuManager::CoinsWorld);
+    b.Field("CoinsLevel", &MenuManager::CoinsLevel);
+    b.Field("CoinsShop", &MenuManager::CoinsShop);
+
+    b.Operation("ShowMenu", &MenuManager::ShowMenu);
+    b.Operation("CloseMenu", &MenuManager::CloseMenu);
+    b.Operation("ShowPopUpMenu", &MenuManager::ShowPopUpMenu);
+    b.Operation("ClosePopUpMenu", &MenuManager::ClosePopUpMenu);
+    b.Operation("ChangePopUpType", &MenuManager::ChangePopUpType);
+    b.Operation("EnableObject", &MenuManager::EnableObject);
+    b.Operation("DisableObject", &MenuManager::DisableObject);
+    b.Operation("ShowMessage", &MenuManager::ShowMessage);
+    b.Operation("ShowRatePopUp", &MenuManager::ShowRatePopUp);
+    b.Operation("ShowPopUpMessageTitleText", &MenuManager::ShowPopUpMessageTitleText);
+    b.Operation("ShowPopUpMessageCustomMessageText", &MenuManager::ShowPopUpMessageCustomMessageText);
+    b.Operation("ShowPopUpDialogTitleText", &MenuManager::ShowPopUpDialogTitleText);
+    b.Operation("ShowPopUpDialogCustomMessageText", &MenuManager::ShowPopUpDialogCustomMessageText);
+    b.Routine("HidePopUp", &MenuManager::HidePopUp);
+    b.Routine("ChangeEscapeBool", &MenuManager::ChangeEscapeBool);
+
+    b.Operation("StartWorldChooser", &MenuManager::StartWorldChooser);
+    b.Operation("MoveLeftWorld", &MenuManager::MoveLeftWorld);
+    b.Operation("MoveRightWorld", &MenuManager::MoveRightWorld);
+    b.Operation("SelectGameMode", &MenuManager::SelectGameMode);
+    b.Operation("SetEmptyStateOfWorldChooser", &MenuManager::SetEmptyStateOfWorldChooser);
+    b.Operation("SetArrivingStateOfWorldChooser", &MenuManager::SetArrivingStateOfWorldChooser);
+    b.Operation("StartModeOrLevelSelector", &MenuManager::StartModeOrLevelSelector);
+    b.Operation("PrepareLevels", &MenuManager::PrepareLevels);
+    b.Operation("LoadLevel", &MenuManager::LoadLevel);
+    b.Operation("LoadNextLevel", &MenuManager::LoadNextLevel);
+    b.Operation("CloseUnlockedPopUpAndStartGoalPopUp", &MenuManager::CloseUnlockedPopUpAndStartGoalPopUp);
+    b.Routine("CloseUnlockedPopUp", &MenuManager::CloseUnlockedPopUp);
+
+    b.Operation("LoadScene", &MenuManager::LoadScene);
+    b.Operation("LoadSceneAsync", &MenuManager::LoadSceneAsync);
+
+    b.Operation("GetCoins", &MenuManager::GetCoins);
+    b.Operation("CallBack", &MenuManager::CallBack);
+    b.Operation("RefreshShopCoins", &MenuManager::RefreshShopCoins);
+    b.Operation("RefreshShopCoins1", &MenuManager::RefreshShopCoins1);
+    b.Operation("RefreshCoins", &MenuManager::RefreshCoins);
+    b.Operation("AddCoinsTest", static_cast<void (MenuManager::*)()>(&MenuManager::AddCoinsTest));
+    b.Operation("TestVideoReward", &MenuManager::TestVideoReward);
+    b.Operation("testTimer", &MenuManager::testTimer);
+
+    b.Operation("PlayButtonSound", &MenuManager::PlayButtonSound);
+    b.Operation("PlayWorldChooseSound", &MenuManager::PlayWorldChooseSound);
+    b.Operation("PlayIngredientSound", &MenuManager::PlayIngredientSound);
+    b.Operation("PlayWrongIngredientSound", &MenuManager::PlayWrongIngredientSound);
+    b.Operation("PlaySideFoodSound", &MenuManager::PlaySideFoodSound);
+    b.Operation("PlayPowerUpSound", &MenuManager::PlayPowerUpSound);
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.hpp"
+#include "engine/Refs.hpp"
+
+class Menu;
+class Text;
+
+// The menu controller on the scene object "Canvas" of "MainScene" and
+// "GamePlay": the menu stack and pop-ups, the back key, the world chooser and
+// level selector, scene loading, coins and the button sound wrappers.
+// Panels are passed as their scene objects (the object carrying `Menu`).
+class MenuManager : public Component {
+public:
+    // The full-screen menu now open (an object carrying Menu).
+    ObjectRef currentMenu;
+    bool canEscape = true;
+    // Back-key state; the same number means different screens in the two scenes.
+    static int popupType;
+    std::vector<ObjectRef> disabledObjects;
+    ObjectRef Levels;  // "LevelsHolder"
+    ObjectRef CoinsWorld, CoinsLevel, CoinsShop;
+
+    // The menu manager of the loaded scene ("Canvas"), or null (logged).
+    static MenuManager* OnCanvas();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // Menu stack and pop-ups.
+    void ShowMenu(GameObject* menu);
+    void CloseMenu(GameObject* menu);
+    void ShowPopUpMenu(GameObject* menu);
+    void ClosePopUpMenu(GameObject* menu);
+    Routine HidePopUp(GameObject* menu);
+    void ChangePopUpType(int number);
+    Routine ChangeEscapeBool(float time);
+    void EnableObject(GameObject* object);
+    void DisableObject(GameObject* object);
+    void ShowMessage(std::string message);
+    void ShowRatePopUp();
+    void ShowPopUpMessage(const std::string& messageTitleText, const std::string& messageText);
+    void ShowPopUpMessageTitleText(std::string messageTitleText);
+    void ShowPopUpMessageCustomMessageText(std::string messageText);
+    void ShowPopUpDialog(const std::string& messageTitleText, const std::string& messageText);
+    void ShowPopUpDialogTitleText(std::string messageTitleText);
+    void ShowPopUpDialogCustomMessageText(std::string messageText);
+
+    // Panels by path below "Canvas" ("PopUps/PopUpPause"), for code callers.
+    GameObject* Panel(const std::string& pathUnderCanvas) const;
+
+    // World chooser and level selector.
+    void StartWorldChooser();
+    void MoveLeftWorld();
+    void MoveRightWorld();
+    void SelectGameMode(int numberOfGameMode);
+    void SetEmptyStateOfWorldChooser();
+    void SetArrivingStateOfWorldChooser();
+    void StartModeOrLevelSelector();
+    void PrepareLevels();
+    void LoadLevel(int lvl);
+    void LoadNextLevel();
+    void CloseUnlockedPopUpAndStartGoalPopUp();
+    Routine CloseUnlockedPopUp();
+    // Whether the selected world may be started; plays the lock animation when not.
+    bool WorldGate();
+
+    // Scene loading for buttons.
+    void LoadScene(std::string levelName);
+    void LoadSceneAsync(std::string levelName);
+
+    // Coins.
+    void GetCoins();
+    void CallBack();
+    void RefreshShopCoins();
+    void RefreshShopCoins1();
+    void RefreshCoins();
+    void AddCoinsTest();
+    void AddCoinsTest(int amount);
+    void TestVideoReward();
+    void testTimer();
+
+    // Sound wrappers for buttons.
+    void PlayButtonSound();
+    void PlayWorldChooseSound();
+    void PlayIngredientSound();
+    void PlayWrongIngredientSound();
+    void PlaySideFoodSound();
+    void PlayPowerUpSound();
+
+private:
+    void BackKeyMainScene();
+    void BackKeyGamePlay();
+    void StartCoinCounter(int amount, Text* label);
+};

@@ -1,0 +1,104 @@
+// Coin labels, the shop's rewarded video and the advert rewards of MenuManager.
+#include "channel/ClientIde.hpp"
+#include "channel/ClientIdeSystem.hpp"
+#include "engine/Animator.hpp"
+#include "engine/Button.hpp"
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Image.hpp"
+#include "engine/Log.hpp"
+#include "engine/Store.hpp"
+#include "engine/Text.hpp"
+#include "menus/MenuManager.hpp"
+#include "state/ChampionshipCooldown.hpp"
+#include "state/GlobalVariables.hpp"
+
+namespace {
+constexpr int kVideoReward = 100;
+constexpr int kHomeVideoReward = 100;
+constexpr int kTestGrant = 1000;
+// An advert takes half an hour off the championship's rest.
+constexpr float kAdvertRestCut = 1800;
+
+Text* Label(GameObject* object) { return Get<Text>(object); }
+
+void SetBalance(GameObject* object) {
+    if (auto* t = Label(object)) t->text = std::to_string(GlobalVariables::coins);
+}
+}  // namespace
+
+void MenuManager::StartCoinCounter(int amount, Text* label) {
+    StartCoroutine(GlobalVariables::moneyCounter(amount, label), "moneyCounter");
+}
+
+void MenuManager::GetCoins() {
+    const uint64_t self = id();
+    ClientIdeSystem::Control(ClientIde::Video, std::string("100"), [self](bool watched) {
+        if (!watched) return;
+        // The menu may have been unloaded while the video played.
+        if (auto* m = dynamic_cast<MenuManager*>(Engine::Current().ComponentById(self))) {
+            m->CallBack();
+        } else if (auto* g = GlobalVariables::Instance()) {
+            // A watched video is never lost: pay it with no label to count on.
+            g->StartCoroutine(GlobalVariables::moneyCounter(kVideoReward, nullptr), "moneyCounter");
+        } else {
+            Debug("video watched, but there is no game state to pay it into");
+        }
+    });
+}
+
+void MenuManager::CallBack() {
+    StartCoinCounter(kVideoReward, Label(Find("CoinShopText")));
+    RefreshShopCoins();
+}
+
+void MenuManager::RefreshShopCoins() { SetBalance(Find("CoinShopText")); }
+
+void MenuManager::RefreshShopCoins1() {
+    SetBalance(Find("CoinlWorldChooserText"));
+    SetBalance(Find("CoinHomeText"));
+}
+
+void MenuManager::RefreshCoins() {
+    if (Engine::Current().sceneName() == "MainScene") {
+        GameObject* canvas = Find("Canvas");
+        SetBalance(FindIn(canvas,
+                          "Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/HeaderHolder/CoinHolderlHolder/"
+                          "CoinlWorldChooserText"));
+        SetBalance(FindIn(canvas,
+                          "Menus/LevelChooserMenu/LevelsChooseHolder/AnimationHolder/HeaderHolder/CoinHolderlHolder/"
+                          "CoinlLevelsChooserText"));
+    } else {
+        SetBalance(Find("CoinsText"));
+    }
+}
+
+void MenuManager::AddCoinsTest() { AddCoinsTest(kTestGrant); }
+
+void MenuManager::AddCoinsTest(int amount) { StartCoinCounter(amount, Label(Find("CoinShopText"))); }
+
+void MenuManager::TestVideoReward() {
+    if (auto* a = Get<Animator>(Find("CoinHomeHolder"))) a->Play("HomeCoinsWatchVideo");
+    StartCoinCounter(kHomeVideoReward, Label(Find("CoinHomeText")));
+}
+
+void MenuManager::testTimer() {
+    float& counterTime = ChampionshipCooldown::counterTime();
+    Store& store = Store::Current();
+    if (counterTime > kAdvertRestCut) {
+        Debug("OnFullScreenADdisplayed smanji za vece od 1800");
+        counterTime -= kAdvertRestCut;
+        store.SetInt("ChefPlayed", 0);
+        store.SetFloat("ChefTimer", counterTime);
+    } else {
+        counterTime = 0;
+        Debug("OnFullScreenADdisplayed psotqavi na 0");
+        SetActive(Find("Available"), false);
+        GameObject* chef = Find("ChefDeselected");
+        if (auto* b = Get<Button>(chef)) b->interactable = true;
+        if (auto* img = Get<Image>(FindIn(chef, "ChefBlue"))) img->color = Color::White();
+        store.SetFloat("ChefTimer", 0);
+        store.SetInt("ChefPlayed", 1);
+    }
+    store.Save();
+}

@@ -1,0 +1,253 @@
+// World chooser, mode tabs and level selector of MenuManager.
+#include <algorithm>
+#include <charconv>
+
+#include "channel/ClientIde.hpp"
+#include "channel/ClientIdeSystem.hpp"
+#include "engine/Animator.hpp"
+#include "engine/Button.hpp"
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
+#include "engine/Text.hpp"
+#include "menus/MenuManager.hpp"
+#include "menus/SoundManager.hpp"
+#include "menus/StringLoggingExtensions.hpp"
+#include "state/GlobalVariables.hpp"
+
+namespace {
+constexpr int kLevelsPerWorld = 60;
+constexpr int kLevelsPerRow = 5;
+// Scroll offset of the level grid's first row and the height of one row.
+constexpr float kFirstRowY = -1745;
+constexpr float kRowHeight = 294;
+
+const std::string kWorldChooseHolder = "Menus/WorldChooserMenu/WorldChooseHolder";
+const std::string kWorldCoinLabel =
+    "Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/HeaderHolder/CoinHolderlHolder/CoinlWorldChooserText";
+const std::string kLevelCoinLabel =
+    "Menus/LevelChooserMenu/LevelsChooseHolder/AnimationHolder/HeaderHolder/CoinHolderlHolder/CoinlLevelsChooserText";
+
+void Play(GameObject* object, const std::string& state) {
+    if (auto* a = Get<Animator>(object)) a->Play(state);
+}
+
+void SetLabel(GameObject* object, const std::string& text) {
+    if (auto* t = Get<Text>(object)) t->text = text;
+}
+
+// The level button's still look. Animation state names cannot hold blanks, so
+// the controller may name it "Still" instead.
+void PlayStill(GameObject* look) {
+    auto* a = Get<Animator>(look);
+    if (!a) return;
+    if (a->HasState("New State")) a->Play("New State");
+    else if (a->HasState("Still")) a->Play("Still");
+}
+
+void AskForNativeAd() { ClientIdeSystem::Control(ClientIde::Native, std::string("108")); }
+
+// One carousel move: the world selected afterwards and the state that shows it.
+struct CarouselMove {
+    int from;
+    int to;
+    const char* state;
+};
+constexpr CarouselMove kMoveLeft[] = {{1, 2, "WorldsMove1"}, {2, 0, "WorldsMove2"}, {0, 1, "WorldsMove3"}};
+constexpr CarouselMove kMoveRight[] = {
+    {1, 0, "WorldsMove3Reverse"}, {2, 1, "WorldsMove1Reverse"}, {0, 2, "WorldsMove2Reverse"}};
+
+template <size_t N> bool Move(const CarouselMove (&table)[N]) {
+    for (const auto& m : table) {
+        if (m.from != GlobalVariables::numberOfWorldSelected) continue;
+        GlobalVariables::numberOfWorldSelected = m.to;
+        Play(Find("WorldsHolder"), m.state);
+        return true;
+    }
+    Debug("greska u GlobalVariables.numberOfWorld " + std::to_string(GlobalVariables::numberOfWorldSelected));
+    return false;
+}
+
+// A ledger entry as a number; anything else reads as locked.
+int EntryValue(const std::string& entry) {
+    int v = -1;
+    auto [p, ec] = std::from_chars(entry.data(), entry.data() + entry.size(), v);
+    if (ec != std::errc() || p != entry.data() + entry.size()) return -1;
+    return v;
+}
+}  // namespace
+
+void MenuManager::StartWorldChooser() {
+    AskForNativeAd();
+    if (GlobalVariables::tutorialPassed) {
+        Play(Panel("Menus/MainMenu"), "Departing");
+        SetLabel(Panel(kWorldCoinLabel), std::to_string(GlobalVariables::coins));
+        return;
+    }
+    // The first play goes straight into the tutorial level.
+    GlobalVariables::SceneToLoad = 1;
+    GlobalVariables::currentLevel = 1;
+    ShowMenu(Panel("PopUps/LoadingMenu"));
+    SoundManager::Do(&SoundManager::Stop_MenuMusic);
+    SoundManager::Do(&SoundManager::Play_LoadingArrival);
+}
+
+void MenuManager::MoveLeftWorld() {
+    AskForNativeAd();
+    Move(kMoveLeft);
+    Debug("SVET JE " + std::to_string(GlobalVariables::numberOfWorldSelected));
+}
+
+void MenuManager::MoveRightWorld() {
+    AskForNativeAd();
+    Move(kMoveRight);
+}
+
+void MenuManager::SelectGameMode(int numberOfGameMode) {
+    if (numberOfGameMode < 0 || numberOfGameMode > 2) {
+        Debug("SelectGameMode: no mode " + std::to_string(numberOfGameMode));
+        return;
+    }
+    GameObject* deselected = Find("DeselectedHolder");
+    GameObject* selected = Find("SelectedHolder");
+    if (!deselected || !selected) return;
+    const int current = GlobalVariables::GameplayMode;
+    if (current >= 0 && current <= 2) {
+        SetActive(ChildOf(deselected, current), true);
+        SetActive(ChildOf(selected, current), false);
+    }
+    SetActive(ChildOf(deselected, numberOfGameMode), false);
+    SetActive(ChildOf(selected, numberOfGameMode), true);
+    GlobalVariables::GameplayMode = numberOfGameMode;
+}
+
+void MenuManager::SetEmptyStateOfWorldChooser() { Play(Panel(kWorldChooseHolder), "Empty"); }
+
+void MenuManager::SetArrivingStateOfWorldChooser() { Play(Panel(kWorldChooseHolder), "LevelChooseArriving"); }
+
+bool MenuManager::WorldGate() {
+    const int world = GlobalVariables::numberOfWorldSelected;
+    const int unlocked = GlobalVariables::numberOfWorldUnlocked;
+    if (world == 1) return true;
+    if (world == 2) {
+        if (unlocked >= 2) return true;
+        Play(Find("World2/Locked"), "LockedWorldClick");
+        return false;
+    }
+    if (unlocked == 3) return true;
+    Play(Find("World3/Locked"), "LockedWorldClick");
+    return false;
+}
+
+void MenuManager::StartModeOrLevelSelector() {
+    AskForNativeAd();
+    switch (GlobalVariables::GameplayMode) {
+        case 2:
+            Debug("Pusti TIME-ATTACK mode");
+            SoundManager::Do(&SoundManager::Stop_MenuMusic);
+            if (!WorldGate()) return;
+            GlobalVariables::SceneToLoad = 2;
+            ShowMenu(Panel("PopUps/LoadingMenu"));
+            return;
+        case 1: {
+            SetLabel(Panel(kLevelCoinLabel), std::to_string(GlobalVariables::coins));
+            if (!WorldGate()) return;
+            const int world = GlobalVariables::numberOfWorldSelected;
+            const char* title = world == 1 ? "第一章" : world == 2 ? "第二章" : "第三章";
+            SetLabel(FindIn(Find("Menus"), "LevelChooserMenu/LevelsChooseHolder/AnimationHolder/LevelChooseText"), title);
+            ShowPopUpMenu(Panel("Menus/LevelChooserMenu"));
+            // The back key must close the level selector now that it is in front.
+            popupType = 7;
+            PrepareLevels();
+            return;
+        }
+        default:
+            Debug("Pusti SAMPIONAT mode");
+            SoundManager::Do(&SoundManager::Stop_MenuMusic);
+            if (!WorldGate()) return;
+            GlobalVariables::SceneToLoad = 3;
+            ShowPopUpMenu(Panel("PopUps/LoadingMenu"));
+            return;
+    }
+}
+
+void MenuManager::PrepareLevels() {
+    const int world = GlobalVariables::numberOfWorldSelected;
+    GlobalVariables* g = GlobalVariables::Instance();
+    const std::vector<std::string>* entries = nullptr;
+    if (g) {
+        if (world == 1) entries = &g->world1Stars;
+        else if (world == 2) entries = &g->world2Stars;
+        else if (world == 0) entries = &g->world3Stars;
+    }
+
+    int newest = 0;
+    GameObject* holder = Levels.get();
+    if (!holder) holder = Find("LevelsHolder");
+    if (entries && holder) {
+        for (int i = 0; i < kLevelsPerWorld; ++i) {
+            const std::string e = i < int(entries->size()) ? (*entries)[size_t(i)] : std::string("-1");
+            Debug(StringLoggingExtensions::Colored("svet " + std::to_string(world) + " nivo " + std::to_string(i) +
+                                                       " zvezdice " + e,
+                                                   Colors::fuchsia));
+            GameObject* button = holder->GetChild(i);
+            if (!button) continue;
+            GameObject* unlocked = button->GetChild(1);
+            GameObject* locked = button->GetChild(2);
+            GameObject* stars = unlocked ? unlocked->TryFind("StarsHolder") : nullptr;
+            for (int s = 0; s < 3; ++s) SetActive(stars ? stars->GetChild(s) : nullptr, false);
+
+            const int value = EntryValue(e);
+            if (value < 0 && e != "-1") Debug("level " + std::to_string(i + 1) + ": unreadable ledger entry \"" + e + "\"");
+            auto* b = button->GetComponent<Button>();
+            if (value >= 0) {
+                if (b) b->interactable = true;
+                SetActive(unlocked, true);
+                SetActive(locked, false);
+                if (value == 0) {
+                    Debug(StringLoggingExtensions::Colored("novi nivo u svetu " + std::to_string(world), Colors::fuchsia));
+                    Play(unlocked, "LevelSelectSparkleIdle");
+                    newest = i;
+                } else {
+                    PlayStill(unlocked);
+                    for (int s = 0; s < std::min(value, 3); ++s) SetActive(stars ? stars->GetChild(s) : nullptr, true);
+                }
+            } else {
+                if (b) b->interactable = false;
+                SetActive(unlocked, false);
+                SetActive(locked, true);
+                PlayStill(unlocked);
+            }
+        }
+    }
+
+    const int row = newest / kLevelsPerRow;
+    if (GameObject* content = Find("Content")) content->rect.anchoredPosition = {0, kFirstRowY + kRowHeight * row};
+}
+
+void MenuManager::LoadLevel(int lvl) {
+    AskForNativeAd();
+    GlobalVariables::SceneToLoad = 1;
+    GlobalVariables::currentLevel = lvl;
+    ShowMenu(Panel("PopUps/LoadingMenu"));
+    SoundManager::Do(&SoundManager::Stop_MenuMusic);
+    SoundManager::Do(&SoundManager::Play_LoadingArrival);
+}
+
+void MenuManager::LoadNextLevel() {
+    AskForNativeAd();
+    GlobalVariables::SceneToLoad = 1;
+    GlobalVariables::currentLevel += 1;
+    GameObject* loading = Panel("PopUps/LoadingHolder");
+    SetActive(loading, true);
+    Play(FindIn(loading, "LoadingHolder/AnimationHolder"), "LoadingGameplayDeparting");
+    ShowMenu(loading);
+}
+
+void MenuManager::CloseUnlockedPopUpAndStartGoalPopUp() { StartCoroutine("CloseUnlockedPopUp"); }
+
+Routine MenuManager::CloseUnlockedPopUp() {
+    ClosePopUpMenu(Panel("PopUps/PopUpUnlocked"));
+    co_await Seconds(0.75);
+    ShowPopUpMenu(Panel("PopUps/PopUpGoal"));
+}

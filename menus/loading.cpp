@@ -1,0 +1,17 @@
+#include "menus/loading.hpp"
+
+#include "channel/ClientIde.hpp"
+#include "channel/ClientIdeSystem.hpp"
+#include "engine/ClassBinder.hpp"
+#include "engine/Engine.hpp"
+
+namespace {
+constexpr int kNextStartScene = 1;
+}
+
+void loading::Start() {
+    Engine::Current().LoadScene(kNextStartScene);
+    ClientIdeSystem::Control(ClientIde::Native, std::string("102"));
+}
+
+BURGER_COMPONENT(loading) { (void)b; }

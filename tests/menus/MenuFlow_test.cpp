@@ -1,0 +1,191 @@
+// The menus' flow end to end, through the real binary and its scripted driver.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Game {
+public:
+    Game() {
+        static std::atomic<int> counter{0};
+        data_ = fs::temp_directory_path() / ("burger-menuflow-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+        fs::create_directories(data_);
+    }
+    ~Game() {
+        std::error_code ec;
+        fs::remove_all(data_, ec);
+    }
+    // Runs one launch of the game on this data folder; one reply per command.
+    std::vector<std::string> Run(const std::vector<std::string>& commands) {
+        const fs::path script = data_ / "script.txt";
+        {
+            std::ofstream out(script);
+            for (auto& c : commands) out << c << "\n";
+            out << "quit\n";
+        }
+        const std::string cmd = std::string(BURGER_BINARY) + " --headless --data " + (data_ / "game").string() + " < " +
+                                script.string() + " 2>/dev/null";
+        std::vector<std::string> replies;
+        FILE* p = popen(cmd.c_str(), "r");
+        if (!p) return replies;
+        std::string line;
+        for (int ch; (ch = fgetc(p)) != EOF;) {
+            if (ch == '\n') {
+                replies.push_back(line);
+                line.clear();
+            } else {
+                line += char(ch);
+            }
+        }
+        pclose(p);
+        EXPECT_EQ(replies.size(), commands.size() + 1) << "one reply per command";
+        replies.resize(commands.size());
+        return replies;
+    }
+
+private:
+    fs::path data_;
+};
+
+// A script with the replies expected for some of its commands ("" = any).
+struct Step {
+    std::string command;
+    std::string expect;
+};
+
+void Play(Game& game, const std::vector<Step>& steps) {
+    std::vector<std::string> commands;
+    for (auto& s : steps) commands.push_back(s.command);
+    auto replies = game.Run(commands);
+    for (size_t i = 0; i < steps.size() && i < replies.size(); ++i)
+        if (!steps[i].expect.empty()) {
+            EXPECT_EQ(replies[i], steps[i].expect) << "step " << i << ": " << steps[i].command;
+        }
+}
+
+const std::string kPlay = "tap Canvas/Menus/MainMenu/AnimationHolder/ButtonPlay";
+
+TEST(MenuFlow, FirstLaunchReachesTheMenuAndPlayGoesStraightIntoLevelOne) {
+    Game game;
+    Play(game, {
+                   {"wait 6", "ok"},
+                   {"scene", "MainScene"},
+                   {"pref appStartedNumber", "1"},
+                   {"text CoinHomeText", "0"},
+                   {"get MenuManager.popupType", "1"},
+                   {"call Canvas MenuManager StartWorldChooser", "ok"},
+                   {"get GlobalVariables.SceneToLoad", "1"},
+                   {"get GlobalVariables.currentLevel", "1"},
+                   {"active Canvas/Menus/WorldChooserMenu", "0"},
+                   {"wait 1", "ok"},
+                   {"scene", "LoadingGamePlayScene"},
+                   {"wait 1.2", "ok"},
+                   {"scene", "GamePlay"},
+               });
+    Play(game, {{"wait 6", "ok"}, {"scene", "MainScene"}, {"pref appStartedNumber", "2"}});
+}
+
+TEST(MenuFlow, AWonLevelShowsInTheMenusAndTheNextLevelIsOpen) {
+    Game game;
+    Play(game, {
+                   {"wait 6", "ok"},
+                   {kPlay, "ok"},
+                   {"wait 2.5", "ok"},
+                   {"scene", "GamePlay"},
+                   {"wait 2", "ok"},
+                   // the shift ends with a score well above the goal
+                   {"set LevelGenerator.score 100000", "ok"},
+                   {"call LevelTimer LevelTimer ShowWinLosePopUpWithDelay", "ok"},
+                   {"pref tutorialPassed", "1"},
+                   {"call LevelGenerator LevelGenerator StartLoadingSceneFromGameplay home", "ok"},
+                   {"wait 1.5", "ok"},
+                   {"scene", "MainScene"},
+                   {"text TextStarsCurrentWorldChooser", "3"},
+                   {"text WorldsHolder/World1/StarsHolder/NumberHolder/TextStarsCurrent", "3"},
+                   {kPlay, "ok"},
+                   {"wait 1", "ok"},
+                   {"active Canvas/Menus/WorldChooserMenu", "1"},
+                   {"get MenuManager.popupType", "6"},
+                   {"active Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/WorldsHolder/World2/Locked",
+                    "1"},
+                   // the carousel goes round once and the second world is still closed
+                   {"tap Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ArrowLeft", "ok"},
+                   {"state WorldsHolder", "WorldsMove1"},
+                   {"get GlobalVariables.numberOfWorldSelected", "2"},
+                   {"tap Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ButtonStart", "ok"},
+                   {"state World2/Locked", "LockedWorldClick"},
+                   {"active Canvas/Menus/LevelChooserMenu", "0"},
+                   {"tap Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ArrowRight", "ok"},
+                   {"wait 0.5", "ok"},
+                   {"get GlobalVariables.numberOfWorldSelected", "1"},
+                   {"tap Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ModesHolder/DeselectedHolder/"
+                    "TimeAttackDeselected",
+                    "ok"},
+                   {"get GlobalVariables.GameplayMode", "2"},
+                   {"tap Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ModesHolder/DeselectedHolder/"
+                    "CareerDeselected",
+                    "ok"},
+                   {"get GlobalVariables.GameplayMode", "1"},
+                   {"tap Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ButtonStart", "ok"},
+                   {"wait 0.5", "ok"},
+                   {"active Canvas/Menus/LevelChooserMenu", "1"},
+                   {"get MenuManager.popupType", "7"},
+                   {"active LevelsHolder/Level01/Unlocked/StarsHolder/Star3", "1"},
+                   {"state LevelsHolder/Level02/Unlocked", "LevelSelectSparkleIdle"},
+                   {"active LevelsHolder/Level03/Locked", "1"},
+                   {"tap LevelsHolder/Level03", ""},
+                   {"get GlobalVariables.currentLevel", "1"},
+                   // back closes the level selector, then the world chooser
+                   {"back", "ok"},
+                   {"get MenuManager.popupType", "6"},
+                   {"wait 1.5", "ok"},
+                   {"active Canvas/Menus/LevelChooserMenu", "0"},
+                   {"tap Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ButtonStart", "ok"},
+                   {"wait 0.5", "ok"},
+                   {"tap LevelsHolder/Level02", "ok"},
+                   {"get GlobalVariables.currentLevel", "2"},
+                   {"wait 2.5", "ok"},
+                   {"scene", "GamePlay"},
+               });
+}
+
+TEST(MenuFlow, SettingsAndShopFollowTheBackKey) {
+    Game game;
+    Play(game, {
+                   {"wait 6", "ok"},
+                   {"sent", ""},
+                   {"tap Canvas/Menus/MainMenu/AnimationHolder/ButtonSettings", "ok"},
+                   {"sent", "ADShowNative 101 | TestADShowNative 101"},
+                   {"get MenuManager.popupType", "4"},
+                   {"back", "ok"},
+                   {"get MenuManager.popupType", "1"},
+                   {"wait 1.5", "ok"},
+                   {"active Canvas/PopUps/PopUpSettings", "0"},
+                   {"tap Canvas/Menus/MainMenu/AnimationHolder/ButtonShop", "ok"},
+                   {"get MenuManager.popupType", "2"},
+                   {"text CoinShopText", "0"},
+                   {"tap Canvas/Menus/ShopHolder/AnimationHolder/ItemsHolder/VideoItem/ButtonVideo", "ok"},
+                   {"sent", "ADShowVideo 100"},
+                   {"host callMsg ok", "ok"},
+                   {"pref coins", "100"},
+                   {"wait 1", "ok"},
+                   {"text CoinShopText", "100"},
+                   {"back", "ok"},
+                   {"wait 1.5", "ok"},
+                   {"active Canvas/Menus/ShopHolder", "0"},
+                   {"text CoinHomeText", ""},
+                   {"back", "ok"},
+                   {"scene", "MainScene"},
+               });
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+#include "MenuFixture.hpp"
+
+#include "engine/AudioSource.hpp"
+#include "menus/SoundManager.hpp"
+
+using namespace menutest;
+
+namespace {
+
+const std::string kWorlds = "Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/WorldsHolder";
+const std::string kDeselected = "Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ModesHolder/DeselectedHolder";
+const std::string kSelected = "Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ModesHolder/SelectedHolder";
+
+struct WorldChooser : ::testing::Test {
+    MenuEngine t;
+    void SetUp() override {
+        t.AddGameState();
+        t.AddSound();
+        t.Load("MainScene");
+        t.Sent();
+        Log::TakeRecent();
+    }
+    MenuManager& m() { return *Manager(); }
+    bool MenuMusicPlaying() {
+        auto* a = FindComponent<AudioSource>("SoundManager/MenuMusic");
+        return a && a->isPlaying();
+    }
+    bool Tab(const std::string& holder, int i) { return ChildOf(Obj(holder), i)->activeSelf(); }
+};
+
+TEST_F(WorldChooser, CarouselMovesByTheTable) {
+    struct Row {
+        int before;
+        bool left;
+        int after;
+        const char* state;  // null: nothing played
+    };
+    const Row rows[] = {
+        {1, true, 2, "WorldsMove1"},         {2, true, 0, "WorldsMove2"},         {0, true, 1, "WorldsMove3"},
+        {1, false, 0, "WorldsMove3Reverse"}, {2, false, 1, "WorldsMove1Reverse"}, {0, false, 2, "WorldsMove2Reverse"},
+        {3, true, 3, nullptr},               {-1, false, -1, nullptr},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.before) + (r.left ? " left" : " right"));
+        Obj(kWorlds)->GetComponent<Animator>()->Play("World1Shown");
+        GlobalVariables::numberOfWorldSelected = r.before;
+        Log::TakeRecent();
+        if (r.left) m().MoveLeftWorld();
+        else m().MoveRightWorld();
+        EXPECT_EQ(GlobalVariables::numberOfWorldSelected, r.after);
+        EXPECT_EQ(StateOf(kWorlds), r.state ? r.state : "World1Shown");
+        EXPECT_EQ(t.Sent(), "ADShowNative 108");
+        if (!r.state) {
+            EXPECT_TRUE(t.Logged("greska u GlobalVariables.numberOfWorld " + std::to_string(r.before)));
+        } else if (r.left) {
+            EXPECT_TRUE(t.Logged("SVET JE " + std::to_string(r.after)));
+        }
+    }
+}
+
+TEST_F(WorldChooser, ThreeLeftsComeBackToTheFirstWorld) {
+    m().ShowPopUpMenu(Obj("Canvas/Menus/WorldChooserMenu"));
+    std::vector<std::string> states;
+    for (int i = 0; i < 3; ++i) {
+        m().MoveLeftWorld();
+        states.push_back(StateOf(kWorlds));
+        t.engine->Advance(0.5);
+    }
+    EXPECT_EQ(states, (std::vector<std::string>{"WorldsMove1", "WorldsMove2", "WorldsMove3"}));
+    EXPECT_EQ(GlobalVariables::numberOfWorldSelected, 1);
+    EXPECT_EQ(StateOf(kWorlds), "World1Shown");
+    EXPECT_FLOAT_EQ(Obj(kWorlds)->rect.anchoredPosition.x, 0);
+}
+
+TEST_F(WorldChooser, ModeTabsFollowTheSelection) {
+    ASSERT_EQ(GlobalVariables::GameplayMode, 1);
+    EXPECT_TRUE(Tab(kSelected, 1));
+    EXPECT_FALSE(Tab(kDeselected, 1));
+
+    m().SelectGameMode(2);
+    EXPECT_EQ(GlobalVariables::GameplayMode, 2);
+    EXPECT_TRUE(Tab(kDeselected, 1));
+    EXPECT_FALSE(Tab(kSelected, 1));
+    EXPECT_FALSE(Tab(kDeselected, 2));
+    EXPECT_TRUE(Tab(kSelected, 2));
+
+    m().SelectGameMode(2);  // the current mode stays selected
+    EXPECT_FALSE(Tab(kDeselected, 2));
+    EXPECT_TRUE(Tab(kSelected, 2));
+
+    m().SelectGameMode(0);
+    EXPECT_TRUE(Tab(kSelected, 0));
+    EXPECT_FALSE(Tab(kSelected, 2));
+    EXPECT_TRUE(Tab(kDeselected, 2));
+    for (int i : {1, 2}) EXPECT_FALSE(Tab(kSelected, i));
+
+    m().SelectGameMode(5);  // no such tab: nothing changes
+    EXPECT_EQ(GlobalVariables::GameplayMode, 0);
+    EXPECT_TRUE(Tab(kSelected, 0));
+}
+
+struct GateRow {
+    int world;
+    int unlocked;
+    bool open;
+};
+constexpr GateRow kGate[] = {
+    {1, 1, true},  {2, 1, false}, {2, 2, true},  {2, 3, true},  {0, 1, false},
+    {0, 2, false}, {0, 3, true},  {7, 2, false}, {7, 3, true},
+};
+
+TEST_F(WorldChooser, WorldGateForCareer) {
+    for (const auto& g : kGate) {
+        SCOPED_TRACE("world " + std::to_string(g.world) + " unlocked " + std::to_string(g.unlocked));
+        SetActive(Obj("Canvas/Menus/LevelChooserMenu"), false);
+        MenuManager::popupType = 6;
+        for (const char* lock : {"World2/Locked", "World3/Locked"}) Obj(lock)->GetComponent<Animator>()->Play("Idle");
+        GlobalVariables::GameplayMode = 1;
+        GlobalVariables::numberOfWorldSelected = g.world;
+        GlobalVariables::numberOfWorldUnlocked = g.unlocked;
+        m().StartModeOrLevelSelector();
+        EXPECT_EQ(Active("Canvas/Menus/LevelChooserMenu"), g.open);
+        EXPECT_EQ(MenuManager::popupType, g.open ? 7 : 6);
+        const char* lock = g.world == 2 ? "World2/Locked" : "World3/Locked";
+        EXPECT_EQ(StateOf(lock), g.open ? "Idle" : "LockedWorldClick");
+    }
+}
+
+TEST_F(WorldChooser, RefusedTimeAttackOrChampionshipLeavesTheMusicOffAndNothingChosen) {
+    for (int mode : {2, 0}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        SoundManager::Instance()->Play_MenuMusic();
+        ASSERT_TRUE(MenuMusicPlaying());
+        GlobalVariables::GameplayMode = mode;
+        GlobalVariables::numberOfWorldSelected = 2;
+        GlobalVariables::numberOfWorldUnlocked = 1;
+        GlobalVariables::SceneToLoad = 1;
+        m().StartModeOrLevelSelector();
+        EXPECT_FALSE(MenuMusicPlaying());
+        EXPECT_EQ(GlobalVariables::SceneToLoad, 1);
+        EXPECT_FALSE(Active("Canvas/PopUps/LoadingMenu"));
+        EXPECT_EQ(StateOf("World2/Locked"), "LockedWorldClick");
+        EXPECT_TRUE(t.Logged(mode == 2 ? "Pusti TIME-ATTACK mode" : "Pusti SAMPIONAT mode"));
+    }
+}
+
+TEST_F(WorldChooser, RefusedCareerStartKeepsTheMusic) {
+    ASSERT_TRUE(MenuMusicPlaying());
+    GlobalVariables::numberOfWorldSelected = 0;
+    GlobalVariables::numberOfWorldUnlocked = 2;
+    m().StartModeOrLevelSelector();
+    EXPECT_TRUE(MenuMusicPlaying());
+    EXPECT_FALSE(Active("Canvas/Menus/LevelChooserMenu"));
+}
+
+TEST_F(WorldChooser, TimeAttackReplacesTheMenuChampionshipOpensOverIt) {
+    GlobalVariables::GameplayMode = 2;
+    m().StartModeOrLevelSelector();
+    EXPECT_EQ(GlobalVariables::SceneToLoad, 2);
+    EXPECT_TRUE(IsOpen("Canvas/PopUps/LoadingMenu"));
+    EXPECT_FALSE(IsOpen("Canvas/Menus/MainMenu"));
+    EXPECT_EQ(t.Sent(), "ADShowNative 108");
+
+    t.Load("MainScene");
+    GlobalVariables::GameplayMode = 0;
+    m().StartModeOrLevelSelector();
+    EXPECT_EQ(GlobalVariables::SceneToLoad, 3);
+    EXPECT_TRUE(IsOpen("Canvas/PopUps/LoadingMenu"));
+    EXPECT_TRUE(IsOpen("Canvas/Menus/MainMenu"));
+}
+
+TEST_F(WorldChooser, CareerOpensTheLevelSelectorWithTheChapterTitle) {
+    const std::string title = "Canvas/Menus/LevelChooserMenu/LevelsChooseHolder/AnimationHolder/LevelChooseText";
+    const std::string coins =
+        "Canvas/Menus/LevelChooserMenu/LevelsChooseHolder/AnimationHolder/HeaderHolder/CoinHolderlHolder/"
+        "CoinlLevelsChooserText";
+    GlobalVariables::numberOfWorldUnlocked = 3;
+    GlobalVariables::coins = 4321;
+    const std::pair<int, const char*> worlds[] = {{1, "第一章"}, {2, "第二章"}, {0, "第三章"}};
+    for (auto [world, chapter] : worlds) {
+        GlobalVariables::numberOfWorldSelected = world;
+        m().StartModeOrLevelSelector();
+        EXPECT_EQ(TextOf(title), chapter);
+        EXPECT_TRUE(IsOpen("Canvas/Menus/LevelChooserMenu"));
+    }
+    EXPECT_EQ(TextOf(coins), "4321");
+}
+
+TEST_F(WorldChooser, FirstPlayGoesStraightIntoTheTutorialLevel) {
+    ASSERT_FALSE(GlobalVariables::tutorialPassed);
+    GlobalVariables::GameplayMode = 2;
+    GlobalVariables::numberOfWorldSelected = 2;
+    ASSERT_TRUE(MenuMusicPlaying());
+    m().StartWorldChooser();
+    EXPECT_EQ(t.Sent(), "ADShowNative 108");
+    EXPECT_EQ(GlobalVariables::SceneToLoad, 1);
+    EXPECT_EQ(GlobalVariables::currentLevel, 1);
+    EXPECT_EQ(GlobalVariables::GameplayMode, 2);
+    EXPECT_EQ(GlobalVariables::numberOfWorldSelected, 2);
+    EXPECT_TRUE(IsOpen("Canvas/PopUps/LoadingMenu"));
+    EXPECT_FALSE(MenuMusicPlaying());
+    EXPECT_EQ(FindComponent<AudioSource>("SoundManager/LoadingArrival")->playCount(), 1);
+    t.engine->Advance(1.5);
+    EXPECT_FALSE(Active("Canvas/Menus/WorldChooserMenu"));
+    EXPECT_EQ(t.engine->sceneName(), "LoadingGamePlayScene");
+}
+
+TEST_F(WorldChooser, AfterTheTutorialThePlayButtonOpensTheChooser) {
+    GlobalVariables::tutorialPassed = true;
+    GlobalVariables::coins = 77;
+    m().StartWorldChooser();
+    EXPECT_EQ(StateOf("Canvas/Menus/MainMenu"), "Departing");
+    EXPECT_EQ(TextOf("CoinlWorldChooserText"), "77");
+    t.engine->Advance(0.5);
+    EXPECT_TRUE(IsOpen("Canvas/Menus/WorldChooserMenu"));
+    EXPECT_EQ(StateOf("Canvas/Menus/WorldChooserMenu/WorldChooseHolder"), "LevelChooseArriving");
+    EXPECT_EQ(t.engine->sceneName(), "MainScene");
+}
+
+TEST_F(WorldChooser, LevelButtonLoadsThatLevel) {
+    ASSERT_TRUE(MenuMusicPlaying());
+    auto* b = Obj("LevelsHolder")->GetChild(6)->GetComponent<Button>();
+    b->interactable = true;
+    SetActive(Obj("Canvas/Menus/LevelChooserMenu"), true);
+    ASSERT_TRUE(b->Press());
+    EXPECT_EQ(GlobalVariables::currentLevel, 7);
+    EXPECT_EQ(GlobalVariables::SceneToLoad, 1);
+    EXPECT_TRUE(IsOpen("Canvas/PopUps/LoadingMenu"));
+    EXPECT_FALSE(MenuMusicPlaying());
+    EXPECT_EQ(t.Sent(), "ADShowNative 108");
+}
+
+TEST_F(WorldChooser, EveryLevelButtonPassesItsOwnNumber) {
+    GameObject* holder = Obj("LevelsHolder");
+    ASSERT_EQ(holder->childCount(), 60);
+    for (int i = 0; i < 60; ++i) {
+        auto* b = holder->GetChild(i)->GetComponent<Button>();
+        ASSERT_TRUE(b);
+        bool found = false;
+        for (auto& c : b->onClick)
+            if (c.operation == "LoadLevel") found = c.argument == std::to_string(i + 1);
+        EXPECT_TRUE(found) << "button " << i;
+    }
+}
+
+}  // namespace
