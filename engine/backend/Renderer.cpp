@@ -1,0 +1,317 @@
+#if BURGER_HAVE_SDL
+#include "engine/backend/Renderer.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Image.hpp"
+#include "engine/Log.hpp"
+#include "engine/ParticleSystem.hpp"
+#include "engine/Text.hpp"
+#include "engine/backend/TextRenderer.hpp"
+#include "engine/backend/TextureCache.hpp"
+
+namespace {
+
+constexpr float kPressedShade = 0.78f;
+constexpr uint64_t kTrimEvery = 120;          // frames
+constexpr uint64_t kPictureKeepFrames = 600;  // ten seconds unseen
+constexpr uint64_t kLabelKeepFrames = 180;
+constexpr int kMaxParticles = 160;
+constexpr float kPi = 3.14159265f;
+
+uint8_t U8(float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+
+Color Tint(Color c, const VisualNode& n) {
+    c.a *= n.alpha;
+    if (n.pressed) c.r *= kPressedShade, c.g *= kPressedShade, c.b *= kPressedShade;
+    return c;
+}
+
+// Repeatable pseudo-random value in 0..1 for particle k.
+float Hash(uint32_t k, uint32_t salt) {
+    uint32_t h = k * 2654435761u ^ (salt * 2246822519u + 0x9e3779b9u);
+    h ^= h >> 15;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    return (h & 0xffffff) / float(0x1000000);
+}
+
+enum class Kind { Image, Text, Sprite, Particles };
+struct Item {
+    size_t node;
+    Component* component;
+    Kind kind;
+    int layer = 0, order = 0;
+};
+
+}  // namespace
+
+int Renderer::LayerRank(const std::string& layer) {
+    static const char* const kLayers[] = {"Background", "Default", "Middle", "Foreground", "Characters",
+                                          "Player", "Front", "UI", "Particles", "Effects", "Top"};
+    for (int i = 0; i < int(std::size(kLayers)); ++i)
+        if (layer == kLayers[i]) return i;
+    return 1;  // unknown layers draw with Default
+}
+
+Renderer::Renderer(SDL_Renderer* target, const std::string& assetsDir)
+    : target_(target), textures_(std::make_unique<TextureCache>(target, assetsDir + "/sprites")) {
+    std::string why;
+    std::string font = FindFontFile(assetsDir + "/fonts/fonts.cfg", why);
+    static bool told = false;
+    if (font.empty() && !told) {
+        Log::Line("text: " + why + "; labels are not drawn");
+        told = true;
+    }
+    text_ = std::make_unique<TextRenderer>(target, font);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Trim() {
+    textures_->Trim(frame_, kPictureKeepFrames);
+    text_->Trim(frame_, kLabelKeepFrames);
+}
+
+void Renderer::SetClip(const VisualNode& n) {
+    if (!n.clipped) {
+        if (clipOn_) SDL_RenderSetClipRect(target_, nullptr);
+        clipOn_ = false;
+        return;
+    }
+    if (clipOn_ && clip_.x == n.clip.x && clip_.y == n.clip.y && clip_.w == n.clip.w && clip_.h == n.clip.h) return;
+    SDL_Rect r{int(std::floor(n.clip.x)), int(std::floor(n.clip.y)), int(std::ceil(n.clip.w)), int(std::ceil(n.clip.h))};
+    // An empty clip rectangle means "no clip" to SDL: keep a one-pixel one off screen instead.
+    if (r.w <= 0 || r.h <= 0) r = {-10, -10, 1, 1};
+    SDL_RenderSetClipRect(target_, &r);
+    clipOn_ = true;
+    clip_ = n.clip;
+}
+
+void Renderer::Polygon(const VisualNode& n, SDL_Texture* tex, const std::vector<Vertex>& fan, Color tint) {
+    if (fan.size() < 3) return;
+    std::vector<SDL_Vertex> v(fan.size());
+    SDL_Color col{U8(tint.r), U8(tint.g), U8(tint.b), U8(tint.a)};
+    for (size_t i = 0; i < fan.size(); ++i) {
+        Vec2 p = n.toScreen.Apply(fan[i].local);
+        v[i] = {{p.x, p.y}, col, {fan[i].uv.x, fan[i].uv.y}};
+    }
+    std::vector<int> idx;
+    for (size_t i = 1; i + 1 < fan.size(); ++i) idx.insert(idx.end(), {0, int(i), int(i + 1)});
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(target_, tex, v.data(), int(v.size()), idx.data(), int(idx.size()));
+}
+
+void Renderer::Quad(const VisualNode& n, SDL_Texture* tex, bool opaque, int tw, int th, float x0, float y0, float x1, float y1,
+                    float u0, float v0, float u1, float v1, Color tint) {
+    if (tint.a <= 0.002f || x1 <= x0 || y1 <= y0) return;
+    const Affine& m = n.toScreen;
+    if (tex) {
+        SDL_SetTextureColorMod(tex, U8(tint.r), U8(tint.g), U8(tint.b));
+        SDL_SetTextureAlphaMod(tex, U8(tint.a));
+        SDL_SetTextureBlendMode(tex, opaque && tint.a >= 0.999f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+    SDL_Rect src{int(std::lround(u0 * tw)), int(std::lround(v0 * th)), 0, 0};
+    src.w = std::max(1, int(std::lround(u1 * tw)) - src.x);
+    src.h = std::max(1, int(std::lround(v1 * th)) - src.y);
+    constexpr float eps = 1e-5f;
+    bool axisAligned = std::abs(m.b) < eps && std::abs(m.c) < eps;
+    bool orthogonal = std::abs(m.a * m.c + m.b * m.d) < eps * (1 + std::abs(m.a) + std::abs(m.d));
+    if (axisAligned || (orthogonal && tex)) {
+        Vec2 center = m.Apply({(x0 + x1) / 2, (y0 + y1) / 2});
+        float sw = (x1 - x0) * std::hypot(m.a, m.b), sh = (y1 - y0) * std::hypot(m.c, m.d);
+        SDL_FRect dst{center.x - sw / 2, center.y - sh / 2, sw, sh};
+        if (!tex) {
+            SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(target_, U8(tint.r), U8(tint.g), U8(tint.b), U8(tint.a));
+            SDL_RenderFillRectF(target_, &dst);
+            return;
+        }
+        // Local x maps along (a, b) on screen; with y down an unmirrored
+        // picture has a negative determinant.
+        double angle = axisAligned ? 0 : std::atan2(m.b, m.a) * 180 / kPi;
+        int flip = 0;
+        if (axisAligned) {
+            if (m.a < 0) flip |= SDL_FLIP_HORIZONTAL;
+            if (m.d > 0) flip |= SDL_FLIP_VERTICAL;
+        } else if (m.Det() > 0) {
+            flip |= SDL_FLIP_VERTICAL;
+        }
+        if (angle == 0 && flip == 0) SDL_RenderCopyF(target_, tex, &src, &dst);
+        else SDL_RenderCopyExF(target_, tex, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
+        return;
+    }
+    Polygon(n, tex, {{{x0, y1}, {u0, v0}}, {{x1, y1}, {u1, v0}}, {{x1, y0}, {u1, v1}}, {{x0, y0}, {u0, v1}}}, tint);
+}
+
+void Renderer::DrawImage(const VisualNode& n, const Image& img) {
+    Color tint = Tint(img.color, n);
+    if (tint.a <= 0.002f) return;
+    SDL_Texture* tex = nullptr;
+    int tw = 1, th = 1;
+    bool opaque = false;
+    if (!img.sprite.empty()) {
+        const TextureCache::Entry& e = textures_->Get(img.sprite.name, frame_);
+        if (!e.texture) return;
+        tex = e.texture, tw = e.w, th = e.h, opaque = e.opaque;
+    }
+    float x0 = 0, y0 = 0, x1 = n.w, y1 = n.h;
+    if (img.preserveAspect && tex && tw > 0 && th > 0) {
+        float s = std::min(n.w / tw, n.h / th), w = tw * s, h = th * s;
+        x0 = (n.w - w) / 2, y0 = (n.h - h) / 2, x1 = x0 + w, y1 = y0 + h;
+    }
+    float f = img.fillAmount();
+    ++stats_.images;
+    if (img.fillMethod == FillMethod::None || f >= 1) {
+        Quad(n, tex, opaque, tw, th, x0, y0, x1, y1, 0, 0, 1, 1, tint);
+        return;
+    }
+    if (f <= 0) return;
+    float w = x1 - x0, h = y1 - y0;
+    switch (img.fillMethod) {
+    case FillMethod::Horizontal:
+        if (img.fillOrigin == 1) Quad(n, tex, opaque, tw, th, x1 - w * f, y0, x1, y1, 1 - f, 0, 1, 1, tint);
+        else Quad(n, tex, opaque, tw, th, x0, y0, x0 + w * f, y1, 0, 0, f, 1, tint);
+        break;
+    case FillMethod::Vertical:
+        if (img.fillOrigin == 1) Quad(n, tex, opaque, tw, th, x0, y1 - h * f, x1, y1, 0, 0, 1, f, tint);
+        else Quad(n, tex, opaque, tw, th, x0, y0, x1, y0 + h * f, 0, 1 - f, 1, 1, tint);
+        break;
+    default: {
+        // Radial: a clockwise sector starting at the origin side (0 top,
+        // 1 right, 2 bottom, 3 left), cut to the rectangle.
+        float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, hw = w / 2, hh = h / 2;
+        float start = float(((img.fillOrigin % 4) + 4) % 4) * kPi / 2, end = start + f * 2 * kPi;
+        auto boundary = [&](float a) -> Vertex {
+            float dx = std::sin(a), dy = std::cos(a);
+            float t = std::min(std::abs(dx) > 1e-6f ? hw / std::abs(dx) : 1e9f, std::abs(dy) > 1e-6f ? hh / std::abs(dy) : 1e9f);
+            Vec2 p{cx + dx * t, cy + dy * t};
+            return {p, {(p.x - x0) / w, 1 - (p.y - y0) / h}};
+        };
+        float corner = std::atan2(hw, hh);
+        std::vector<float> angles{start};
+        for (int turn = 0; turn < 2; ++turn)
+            for (float c : {corner, kPi - corner, kPi + corner, 2 * kPi - corner}) {
+                float a = c + turn * 2 * kPi;
+                if (a > start && a < end) angles.push_back(a);
+            }
+        angles.push_back(end);
+        std::sort(angles.begin(), angles.end());
+        std::vector<Vertex> fan{{{cx, cy}, {0.5f, 0.5f}}};
+        for (float a : angles) fan.push_back(boundary(a));
+        Polygon(n, tex, fan, tint);
+    }
+    }
+}
+
+void Renderer::DrawSpriteRenderer(const VisualNode& n, const SpriteRenderer& s) {
+    if (s.sprite.empty()) return;
+    Color tint = Tint(s.color, n);
+    const TextureCache::Entry& e = textures_->Get(s.sprite.name, frame_);
+    if (!e.texture) return;
+    ++stats_.sprites;
+    Quad(n, e.texture, e.opaque, e.w, e.h, 0, 0, n.w, n.h, 0, 0, 1, 1, tint);
+}
+
+void Renderer::DrawText(const VisualNode& n, const Text& t) {
+    if (n.alpha <= 0.002f || t.text.empty()) return;
+    const TextRenderer::Block* b = text_->Get(t, int(std::lround(n.w)), frame_);
+    if (!b) return;
+    ++stats_.texts;
+    float bw = float(b->w - 2 * b->pad), bh = float(b->h - 2 * b->pad), pad = float(b->pad);
+    float x = 0, top = n.h;
+    switch (t.alignment) {
+    case TextAlign::UpperCenter: case TextAlign::MiddleCenter: case TextAlign::LowerCenter: x = (n.w - bw) / 2; break;
+    case TextAlign::UpperRight: case TextAlign::MiddleRight: case TextAlign::LowerRight: x = n.w - bw; break;
+    default: break;
+    }
+    switch (t.alignment) {
+    case TextAlign::MiddleLeft: case TextAlign::MiddleCenter: case TextAlign::MiddleRight: top = (n.h + bh) / 2; break;
+    case TextAlign::LowerLeft: case TextAlign::LowerCenter: case TextAlign::LowerRight: top = bh; break;
+    default: break;
+    }
+    // Whole pixels keep glyphs sharp when nothing is scaled.
+    if (std::abs(n.toScreen.a - 1) < 1e-4f && std::abs(n.toScreen.d + 1) < 1e-4f) {
+        Vec2 p = n.toScreen.Apply({x, top});
+        x += std::round(p.x) - p.x;
+        top -= std::round(p.y) - p.y;
+    }
+    Color tint = Tint({1, 1, 1, 1}, n);
+    Quad(n, b->texture, false, b->w, b->h, x - pad, top - bh - pad, x + bw + pad, top + pad, 0, 0, 1, 1, tint);
+}
+
+void Renderer::DrawParticles(const VisualNode& n, const ParticleSystem& p) {
+    if (!p.isPlaying() || p.rate <= 0) return;
+    Color tint = Tint(p.color, n);
+    const TextureCache::Entry* tex = nullptr;
+    const std::string& name = p.sprite.empty() ? std::string("ui/sparkle") : p.sprite.name;
+    tex = &textures_->Get(name, frame_);
+    float life = std::clamp(p.duration, 0.4f, 2.0f), t = p.playTime();
+    float spread = std::max(60.f, std::max(n.w, n.h) * 0.6f);
+    float size = std::clamp(std::min(n.w, n.h) * 0.3f, 14.f, 56.f);
+    long kMax = long(std::floor(t * p.rate)), kMin = std::max(0L, long(std::floor((t - life) * p.rate)) + 1);
+    kMin = std::max(kMin, kMax - kMaxParticles);
+    for (long k = kMin; k <= kMax; ++k) {
+        float born = k / p.rate;
+        if (!p.loop && born > p.duration) break;
+        float age = t - born;
+        if (age < 0 || age >= life) continue;
+        float u = age / life, ang = Hash(uint32_t(k), 1) * 2 * kPi, speed = (0.35f + 0.65f * Hash(uint32_t(k), 2)) * spread;
+        float cx = n.w / 2 + std::cos(ang) * speed * u, cy = n.h / 2 + std::sin(ang) * speed * u;
+        float s = size * (0.6f + 0.6f * Hash(uint32_t(k), 3)) * (1 - 0.5f * u);
+        Color c = tint;
+        c.a *= 1 - u;
+        Quad(n, tex->texture, false, tex->w, tex->h, cx - s / 2, cy - s / 2, cx + s / 2, cy + s / 2, 0, 0, 1, 1, c);
+        ++stats_.particles;
+    }
+}
+
+void Renderer::Draw(const Engine& engine) {
+    ++frame_;
+    stats_ = {};
+    WalkScene(engine, nodes_);
+    SDL_RenderSetClipRect(target_, nullptr);
+    clipOn_ = false;
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+    SDL_RenderClear(target_);
+    std::vector<Item> items;
+    items.reserve(nodes_.size());
+    for (size_t i = 0; i < nodes_.size(); ++i)
+        for (auto& c : nodes_[i].object->components()) {
+            Component* comp = c.get();
+            if (!comp->enabled) continue;
+            if (dynamic_cast<Image*>(comp)) items.push_back({i, comp, Kind::Image});
+            else if (dynamic_cast<Text*>(comp)) items.push_back({i, comp, Kind::Text});
+            else if (auto* s = dynamic_cast<SpriteRenderer*>(comp)) items.push_back({i, comp, Kind::Sprite, LayerRank(s->sortingLayerName), s->sortingOrder});
+            else if (auto* p = dynamic_cast<ParticleSystem*>(comp)) items.push_back({i, comp, Kind::Particles, LayerRank(p->sortingLayerName), p->sortingOrder});
+        }
+    // Sort each stretch of layered pictures among themselves.
+    for (size_t i = 0; i < items.size();) {
+        size_t j = i;
+        while (j < items.size() && (items[j].kind == Kind::Sprite || items[j].kind == Kind::Particles)) ++j;
+        if (j > i + 1)
+            std::stable_sort(items.begin() + long(i), items.begin() + long(j),
+                             [](const Item& a, const Item& b) { return a.layer != b.layer ? a.layer < b.layer : a.order < b.order; });
+        i = j == i ? i + 1 : j;
+    }
+    for (const Item& it : items) {
+        const VisualNode& n = nodes_[it.node];
+        if (n.alpha <= 0.002f) continue;
+        SetClip(n);
+        switch (it.kind) {
+        case Kind::Image: DrawImage(n, *static_cast<Image*>(it.component)); break;
+        case Kind::Text: DrawText(n, *static_cast<Text*>(it.component)); break;
+        case Kind::Sprite: DrawSpriteRenderer(n, *static_cast<SpriteRenderer*>(it.component)); break;
+        case Kind::Particles: DrawParticles(n, *static_cast<ParticleSystem*>(it.component)); break;
+        }
+    }
+    SDL_RenderSetClipRect(target_, nullptr);
+    clipOn_ = false;
+    if (frame_ % kTrimEvery == 0) Trim();
+}
+#endif

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.hpp"
+#include "engine/backend/SceneWalk.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+class Engine;
+class Image;
+class Text;
+class SpriteRenderer;
+class ParticleSystem;
+class TextureCache;
+class TextRenderer;
+
+// Draws the engine's active object tree onto an SDL renderer whose drawing
+// area is the 1920 x 1080 reference screen (a window with a logical size, or
+// an off-screen surface of that size).
+//
+// Order: hierarchy order, later siblings on top. Sprite renderers and
+// particle effects that follow one another in that order are drawn among
+// themselves by sorting layer, then order in the layer; the layers rank
+// Background, Default, then the rest by the names below. Images and labels
+// are drawn where they stand in the hierarchy.
+class Renderer {
+public:
+    Renderer(SDL_Renderer* target, const std::string& assetsDir);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears and draws one frame; the caller presents.
+    void Draw(const Engine& engine);
+    // Frees pictures and label textures that have not been drawn for a while.
+    void Trim();
+
+    struct Stats {
+        int images = 0, texts = 0, sprites = 0, particles = 0;
+    };
+    const Stats& lastFrame() const { return stats_; }
+    TextureCache& textures() { return *textures_; }
+    TextRenderer& text() { return *text_; }
+    const std::vector<VisualNode>& nodes() const { return nodes_; }
+    static int LayerRank(const std::string& layer);
+
+private:
+    struct Vertex {
+        Vec2 local;  // in the node's local space
+        Vec2 uv;     // 0..1, v down the picture
+    };
+    void DrawImage(const VisualNode& n, const Image& img);
+    void DrawSpriteRenderer(const VisualNode& n, const SpriteRenderer& s);
+    void DrawText(const VisualNode& n, const Text& t);
+    void DrawParticles(const VisualNode& n, const ParticleSystem& p);
+    // A textured (or, without texture, plain) rectangle of the node's local
+    // space, x0..x1 by y0..y1 (y up), showing the picture's u0..u1 by v0..v1.
+    void Quad(const VisualNode& n, SDL_Texture* tex, bool opaque, int tw, int th, float x0, float y0, float x1, float y1,
+              float u0, float v0, float u1, float v1, Color tint);
+    void Polygon(const VisualNode& n, SDL_Texture* tex, const std::vector<Vertex>& fan, Color tint);
+    void SetClip(const VisualNode& n);
+
+    SDL_Renderer* target_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<TextRenderer> text_;
+    std::vector<VisualNode> nodes_;
+    Stats stats_;
+    uint64_t frame_ = 0;
+    bool clipOn_ = false;
+    Rect clip_;
+};

@@ -1,0 +1,323 @@
+#if BURGER_HAVE_SDL
+#include "engine/backend/TextRenderer.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+#include "engine/Log.hpp"
+#include "engine/backend/RichText.hpp"
+
+namespace {
+
+bool Readable(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return bool(f);
+}
+
+// fontconfig's file for a family name. fc-match answers with a fallback font
+// when the family is not installed, so the family it names is checked.
+std::string FontconfigMatch(const std::string& name) {
+    if (name.empty()) return {};
+    // Only plain font names: the name goes into a shell command.
+    for (char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == ' ' || c == '-' || c == '_')) return {};
+    std::string cmd = "fc-match -f '%{family}\\t%{file}' '" + name + "' 2>/dev/null";
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[512];
+        while (size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+        pclose(p);
+    }
+    auto tab = out.find('\t');
+    if (tab == std::string::npos) return {};
+    auto lower = [](std::string s) {
+        for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    if (lower(out.substr(0, tab)).find(lower(name)) == std::string::npos) return {};
+    return out.substr(tab + 1);
+}
+
+uint8_t U8(float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+
+// Straight-alpha "over" of src onto dst at (x, y), both ARGB8888. SDL's own
+// blit darkens anti-aliased edges on a transparent target.
+void Over(SDL_Surface* dst, SDL_Surface* src, int x, int y) {
+    if (!src || !dst) return;
+    for (int sy = 0; sy < src->h; ++sy) {
+        int dy = y + sy;
+        if (dy < 0 || dy >= dst->h) continue;
+        auto* s = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(src->pixels) + sy * src->pitch);
+        auto* d = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(dst->pixels) + dy * dst->pitch);
+        for (int sx = 0; sx < src->w; ++sx) {
+            int dx = x + sx;
+            if (dx < 0 || dx >= dst->w) continue;
+            Uint32 sp = s[sx];
+            unsigned sa = sp >> 24;
+            if (!sa) continue;
+            Uint32 dp = d[dx];
+            unsigned da = dp >> 24;
+            if (sa == 255 || !da) {
+                d[dx] = sp;
+                continue;
+            }
+            float a = sa / 255.f, b = da / 255.f * (1 - a), oa = a + b;
+            auto ch = [&](int shift) {
+                float c = (((sp >> shift) & 255) * a + ((dp >> shift) & 255) * b) / oa;
+                return Uint32(std::lround(c)) << shift;
+            };
+            d[dx] = (Uint32(std::lround(oa * 255)) << 24) | ch(16) | ch(8) | ch(0);
+        }
+    }
+}
+
+// A run cut at its wrap opportunities.
+struct Piece {
+    const TextRun* run;
+    std::string text;
+    bool space = false, newline = false, cjk = false;
+    int w = 0;
+};
+
+bool IsCjk(uint32_t cp) { return cp >= 0x2e80; }
+
+std::vector<Piece> Cut(const std::vector<TextRun>& runs) {
+    std::vector<Piece> out;
+    for (const TextRun& r : runs) {
+        const std::string& s = r.text;
+        size_t i = 0;
+        while (i < s.size()) {
+            unsigned char c = static_cast<unsigned char>(s[i]);
+            size_t len = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
+            len = std::min(len, s.size() - i);
+            uint32_t cp = c;
+            if (len == 3) cp = ((c & 0x0f) << 12) | ((s[i + 1] & 0x3f) << 6) | (s[i + 2] & 0x3f);
+            else if (len == 4) cp = 0x10000;
+            if (c == '\n') {
+                out.push_back({&r, "", false, true});
+            } else if (c == ' ' || c == '\t') {
+                out.push_back({&r, " ", true});
+            } else if (IsCjk(cp)) {
+                out.push_back({&r, s.substr(i, len), false, false, true});
+            } else {
+                // Extend the previous word piece of the same run.
+                Piece* prev = out.empty() ? nullptr : &out.back();
+                if (prev && prev->run == &r && !prev->space && !prev->newline && !prev->cjk) {
+                    prev->text += s.substr(i, len);
+                    i += len;
+                    continue;
+                }
+                out.push_back({&r, s.substr(i, len)});
+            }
+            i += len;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string FindFontFile(const std::string& configPath, std::string& why) {
+    if (const char* env = std::getenv("BURGER_FONT"); env && *env) {
+        if (Readable(env)) return env;
+        why = std::string("BURGER_FONT names \"") + env + "\", which cannot be read; ";
+    }
+    std::ifstream cfg(configPath);
+    std::string line;
+    std::vector<std::string> tried;
+    while (std::getline(cfg, line)) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        auto sp = line.find(' ');
+        std::string kind = line.substr(0, sp), value = sp == std::string::npos ? "" : line.substr(sp + 1);
+        std::string path = kind == "file" ? value : kind == "match" ? FontconfigMatch(value) : "";
+        if (!path.empty() && Readable(path)) return path;
+        tried.push_back(value);
+    }
+    if (!cfg && tried.empty()) {
+        // No configuration: the font the game is made for.
+        std::string path = FontconfigMatch("WenQuanYi Micro Hei");
+        if (!path.empty() && Readable(path)) return path;
+        tried.push_back("WenQuanYi Micro Hei");
+    }
+    why += "no font for the labels (tried:";
+    for (auto& t : tried) why += " \"" + t + "\"";
+    why += "); install Debian's fonts-wqy-microhei or set BURGER_FONT to a .ttf/.ttc file";
+    return {};
+}
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, std::string fontFile) : renderer_(renderer), fontFile_(std::move(fontFile)) {
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        Log::Line(std::string("text: SDL_ttf did not start: ") + TTF_GetError());
+        fontFile_.clear();
+    }
+}
+
+TextRenderer::~TextRenderer() {
+    for (auto& [k, b] : blocks_)
+        if (b.texture) SDL_DestroyTexture(b.texture);
+    for (auto& [k, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+}
+
+int TextRenderer::OutlineWidth(int fontSize) { return std::max(1, int(std::lround(fontSize / 18.0))); }
+
+TTF_Font* TextRenderer::Font(int size, bool bold, bool italic, int outline) {
+    size = std::clamp(size, 1, 400);
+    int style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
+    auto key = std::make_tuple(size, style, outline);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFontIndex(fontFile_.c_str(), size, 0);
+    if (!f) {
+        Log::Line("text: cannot open font " + fontFile_ + ": " + TTF_GetError());
+    } else {
+        TTF_SetFontStyle(f, style);
+        if (outline > 0) TTF_SetFontOutline(f, outline);
+        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    }
+    fonts_[key] = f;
+    return f;
+}
+
+SDL_Surface* TextRenderer::RenderSurface(const Text& t, int wrapWidth, int& pad) {
+    pad = 0;
+    if (fontFile_.empty() || t.text.empty()) return nullptr;
+    std::vector<TextRun> runs = ParseRichText(t.text, t.color, t.fontSize, t.bold);
+    std::vector<Piece> pieces = Cut(runs);
+    if (pieces.empty()) return nullptr;
+    int outline = t.outline ? OutlineWidth(t.fontSize) : 0;
+    pad = outline;
+    auto fontOf = [&](const TextRun* r, int o) { return Font(r->size, r->bold, r->italic, o); };
+    for (Piece& p : pieces) {
+        if (p.newline) continue;
+        TTF_Font* f = fontOf(p.run, 0);
+        int w = 0, h = 0;
+        if (f) TTF_SizeUTF8(f, p.text.c_str(), &w, &h);
+        p.w = w;
+    }
+    // Lines: break before a piece that would cross the width.
+    struct Line {
+        std::vector<const Piece*> pieces;
+        int w = 0, ascent = 0, height = 0;
+    };
+    std::vector<Line> lines(1);
+    int limit = wrapWidth > 0 ? wrapWidth : INT32_MAX;
+    for (const Piece& p : pieces) {
+        if (p.newline) {
+            lines.emplace_back();
+            continue;
+        }
+        Line& cur = lines.back();
+        if (!cur.pieces.empty() && cur.w + p.w > limit && !p.space) lines.emplace_back();
+        Line& line = lines.back();
+        if (line.pieces.empty() && p.space && lines.size() > 1) continue;  // no blank at a wrapped line's start
+        line.pieces.push_back(&p);
+        line.w += p.w;
+    }
+    int baseSkip = 0, baseAscent = 0;
+    if (TTF_Font* f = Font(t.fontSize, t.bold, false, 0)) baseSkip = TTF_FontLineSkip(f), baseAscent = TTF_FontAscent(f);
+    int totalW = 0, totalH = 0;
+    for (Line& l : lines) {
+        while (!l.pieces.empty() && l.pieces.back()->space) l.w -= l.pieces.back()->w, l.pieces.pop_back();
+        l.ascent = baseAscent;
+        l.height = baseSkip;
+        for (const Piece* p : l.pieces)
+            if (TTF_Font* f = fontOf(p->run, 0)) l.ascent = std::max(l.ascent, TTF_FontAscent(f)), l.height = std::max(l.height, TTF_FontLineSkip(f));
+        if (l.pieces.empty() || l.ascent != baseAscent) l.height = std::max(l.height, baseSkip);
+        totalW = std::max(totalW, l.w);
+        totalH += l.height;
+    }
+    if (totalW <= 0 || totalH <= 0) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, totalW + 2 * pad, totalH + 2 * pad, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    SDL_FillRect(out, nullptr, 0);
+    float hAlign = 0;
+    switch (t.alignment) {
+    case TextAlign::UpperCenter: case TextAlign::MiddleCenter: case TextAlign::LowerCenter: hAlign = 0.5f; break;
+    case TextAlign::UpperRight: case TextAlign::MiddleRight: case TextAlign::LowerRight: hAlign = 1; break;
+    default: break;
+    }
+    // Outline pass first, under every glyph; then the glyphs.
+    for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass) {
+        int y = pad;
+        for (const Line& l : lines) {
+            int x = pad + int(std::lround((totalW - l.w) * hAlign));
+            for (const Piece* p : l.pieces) {
+                TTF_Font* f = fontOf(p->run, pass == 0 ? outline : 0);
+                TTF_Font* plain = fontOf(p->run, 0);
+                if (f && plain && !p->space) {
+                    Color c = pass == 0 ? t.outlineColor : p->run->color;
+                    if (pass == 0) c.a *= p->run->color.a;
+                    SDL_Color col{U8(c.r), U8(c.g), U8(c.b), 255};
+                    SDL_Surface* g = TTF_RenderUTF8_Blended(f, p->text.c_str(), col);
+                    if (g) {
+                        SDL_Surface* argb = g->format->format == SDL_PIXELFORMAT_ARGB8888 ? g : SDL_ConvertSurfaceFormat(g, SDL_PIXELFORMAT_ARGB8888, 0);
+                        if (argb && c.a < 1) {
+                            for (int yy = 0; yy < argb->h; ++yy) {
+                                auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(argb->pixels) + yy * argb->pitch);
+                                for (int xx = 0; xx < argb->w; ++xx)
+                                    row[xx] = (row[xx] & 0xffffff) | (Uint32(std::lround((row[xx] >> 24) * c.a)) << 24);
+                            }
+                        }
+                        int gy = y + l.ascent - TTF_FontAscent(plain) - (pass == 0 ? outline : 0);
+                        Over(out, argb, x - (pass == 0 ? outline : 0), gy);
+                        if (argb != g) SDL_FreeSurface(argb);
+                        SDL_FreeSurface(g);
+                    }
+                }
+                x += p->w;
+            }
+            y += l.height;
+        }
+    }
+    return out;
+}
+
+const TextRenderer::Block* TextRenderer::Get(const Text& t, int wrapWidth, uint64_t frame) {
+    if (fontFile_.empty() || t.text.empty()) return nullptr;
+    char buf[160];
+    auto c8 = [](const Color& c) { return (unsigned(U8(c.r)) << 24) | (U8(c.g) << 16) | (U8(c.b) << 8) | U8(c.a); };
+    std::snprintf(buf, sizeof buf, "|%d|%08x|%d|%08x|%d|%d|%d", t.fontSize, c8(t.color), t.outline ? 1 : 0, c8(t.outlineColor),
+                  t.bold ? 1 : 0, wrapWidth, int(t.alignment));
+    std::string key = t.text + buf;
+    auto it = blocks_.find(key);
+    if (it != blocks_.end()) {
+        it->second.lastUsed = frame;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    Block b;
+    b.lastUsed = frame;
+    if (SDL_Surface* s = RenderSurface(t, wrapWidth, b.pad)) {
+        b.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        b.w = s->w;
+        b.h = s->h;
+        SDL_FreeSurface(s);
+        if (b.texture) {
+            SDL_SetTextureBlendMode(b.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(b.texture, SDL_ScaleModeLinear);
+        }
+    }
+    auto& stored = blocks_[key] = b;
+    return stored.texture ? &stored : nullptr;
+}
+
+void TextRenderer::Trim(uint64_t frame, uint64_t maxAge) {
+    for (auto it = blocks_.begin(); it != blocks_.end();) {
+        if (it->second.lastUsed + maxAge < frame) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = blocks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+#endif

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/Text.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+// Where the labels' font is: $BURGER_FONT, then the entries of
+// assets/fonts/fonts.cfg in order ("file PATH" or "match FONTCONFIG NAME").
+// Returns "" and the reason when none opens.
+std::string FindFontFile(const std::string& configPath, std::string& why);
+
+// Lays out and draws text labels with SDL_ttf: rich-text runs, wrapping at
+// the label's width (between words, and between any two CJK characters),
+// alignment and outline. The result of each label is cached as a texture
+// keyed by everything that changes its pixels.
+class TextRenderer {
+public:
+    struct Block {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;      // texture size in reference pixels
+        int pad = 0;           // outline margin included on each side
+        uint64_t lastUsed = 0;
+    };
+    TextRenderer(SDL_Renderer* renderer, std::string fontFile);
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    bool ok() const { return !fontFile_.empty(); }
+    // Null when the label shows nothing (empty text, or no font).
+    const Block* Get(const Text& text, int wrapWidth, uint64_t frame);
+    // Draws the label's block into a new surface (for tests and screenshots).
+    SDL_Surface* RenderSurface(const Text& text, int wrapWidth, int& pad);
+    void Trim(uint64_t frame, uint64_t maxAge);
+    size_t size() const { return blocks_.size(); }
+    static int OutlineWidth(int fontSize);
+
+private:
+    TTF_Font* Font(int size, bool bold, bool italic, int outline);
+    SDL_Renderer* renderer_;
+    std::string fontFile_;
+    std::map<std::tuple<int, int, int>, TTF_Font*> fonts_;
+    std::unordered_map<std::string, Block> blocks_;
+};

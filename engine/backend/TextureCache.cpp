@@ -1,0 +1,71 @@
+#if BURGER_HAVE_SDL
+#include "engine/backend/TextureCache.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/Log.hpp"
+
+TextureCache::TextureCache(SDL_Renderer* renderer, std::string spritesDir) : renderer_(renderer), dir_(std::move(spritesDir)) {}
+
+TextureCache::~TextureCache() { Clear(); }
+
+void TextureCache::Clear() {
+    for (auto& [name, e] : entries_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    entries_.clear();
+    bytes_ = 0;
+}
+
+TextureCache::Entry TextureCache::Load(const std::string& name) {
+    Entry e;
+    std::string path = dir_ + "/" + name + ".png";
+    bool safe = name.find("..") == std::string::npos;
+    SDL_Surface* s = safe ? IMG_Load(path.c_str()) : nullptr;
+    if (!s) {
+        Log::Line("missing picture \"" + name + "\" (" + path + "): drawn as a placeholder");
+        // A magenta and black checker: impossible to miss, never mistaken for art.
+        s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!s) return e;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = ((x / 4 + y / 4) % 2) ? 0xffff00ffu : 0xff202020u;
+        e.placeholder = true;
+    }
+    e.opaque = s->format->Amask == 0 && !s->format->palette;
+    e.w = s->w;
+    e.h = s->h;
+    e.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (!e.texture) {
+        Log::Line("picture \"" + name + "\" could not be made a texture: " + SDL_GetError());
+        return e;
+    }
+    SDL_SetTextureScaleMode(e.texture, linear && !e.placeholder ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    return e;
+}
+
+const TextureCache::Entry& TextureCache::Get(const std::string& name, uint64_t frame) {
+    auto it = entries_.find(name);
+    if (it == entries_.end()) {
+        it = entries_.emplace(name, Load(name)).first;
+        bytes_ += size_t(it->second.w) * it->second.h * 4;
+    }
+    it->second.lastUsed = frame;
+    return it->second;
+}
+
+void TextureCache::Trim(uint64_t frame, uint64_t maxAge) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        // Placeholders stay, so that a missing picture is reported once.
+        if (!it->second.placeholder && it->second.lastUsed + maxAge < frame) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            bytes_ -= size_t(it->second.w) * it->second.h * 4;
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+#endif

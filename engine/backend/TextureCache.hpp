@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+// Pictures by sprite name ("ui/coin" is assets/sprites/ui/coin.png), loaded
+// on first use. A missing or unreadable picture gets a visible placeholder
+// and one log line naming it; pictures unused for a while are released.
+class TextureCache {
+public:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        bool opaque = false;       // no alpha channel: drawn without blending
+        bool placeholder = false;
+        uint64_t lastUsed = 0;
+    };
+    TextureCache(SDL_Renderer* renderer, std::string spritesDir);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    const Entry& Get(const std::string& name, uint64_t frame);
+    bool Has(const std::string& name) const { return entries_.count(name) != 0; }
+    // Releases pictures not drawn since frame - maxAge.
+    void Trim(uint64_t frame, uint64_t maxAge);
+    void Clear();
+    size_t size() const { return entries_.size(); }
+    size_t bytes() const { return bytes_; }
+    bool linear = true;  // smooth scaling
+
+private:
+    Entry Load(const std::string& name);
+    SDL_Renderer* renderer_;
+    std::string dir_;
+    std::unordered_map<std::string, Entry> entries_;
+    size_t bytes_ = 0;
+};

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <SDL_ttf.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Offscreen.hpp"
+#include "TestScene.hpp"
+#include "engine/Button.hpp"
+#include "engine/Image.hpp"
+#include "engine/Layout.hpp"
+#include "engine/ParticleSystem.hpp"
+#include "engine/Text.hpp"
+#include "engine/backend/TextRenderer.hpp"
+
+namespace {
+
+const char* kScene = R"(object Canvas
+  rect stretch
+  object Back
+    rect stretch
+    + Image
+      color = #203040
+  object Coin
+    rect anchor=0,1 pivot=0,1 pos=100,-100 size=200,200
+    + Image
+      sprite = ui/coin
+  object Bar
+    rect anchor=0,0 pivot=0,0 pos=100,100 size=400,60
+    + Image
+      color = #ff0000
+      fillMethod = Horizontal
+      fillAmount = 0.5
+  object Column
+    rect anchor=0,0 pivot=0,0 pos=600,100 size=60,400
+    + Image
+      color = #ff0000
+      fillMethod = Vertical
+      fillAmount = 0.25
+  object Clock
+    rect anchor=1,0 pivot=1,0 pos=-100,100 size=200,200
+    + Image
+      color = #00ff00
+      fillMethod = Radial360
+      fillAmount = 0.25
+  object Title
+    rect anchor=0.5,1 pivot=0.5,1 pos=0,-50 size=800,120
+    + Text
+      text = 开始<color=#ffff00>游戏</color>
+      fontSize = 60
+      color = #ffffff
+  object Missing
+    rect anchor=0.5,0.5 size=64,64
+    + Image
+      sprite = ui/no_such_picture
+  object Ghost
+    alpha 0
+    rect anchor=0.5,0.5 pos=0,-200 size=100,100
+    + Image
+      color = #ffffff
+  object Pressed
+    rect anchor=0.5,0.5 pos=400,-200 size=100,100
+    + Image
+      color = #ffffff
+    + Button
+  object Turned
+    rect anchor=0.5,0.5 pos=-400,-200 size=200,40 rotation=90
+    + Image
+      color = #ffffff
+)";
+
+struct RendererTest : ::testing::Test {
+    TestEngine t;
+    std::unique_ptr<Offscreen> off;
+    void SetUp() override {
+        t.Add(kScene);
+        off = std::make_unique<Offscreen>(*t.engine);
+    }
+    Rect R(const char* path) { return ScreenRect(t.engine->FindObject(path)); }
+    int Count(Rect r, int cr, int cg, int cb) { return off->Count(r, [&](SDL_Color c) { return Near(c, cr, cg, cb); }); }
+};
+
+}  // namespace
+
+TEST_F(RendererTest, DrawsPicturesFillsAndLabelsWhereTheyBelong) {
+    off->Draw(*t.engine);
+    // The backdrop fills the screen, corners included.
+    EXPECT_TRUE(Near(off->At(2, 2), 0x20, 0x30, 0x40));
+    EXPECT_TRUE(Near(off->At(1917, 1077), 0x20, 0x30, 0x40));
+    // The coin picture is yellow in its middle.
+    Rect coin = R("Canvas/Coin");
+    EXPECT_GT(off->Count(coin, [](SDL_Color c) { return c.r > 200 && c.g > 150 && c.b < 120; }), int(coin.w * coin.h * 0.2f));
+    // Half a horizontal fill: the left half red, the right half backdrop.
+    Rect bar = R("Canvas/Bar");
+    EXPECT_GT(Count({bar.x + 5, bar.y + 5, bar.w / 2 - 10, bar.h - 10}, 255, 0, 0), 0.95 * (bar.w / 2 - 10) * (bar.h - 10));
+    EXPECT_EQ(Count({bar.x + bar.w / 2 + 5, bar.y, bar.w / 2 - 5, bar.h}, 255, 0, 0), 0);
+    // A quarter of a vertical fill from the bottom.
+    Rect col = R("Canvas/Column");
+    EXPECT_TRUE(Near(off->At(int(col.x + 30), int(col.y + col.h - 20)), 255, 0, 0));
+    EXPECT_TRUE(Near(off->At(int(col.x + 30), int(col.y + col.h * 0.5f)), 0x20, 0x30, 0x40));
+    // A quarter of a radial fill from the top, clockwise: the upper right quarter.
+    Rect clk = R("Canvas/Clock");
+    float cx = clk.x + clk.w / 2, cy = clk.y + clk.h / 2;
+    EXPECT_TRUE(Near(off->At(int(cx + 50), int(cy - 50)), 0, 255, 0));
+    EXPECT_TRUE(Near(off->At(int(cx - 50), int(cy - 50)), 0x20, 0x30, 0x40));
+    EXPECT_TRUE(Near(off->At(int(cx + 50), int(cy + 50)), 0x20, 0x30, 0x40));
+    // The label: white glyphs and yellow ones (the colour tag), not the tag's text.
+    Rect title = R("Canvas/Title");
+    EXPECT_GT(Count(title, 255, 255, 255), 300);
+    EXPECT_GT(Count(title, 255, 255, 0), 300);
+    // A missing picture shows the magenta placeholder and is logged once.
+    EXPECT_GT(Count(R("Canvas/Missing"), 255, 0, 255), 1000);
+    off->Draw(*t.engine);
+    int logged = 0;
+    for (auto& l : t.Logs()) logged += l.find("ui/no_such_picture") != std::string::npos;
+    EXPECT_EQ(logged, 1);
+    // Alpha 0 draws nothing.
+    EXPECT_EQ(Count(R("Canvas/Ghost"), 255, 255, 255), 0);
+    // A quarter turn stands the 200 x 40 bar upright.
+    Rect turned = R("Canvas/Turned");
+    float tx = turned.x + turned.w / 2, ty = turned.y + turned.h / 2;
+    EXPECT_TRUE(Near(off->At(int(tx), int(ty - 80)), 255, 255, 255));
+    EXPECT_TRUE(Near(off->At(int(tx + 80), int(ty)), 0x20, 0x30, 0x40));
+}
+
+TEST_F(RendererTest, FillsDrainAsTheirAmountFalls) {
+    auto* clock = t.engine->FindObject("Canvas/Clock")->GetComponent<Image>();
+    Rect clk = R("Canvas/Clock");
+    int last = 1 << 30;
+    for (float f : {1.0f, 0.8f, 0.55f, 0.3f, 0.1f, 0.0f}) {
+        clock->SetFillAmount(f);
+        off->Draw(*t.engine);
+        int green = Count(clk, 0, 255, 0);
+        EXPECT_LT(green, last) << f;
+        EXPECT_NEAR(green, f * clk.w * clk.h, clk.w * clk.h * 0.03f) << f;
+        last = green;
+    }
+}
+
+TEST_F(RendererTest, HeldButtonIsDrawnDarker) {
+    Rect r = R("Canvas/Pressed");
+    off->Draw(*t.engine);
+    SDL_Color up = off->At(int(r.x + 50), int(r.y + 50));
+    t.engine->FindObject("Canvas/Pressed")->GetComponent<Button>()->pressed = true;
+    off->Draw(*t.engine);
+    SDL_Color down = off->At(int(r.x + 50), int(r.y + 50));
+    EXPECT_EQ(up.r, 255);
+    EXPECT_LT(down.r, 220);
+}
+
+TEST_F(RendererTest, LabelsWrapAlignAndCacheTheirTexture) {
+    auto* title = t.engine->FindObject("Canvas/Title")->GetComponent<Text>();
+    off->Draw(*t.engine);
+    size_t cached = off->draw->text().size();
+    off->Draw(*t.engine);
+    EXPECT_EQ(off->draw->text().size(), cached) << "an unchanged label reuses its texture";
+    // Rich-text tags take no room: the tagged text is as wide as the plain one.
+    int pad = 0;
+    std::string tagged = title->text;
+    SDL_Surface* a = off->draw->text().RenderSurface(*title, 2000, pad);
+    title->text = "开始游戏";
+    SDL_Surface* b = off->draw->text().RenderSurface(*title, 2000, pad);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->w, b->w);
+    // A long Chinese line wraps inside a narrow label, one line per width.
+    title->text = "制作一个独特的汉堡，与其他厨师竞争！";
+    SDL_Surface* wide = off->draw->text().RenderSurface(*title, 5000, pad);
+    SDL_Surface* narrow = off->draw->text().RenderSurface(*title, 300, pad);
+    ASSERT_TRUE(wide && narrow);
+    EXPECT_LE(narrow->w, 300);
+    EXPECT_GE(narrow->h, 3 * wide->h);
+    for (SDL_Surface* s : {a, b, wide, narrow}) SDL_FreeSurface(s);
+    title->text = tagged;
+    // Left alignment puts the glyphs at the label's left edge.
+    title->alignment = TextAlign::UpperLeft;
+    off->Draw(*t.engine);
+    Rect r = R("Canvas/Title");
+    EXPECT_GT(Count({r.x, r.y, 80, r.h}, 255, 255, 255), 100);
+    EXPECT_EQ(Count({r.x + r.w - 150, r.y, 150, r.h}, 255, 255, 255), 0);
+}
+
+TEST_F(RendererTest, OutlinedLabelHasItsOutlineColourAroundTheGlyphs) {
+    auto* title = t.engine->FindObject("Canvas/Title")->GetComponent<Text>();
+    title->outline = true;
+    title->outlineColor = {0, 0, 0, 1};
+    off->Draw(*t.engine);
+    Rect r = R("Canvas/Title");
+    EXPECT_GT(Count(r, 0, 0, 0), 300);
+    EXPECT_GT(Count(r, 255, 255, 255), 300);
+}
+
+TEST_F(RendererTest, ParticlesShowWhilePlaying) {
+    t.Add(R"(object Sparks
+  rect anchor=0.5,0.5 pos=0,300 size=200,200
+  + ParticleSystem
+    rate = 30
+    color = #00ffff
+    duration = 1
+)");
+    auto* ps = t.engine->FindObject("Sparks")->GetComponent<ParticleSystem>();
+    t.engine->Advance(0.5);
+    ASSERT_TRUE(ps->isPlaying());
+    off->Draw(*t.engine);
+    EXPECT_GT(off->draw->lastFrame().particles, 5);
+    ps->Stop();
+    off->Draw(*t.engine);
+    EXPECT_EQ(off->draw->lastFrame().particles, 0);
+}
+
+TEST(FontLookup, ConfigFileThenClearError) {
+    std::string why;
+    auto dir = std::filesystem::temp_directory_path() / ("burger-font-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream cfg(dir / "fonts.cfg");
+        cfg << "# none of these exist\nfile /nonexistent/font.ttc\nmatch\n";
+    }
+    unsetenv("BURGER_FONT");
+    EXPECT_EQ(FindFontFile((dir / "fonts.cfg").string(), why), "");
+    EXPECT_NE(why.find("fonts-wqy-microhei"), std::string::npos) << why;
+    EXPECT_NE(why.find("/nonexistent/font.ttc"), std::string::npos) << why;
+    why.clear();
+    std::string found = FindFontFile(std::string(BURGER_ASSETS_DIR) + "/fonts/fonts.cfg", why);
+    EXPECT_NE(found, "") << why;
+    std::filesystem::remove_all(dir);
+}

@@ -1,0 +1,67 @@
+// Paints every picture of the game into assets/sprites/ (one PNG per sprite
+// name). Usage: make_art [--out DIR] [--only PREFIX] [--list]
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <thread>
+
+#include <SDL.h>
+
+#include "Art.hpp"
+
+int main(int argc, char** argv) {
+    std::string out = "assets/sprites", only;
+    bool list = false;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--out") && i + 1 < argc) out = argv[++i];
+        else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = argv[++i];
+        else if (!std::strcmp(argv[i], "--list")) list = true;
+        else {
+            std::fprintf(stderr, "usage: %s [--out DIR] [--only PREFIX] [--list]\n", argv[0]);
+            return 2;
+        }
+    }
+    art::AddKitchenPictures();
+    art::AddFoodPictures();
+    art::AddCustomerPictures();
+    art::AddUiPictures();
+    art::AddScreenPictures();
+    std::set<std::string> names;
+    for (auto& p : art::Pictures())
+        if (!names.insert(p.name).second) {
+            std::fprintf(stderr, "two pictures are named %s\n", p.name.c_str());
+            return 1;
+        }
+    std::vector<const art::Picture*> todo;
+    for (auto& p : art::Pictures())
+        if (only.empty() || p.name.rfind(only, 0) == 0) todo.push_back(&p);
+    if (list) {
+        for (auto* p : todo) std::printf("%s\n", p->name.c_str());
+        return 0;
+    }
+    std::atomic<size_t> next{0};
+    std::atomic<int> failed{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < todo.size();) {
+            const art::Picture& p = *todo[i];
+            std::filesystem::path file = std::filesystem::path(out) / (p.name + ".png");
+            std::error_code ec;
+            std::filesystem::create_directories(file.parent_path(), ec);
+            art::Canvas c(p.w, p.h);
+            p.paint(c);
+            bool ok = p.downscale > 1 ? c.Downscale(p.downscale).SavePng(file.string()) : c.SavePng(file.string());
+            if (!ok) {
+                std::fprintf(stderr, "could not write %s: %s\n", file.string().c_str(), SDL_GetError());
+                ++failed;
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    unsigned n = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    for (unsigned t = 0; t < n; ++t) threads.emplace_back(work);
+    for (auto& t : threads) t.join();
+    std::printf("%zu pictures written to %s\n", todo.size() - failed, out.c_str());
+    return failed ? 1 : 0;
+}

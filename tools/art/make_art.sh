@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds the picture painter and repaints assets/sprites/. Arguments go to the painter.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+mkdir -p build-tools
+g++ -std=c++20 -O2 -Wall -Wextra -o build-tools/make_art tools/art/*.cpp $(pkg-config --cflags --libs sdl2 SDL2_image) -pthread
+build-tools/make_art --out assets/sprites "$@"
