@@ -16,7 +16,6 @@
 #include "state/GlobalVariables.hpp"
 
 namespace {
-constexpr int kLevelsPerWorld = 60;
 constexpr int kLevelsPerRow = 5;
 // Scroll offset of the level grid's first row and the height of one row.
 constexpr float kFirstRowY = -1745;
@@ -185,7 +184,7 @@ void MenuManager::PrepareLevels() {
     GameObject* holder = Levels.get();
     if (!holder) holder = Find("LevelsHolder");
     if (entries && holder) {
-        for (int i = 0; i < kLevelsPerWorld; ++i) {
+        for (int i = 0; i < GlobalVariables::kLevelsPerWorld; ++i) {
             const std::string e = i < int(entries->size()) ? (*entries)[size_t(i)] : std::string("-1");
             Debug(StringLoggingExtensions::Colored("svet " + std::to_string(world) + " nivo " + std::to_string(i) +
                                                        " zvezdice " + e,
