@@ -10,7 +10,6 @@
 #include "menus/SoundManager.hpp"
 
 namespace {
-constexpr int kIngredientSlots = 14;
 constexpr float kNextCountdownDelay = 0.7f;
 constexpr float kNextOrderDelay = 0.3f;
 constexpr float kFreezeSeconds = 5;
@@ -110,7 +109,7 @@ Routine CustomerTimer::TimerDecrease() {
             // stray fraction must not leave the customer waiting for ever).
             if (LevelGenerator::hintsPowerActive || LevelGenerator::tutorial)
                 if (auto* ingredients = Find("IngredientsHolder"))
-                    for (int i = 0; i < kIngredientSlots; ++i)
+                    for (int i = 0; i < LevelGenerator::kIngredientCount; ++i)
                         SetActive(ChildOf(ChildOf(ChildOf(ingredients, i), 0), 0), false);
             SoundManager::Do(&SoundManager::Stop_CustomerMad);
             SoundManager::Do(&SoundManager::Play_CustomerMadDeparting);

@@ -20,8 +20,6 @@
 #include "state/LevelsParser.hpp"
 
 namespace {
-constexpr int kIngredientSlots = 14;
-constexpr int kSideFoodSlots = 4;
 constexpr float kResultDelay = 0.5f;
 constexpr float kParticlesDelay = 0.5f;
 constexpr const char* kTipsPath = "Canvas/MainMenu/AnimationHolder/RestorantHolder/Tips";
@@ -162,9 +160,9 @@ void LevelTimer::SetTimerText() {
 
 void LevelTimer::DisableKitchenButtons() {
     if (auto* ingredients = Find("IngredientsHolder"))
-        for (int i = 0; i < kIngredientSlots; ++i) SetButtonTappable(ChildOf(ChildOf(ingredients, i), 0), false);
+        for (int i = 0; i < LevelGenerator::kIngredientCount; ++i) SetButtonTappable(ChildOf(ChildOf(ingredients, i), 0), false);
     if (auto* sides = Find("SideFoodsHolder"))
-        for (int i = 0; i < kSideFoodSlots; ++i) SetButtonTappable(ChildOf(ChildOf(sides, i), 0), false);
+        for (int i = 0; i < LevelGenerator::kSideFoodCount; ++i) SetButtonTappable(ChildOf(ChildOf(sides, i), 0), false);
     SetButtonTappable(Find("AddTimeImage"), false);
     SetButtonTappable(Find("StopTimeImage"), false);
 }
@@ -181,8 +179,8 @@ void LevelTimer::ShowWinLosePopUpWithDelay() {
     SoundManager::Do(&SoundManager::Stop_CustomerHappyDeparting);
 
     HideSmoke();
-    HideHintArrows("IngredientsHolder", kIngredientSlots);
-    HideHintArrows("SideFoodsHolder", kSideFoodSlots);
+    HideHintArrows("IngredientsHolder", LevelGenerator::kIngredientCount);
+    HideHintArrows("SideFoodsHolder", LevelGenerator::kSideFoodCount);
 
     const int goal = LevelsParser::Level(GlobalVariables::currentLevel - 1).levelGoal;
     const int score = LevelGenerator::score;

@@ -1,3 +1,4 @@
+#include "engine/TextUtil.hpp"
 #include "engine/Animator.hpp"
 
 #include <map>
@@ -13,11 +14,6 @@ namespace {
 std::mutex cacheMutex;
 std::map<std::string, std::shared_ptr<const AnimController>> cache;
 
-std::string_view Trim(std::string_view t) {
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t' || t.front() == '\r')) t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r')) t.remove_suffix(1);
-    return t;
-}
 
 // Words split at blanks; a name in double quotes may hold blanks ("New State").
 std::vector<std::string> Split(std::string_view t) {

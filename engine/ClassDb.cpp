@@ -1,3 +1,4 @@
+#include "engine/TextUtil.hpp"
 #include "engine/ClassDb.hpp"
 
 #include <algorithm>
@@ -22,11 +23,6 @@ Db& TheDb() {
     return db;
 }
 
-std::string_view Trim(std::string_view t) {
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t' || t.front() == '\r')) t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r')) t.remove_suffix(1);
-    return t;
-}
 }  // namespace
 
 const char* ArgKindName(ArgKind kind) {

@@ -1,3 +1,4 @@
+#include "engine/TextUtil.hpp"
 #include "engine/Scene.hpp"
 
 #include <map>
@@ -22,13 +23,7 @@ struct SrcLine {
     int line;
 };
 
-std::string_view Trim(std::string_view t) {
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t' || t.front() == '\r')) t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r')) t.remove_suffix(1);
-    return t;
-}
 
-bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 
 bool Expand(const std::string& text, const std::string& file, int baseIndent, std::vector<SrcLine>& out,
             std::string& error, int depth) {

@@ -22,6 +22,11 @@ class Text;
 // customer types 0..6 and customer looks 0..20 (type t wears 3t..3t+2).
 class LevelGenerator : public Component {
 public:
+    // Ingredient ids run 1..kIngredientCount, side-dish ids 1..kSideFoodCount;
+    // the panels hold one slot per id.
+    static constexpr int kIngredientCount = 14;
+    static constexpr int kSideFoodCount = 4;
+
     LevelGenerator();
 
     // ---- Shift-wide state: lives for the whole process, read and written by

@@ -13,7 +13,6 @@
 namespace {
 constexpr float kNewCharacterDelay = 0.33f;
 constexpr int kOrderBubbleRows = 10;
-constexpr int kSideFoodSlots = 4;
 constexpr int kLowerBun = 1;
 constexpr int kUpperBun = 2;
 constexpr int kFirstFilling = 3;
@@ -22,7 +21,6 @@ constexpr int kLooksPerType = 3;
 constexpr int kCustomerTypes = 7;
 // The burger draw needs at least two ids for the item under the upper bun.
 constexpr int kFewestUnlockedIngredients = 4;
-constexpr int kIngredientIds = 14;
 }  // namespace
 
 void LevelGenerator::GenerateNewOrder() {
@@ -57,12 +55,12 @@ void LevelGenerator::GenerateNewOrder() {
     mealPrice = 0;
     currentSideOrder = 0;
 
-    for (int s = 1; s <= std::min(maxNumberOfSideFoodOrders, kSideFoodSlots); ++s) allPosiblleSideFoodOrders.push_back(s);
+    for (int s = 1; s <= std::min(maxNumberOfSideFoodOrders, kSideFoodCount); ++s) allPosiblleSideFoodOrders.push_back(s);
 
-    SetChildrenSprite(SideFoodOrder.get(), kSideFoodSlots, empty, false);
+    SetChildrenSprite(SideFoodOrder.get(), kSideFoodCount, empty, false);
     currentIndexOfIngredient = 0;
 
-    if (maxNumberOfSideFoodOrders >= 1 && maxNumberOfSideFoodOrders <= kSideFoodSlots)
+    if (maxNumberOfSideFoodOrders >= 1 && maxNumberOfSideFoodOrders <= kSideFoodCount)
         numberOfSideFoodOrders = Random::Range(0, maxNumberOfSideFoodOrders + 1);
 
     if (firstOrder) {
@@ -94,7 +92,7 @@ void LevelGenerator::GenerateNewOrder() {
 }
 
 void LevelGenerator::MainMealOrded() {
-    int unlocked = std::clamp(GlobalVariables::numberOfUnlockedIngredients, kFewestUnlockedIngredients, kIngredientIds);
+    int unlocked = std::clamp(GlobalVariables::numberOfUnlockedIngredients, kFewestUnlockedIngredients, kIngredientCount);
     if (unlocked != GlobalVariables::numberOfUnlockedIngredients)
         Debug("LevelGenerator: numberOfUnlockedIngredients " + std::to_string(GlobalVariables::numberOfUnlockedIngredients) + " served as " + std::to_string(unlocked));
     int largest = std::clamp(maxNumberOfIngredientsPerOrder, 3, kOrderBubbleRows);

@@ -17,16 +17,11 @@ constexpr int kTimeAttackBonusSeconds = 2;
 constexpr int kTimeAttackPenaltySeconds = 2;
 constexpr float kNextOrderDelay = 1.0f;
 constexpr int kPlateRows = 10;
-constexpr int kSideFoodSlots = 4;
-constexpr int kIngredientIds = 14;
 
-bool IsChampionship() { return GlobalVariables::GameplayMode == 0; }
-bool IsCareer() { return GlobalVariables::GameplayMode == 1; }
-bool IsTimeAttack() { return GlobalVariables::GameplayMode == 2; }
 }  // namespace
 
 void LevelGenerator::WrongTap() {
-    if (IsTimeAttack())
+    if (GlobalVariables::IsTimeAttack())
         if (auto* timer = FindComponent<LevelTimer>("LevelTimer")) timer->AddOrRemoveTime(-kTimeAttackPenaltySeconds);
     mealPrice = 0;
     GameObject* verdict = CorrectHolder.get();
@@ -42,7 +37,7 @@ void LevelGenerator::Serve() {
 
     AddPointsToScore(mealPrice);
 
-    if (IsCareer()) {
+    if (GlobalVariables::IsCareer()) {
         auto* patience = FindComponent<CustomerTimer>("CustomerTimerBar");
         if (patience) patience->StopCustomerTimer();
         SoundManager::Do(&SoundManager::Stop_CustomerMad);
@@ -50,7 +45,7 @@ void LevelGenerator::Serve() {
         kitchen::Play(Character.get(), "CharacterHappyDeparting");
         if (patience) patience->ResetCustomerTimer();
         CreateTip();
-    } else if (IsTimeAttack()) {
+    } else if (GlobalVariables::IsTimeAttack()) {
         if (auto* timer = FindComponent<LevelTimer>("LevelTimer")) timer->AddOrRemoveTime(kTimeAttackBonusSeconds);
     }
 
@@ -60,12 +55,12 @@ void LevelGenerator::Serve() {
 }
 
 void LevelGenerator::ClickedIngredient(int k) {
-    if (IsChampionship()) {
+    if (GlobalVariables::IsChampionship()) {
         // The championship's free building has its own rules.
         Call("ChampionshipClickedIngredient", k);
         return;
     }
-    if (!IsCareer() && !IsTimeAttack()) {
+    if (!GlobalVariables::IsCareer() && !GlobalVariables::IsTimeAttack()) {
         Debug("LevelGenerator: ClickedIngredient in GameplayMode " + std::to_string(GlobalVariables::GameplayMode) + " ignored");
         return;
     }
@@ -111,11 +106,11 @@ void LevelGenerator::ClickedIngredient(int k) {
 }
 
 void LevelGenerator::ClickedSideFood(int j) {
-    if (IsChampionship()) {
+    if (GlobalVariables::IsChampionship()) {
         Call("ChampionshipClickedSideFood", j);
         return;
     }
-    if (!IsCareer() && !IsTimeAttack()) {
+    if (!GlobalVariables::IsCareer() && !GlobalVariables::IsTimeAttack()) {
         Debug("LevelGenerator: ClickedSideFood in GameplayMode " + std::to_string(GlobalVariables::GameplayMode) + " ignored");
         return;
     }
@@ -158,7 +153,7 @@ void LevelGenerator::ResetMainFood() {
     currentIndexOfIngredient = 0;
     if (HintsOn()) {
         if (numberofMainMealOrders == 0) {
-            for (int id = 1; id <= kIngredientIds; ++id) ShowIngredientHint(id, false);
+            for (int id = 1; id <= kIngredientCount; ++id) ShowIngredientHint(id, false);
         } else {
             ShowIngredientHint(1, true);
         }
@@ -168,10 +163,10 @@ void LevelGenerator::ResetMainFood() {
 void LevelGenerator::ResetSideFood() {
     sideFoodChecked = false;
     sideFoodOrders = sideFoodOrdersBackUp;
-    SetChildrenSprite(DeliverySideFoodHolder.get(), kSideFoodSlots, empty, true);
+    SetChildrenSprite(DeliverySideFoodHolder.get(), kSideFoodCount, empty, true);
     if (HintsOn()) {
         if (numberOfSideFoodOrders == 0) {
-            for (int id = 1; id <= kSideFoodSlots; ++id) ShowSideFoodHint(id, false);
+            for (int id = 1; id <= kSideFoodCount; ++id) ShowSideFoodHint(id, false);
         } else if (!sideFoodOrders.empty()) {
             ShowSideFoodHint(sideFoodOrders.front(), true);
         }
@@ -179,13 +174,13 @@ void LevelGenerator::ResetSideFood() {
 }
 
 void LevelGenerator::EnableInteraction() {
-    SetSlotButtonsTappable(sideFoodHintsHolder.get(), std::clamp(maxNumberOfSideFoodOrders, 0, kSideFoodSlots), true);
-    SetSlotButtonsTappable(hintHolder.get(), std::clamp(GlobalVariables::numberOfUnlockedIngredients, 0, kIngredientIds), true);
+    SetSlotButtonsTappable(sideFoodHintsHolder.get(), std::clamp(maxNumberOfSideFoodOrders, 0, kSideFoodCount), true);
+    SetSlotButtonsTappable(hintHolder.get(), std::clamp(GlobalVariables::numberOfUnlockedIngredients, 0, kIngredientCount), true);
 }
 
 void LevelGenerator::DisableInteraction() {
-    SetSlotButtonsTappable(sideFoodHintsHolder.get(), std::clamp(maxNumberOfSideFoodOrders, 0, kSideFoodSlots), false);
-    SetSlotButtonsTappable(hintHolder.get(), std::clamp(GlobalVariables::numberOfUnlockedIngredients, 0, kIngredientIds), false);
+    SetSlotButtonsTappable(sideFoodHintsHolder.get(), std::clamp(maxNumberOfSideFoodOrders, 0, kSideFoodCount), false);
+    SetSlotButtonsTappable(hintHolder.get(), std::clamp(GlobalVariables::numberOfUnlockedIngredients, 0, kIngredientCount), false);
 }
 
 void LevelGenerator::FoodDeliveryStart() { kitchen::Play(FoodDeliveryHolder.get(), "TrayArriving"); }

@@ -25,8 +25,6 @@ namespace {
 constexpr double kStartDelay = 1.5;
 constexpr float kTrayArrivalDelay = 0.5f;
 constexpr double kHintsPanelDelay = 0.35;
-constexpr int kIngredientSlots = 14;
-constexpr int kSideFoodSlots = 4;
 constexpr Vec2 kChampionshipTrayPosition{-190, 236};
 constexpr const char* kLoadingCurtain = "LoadingHolder/LoadingHolder/AnimationHolder";
 constexpr const char* kBoostRowPath = "Canvas/PopUps/PopUpGoal/AnimationHolder/Body/ContentHolder/PowerslHolder";
@@ -41,9 +39,7 @@ constexpr int kHappyTimeAbove = 47;
 
 enum WorldPicture { kBg, kBgBlur, kRestaurant, kTray, kPlate, kTableLeg, kTable, kPoster, kSlot, kShelf, kWorldPictures };
 
-bool IsCareer() { return GlobalVariables::GameplayMode == 1; }
-bool IsTimeAttack() { return GlobalVariables::GameplayMode == 2; }
-bool HasOrders() { return IsCareer() || IsTimeAttack(); }
+bool HasOrders() { return GlobalVariables::IsCareer() || GlobalVariables::IsTimeAttack(); }
 
 const Sprite& Nth(const std::vector<Sprite>& pictures, size_t i) {
     static const Sprite none;
@@ -102,9 +98,9 @@ void LevelGenerator::ApplyWorldPictures(const std::vector<Sprite>& world) {
     kitchen::SetSprite(Find("TableHolderImage"), Nth(world, kTable));
     kitchen::SetSprite(Find("BurgerPosterImage"), Nth(world, kPoster));
     GameObject* ingredients = Find("IngredientsHolder");
-    for (int i = 0; i < kIngredientSlots; ++i) kitchen::SetSprite(ChildOf(ingredients, i), Nth(world, kSlot));
+    for (int i = 0; i < kIngredientCount; ++i) kitchen::SetSprite(ChildOf(ingredients, i), Nth(world, kSlot));
     GameObject* sides = Find("SideFoodsHolder");
-    for (int i = 0; i < kSideFoodSlots; ++i) kitchen::SetSprite(ChildOf(sides, i), Nth(world, kSlot));
+    for (int i = 0; i < kSideFoodCount; ++i) kitchen::SetSprite(ChildOf(sides, i), Nth(world, kSlot));
     GameObject* table = Find("TableHolder");
     const int shelves = GlobalVariables::numberOfWorldSelected == 1 ? 8 : 9;
     for (int i = 0; i < shelves; ++i) kitchen::SetSprite(ChildOf(table, i), Nth(world, kShelf));
@@ -143,14 +139,14 @@ void LevelGenerator::Awake() {
     ApplyWorldPictures(*kitchenPictures);
 
     GameObject* sideSlots = Find("SideFoodsHolder");
-    SideFoodSprites.assign(kSideFoodSlots, Sprite{});
-    for (int i = 0; i < kSideFoodSlots; ++i) {
+    SideFoodSprites.assign(kSideFoodCount, Sprite{});
+    for (int i = 0; i < kSideFoodCount; ++i) {
         SideFoodSprites[size_t(i)] = Nth(*sides, size_t(i));
         kitchen::SetSprite(kitchen::SlotButton(sideSlots, i), SideFoodSprites[size_t(i)]);
     }
     GameObject* ingredientSlots = Find("IngredientsHolder");
-    IngredientsSprites.assign(kIngredientSlots, Sprite{});
-    for (int i = 0; i < kIngredientSlots; ++i) {
+    IngredientsSprites.assign(kIngredientCount, Sprite{});
+    for (int i = 0; i < kIngredientCount; ++i) {
         IngredientsSprites[size_t(i)] = Nth(*reference, size_t(i));
         kitchen::SetSprite(kitchen::SlotButton(ingredientSlots, i), Nth(*onTable, size_t(i)));
     }
@@ -171,8 +167,8 @@ void LevelGenerator::Start() {
         SetActive(Find("LevelTimerHolder"), false);
         SetActive(Find("HeaderHolder/GoalHolder"), false);
         SetActive(Find("MainMenu/AnimationHolder/HeaderHolder/CoinHolderlHolder"), false);
-        GlobalVariables::numberOfUnlockedIngredients = kIngredientSlots;
-        GlobalVariables::numberOfUnlockedSideFoods = kSideFoodSlots;
+        GlobalVariables::numberOfUnlockedIngredients = kIngredientCount;
+        GlobalVariables::numberOfUnlockedSideFoods = kSideFoodCount;
     } else if (mode == 1) {
         SetActive(Find("ChampionshipHolder"), false);
         maxNumberOfIngredientsPerOrder = IngredientsPerOrderForLevel(level);
@@ -183,8 +179,8 @@ void LevelGenerator::Start() {
         gameStarted = true;
         SetActive(Find("ChampionshipHolder"), false);
         SetActive(Find("CustomerTimer"), false);
-        GlobalVariables::numberOfUnlockedIngredients = kIngredientSlots;
-        GlobalVariables::numberOfUnlockedSideFoods = kSideFoodSlots;
+        GlobalVariables::numberOfUnlockedIngredients = kIngredientCount;
+        GlobalVariables::numberOfUnlockedSideFoods = kSideFoodCount;
         maxNumberOfIngredientsPerOrder = 10;
     } else {
         Debug("LevelGenerator: unknown GameplayMode " + std::to_string(mode));
@@ -222,14 +218,14 @@ void LevelGenerator::Start() {
     CharacterChangerObject = ObjectRef(Find("CharacterHolder"));
 
     maxNumberOfSideFoodOrders = GlobalVariables::numberOfUnlockedSideFoods;
-    const int sideSlots = std::clamp(GlobalVariables::numberOfUnlockedSideFoods, 0, kSideFoodSlots);
+    const int sideSlots = std::clamp(GlobalVariables::numberOfUnlockedSideFoods, 0, kSideFoodCount);
     for (int i = 0; i < sideSlots; ++i) {
         GameObject* button = kitchen::SlotButton(sideFoodHintsHolder.get(), i);
         SetActive(button, true);
         kitchen::Tint(button, Color::White());
         SetActive(kitchen::SlotLock(sideFoodHintsHolder.get(), i), false);
     }
-    const int ingredientSlots = std::clamp(GlobalVariables::numberOfUnlockedIngredients, 0, kIngredientSlots);
+    const int ingredientSlots = std::clamp(GlobalVariables::numberOfUnlockedIngredients, 0, kIngredientCount);
     for (int i = 0; i < ingredientSlots; ++i) {
         GameObject* button = kitchen::SlotButton(hintHolder.get(), i);
         SetActive(button, true);
@@ -343,14 +339,14 @@ Routine LevelGenerator::StartGameCoorutine() {
     gameActive = true;
     Invoke("FoodDeliveryStart", kTrayArrivalDelay);
 
-    if (IsCareer()) {
+    if (GlobalVariables::IsCareer()) {
         kitchen::Play(Character.get(), "CharacterIArriving");
         customerActive = true;
         if (auto* patience = FindComponent<CustomerTimer>("CustomerTimerBar")) patience->StartCustomerTimer();
     }
 
-    SetSlotButtonsTappable(sideFoodHintsHolder.get(), std::clamp(maxNumberOfSideFoodOrders, 0, kSideFoodSlots), true);
-    SetSlotButtonsTappable(hintHolder.get(), std::clamp(GlobalVariables::numberOfUnlockedIngredients, 0, kIngredientSlots), true);
+    SetSlotButtonsTappable(sideFoodHintsHolder.get(), std::clamp(maxNumberOfSideFoodOrders, 0, kSideFoodCount), true);
+    SetSlotButtonsTappable(hintHolder.get(), std::clamp(GlobalVariables::numberOfUnlockedIngredients, 0, kIngredientCount), true);
 
     if (HasOrders())
         if (auto* clock = FindComponent<LevelTimer>("LevelTimer")) clock->StartLevelTimer();
@@ -399,8 +395,8 @@ void LevelGenerator::StartLoadingSceneFromGameplay(std::string msg) {
     SetActive(FindIn(head, "ParticlesHolder/SmokeParticleLeft"), false);
     if (HasOrders()) SetActive(FindIn(Find("ClockHolder"), "AnimationHolder/SmokeHolder/SmokeParticleMidle"), false);
 
-    for (int id = 1; id <= kIngredientSlots; ++id) ShowIngredientHint(id, false);
-    for (int id = 1; id <= kSideFoodSlots; ++id) ShowSideFoodHint(id, false);
+    for (int id = 1; id <= kIngredientCount; ++id) ShowIngredientHint(id, false);
+    for (int id = 1; id <= kSideFoodCount; ++id) ShowSideFoodHint(id, false);
 
     SoundManager::Do(&SoundManager::Play_LoadingArrival);
 

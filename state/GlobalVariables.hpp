@@ -36,7 +36,10 @@ public:
     static int currentStarsWorld1, currentStarsWorld2, currentStarsWorld3;
     static int SceneToLoad;
     static int currentLevel;
-    static int GameplayMode;
+    static int GameplayMode;  // 0 Chef Championship, 1 career levels, 2 time attack
+    static bool IsChampionship() { return GameplayMode == 0; }
+    static bool IsCareer() { return GameplayMode == 1; }
+    static bool IsTimeAttack() { return GameplayMode == 2; }
     static int maxLevelWorld1, maxLevelWorld2, maxLevelWorld3;
 
     std::vector<std::string> world1Stars, world2Stars, world3Stars;

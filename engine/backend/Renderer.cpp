@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
@@ -41,15 +42,27 @@ float Hash(uint32_t k, uint32_t salt) {
     return (h & 0xffffff) / float(0x1000000);
 }
 
-enum class Kind { Image, Text, Sprite, Particles };
-struct Item {
-    size_t node;
-    Component* component;
-    Kind kind;
-    int layer = 0, order = 0;
-};
-
 }  // namespace
+
+// Clearing costs as much as drawing a full-screen picture: skip it when the
+// first thing drawn is an opaque picture over the whole drawing area.
+bool Renderer::CoveredByFirstPicture(const std::vector<Item>& items) {
+    if (items.empty() || items[0].kind != Kind::Image) return false;
+    const VisualNode& n = nodes_[items[0].node];
+    auto* img = static_cast<Image*>(items[0].component);
+    if (n.clipped || n.pressed || n.alpha < 1 || img->color.a < 1 || img->sprite.empty() || img->preserveAspect ||
+        (img->fillMethod != FillMethod::None && img->fillAmount() < 1))
+        return false;
+    int ow = 0, oh = 0, lw = 0, lh = 0;
+    SDL_GetRendererOutputSize(target_, &ow, &oh);
+    SDL_RenderGetLogicalSize(target_, &lw, &lh);
+    if (lw && (ow * lh != oh * lw)) return false;  // letterbox bars to clear
+    Rect b = n.Bounds();
+    if (std::abs(n.toScreen.b) > 1e-5f || std::abs(n.toScreen.c) > 1e-5f || b.x > 0 || b.y > 0 ||
+        b.x + b.w < kReferenceWidth || b.y + b.h < kReferenceHeight)
+        return false;
+    return textures_->Get(img->sprite.name, frame_).opaque;
+}
 
 int Renderer::LayerRank(const std::string& layer) {
     static const char* const kLayers[] = {"Background", "Default", "Middle", "Foreground", "Characters",
@@ -61,6 +74,9 @@ int Renderer::LayerRank(const std::string& layer) {
 
 Renderer::Renderer(SDL_Renderer* target, const std::string& assetsDir)
     : target_(target), textures_(std::make_unique<TextureCache>(target, assetsDir + "/sprites")) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    textures_->nativeFormat = software_;
     std::string why;
     std::string font = FindFontFile(assetsDir + "/fonts/fonts.cfg", why);
     static bool told = false;
@@ -74,8 +90,13 @@ Renderer::Renderer(SDL_Renderer* target, const std::string& assetsDir)
 Renderer::~Renderer() = default;
 
 void Renderer::Trim() {
+    if (std::getenv("BURGER_DRAW_STATS"))
+        Log::Line("draw: " + std::to_string(textures_->size()) + " pictures, " + std::to_string(textures_->bytes() >> 20) +
+                  " MB; " + std::to_string(text_->size()) + " labels");
     textures_->Trim(frame_, kPictureKeepFrames);
     text_->Trim(frame_, kLabelKeepFrames);
+    for (auto it = scaleRequests_.begin(); it != scaleRequests_.end();)
+        it = it->second.lastFrame + kTrimEvery < frame_ ? scaleRequests_.erase(it) : std::next(it);
 }
 
 void Renderer::SetClip(const VisualNode& n) {
@@ -93,6 +114,47 @@ void Renderer::SetClip(const VisualNode& n) {
     clip_ = n.clip;
 }
 
+bool Renderer::OpaqueBand(const Item& it, float& top, float& bottom) {
+    if (it.kind != Kind::Image) return false;
+    const VisualNode& n = nodes_[it.node];
+    auto* img = static_cast<Image*>(it.component);
+    if (n.clipped || n.alpha < 1 || img->color.a < 1 || img->sprite.empty() || img->preserveAspect ||
+        (img->fillMethod != FillMethod::None && img->fillAmount() < 1) || std::abs(n.toScreen.b) > 1e-5f || std::abs(n.toScreen.c) > 1e-5f)
+        return false;
+    Rect b = n.Bounds();
+    if (b.x > 0 || b.x + b.w < kReferenceWidth || !textures_->Get(img->sprite.name, frame_).opaque) return false;
+    top = b.y;
+    bottom = b.y + b.h;
+    return true;
+}
+
+// The background is drawn only where no later opaque picture as wide as
+// the screen covers it (the dining room over the kitchen's upper half).
+void Renderer::DrawBackground(const VisualNode& n, const Image& img, const std::vector<Item>& items) {
+    float top = 0, bottom = kReferenceHeight;
+    bool grew = true;
+    while (grew) {
+        grew = false;
+        for (size_t i = 1; i < items.size(); ++i) {
+            float t, b;
+            if (!OpaqueBand(items[i], t, b)) continue;
+            if (t <= top && b > top) top = b, grew = true;
+            if (b >= bottom && t < bottom) bottom = t, grew = true;
+        }
+    }
+    if (top >= bottom) return;
+    if (top <= 0 && bottom >= kReferenceHeight) {
+        DrawImage(n, img);
+        return;
+    }
+    const TextureCache::Entry& e = textures_->Get(img.sprite.name, frame_);
+    // Local y runs up: screen row y is local h * (1 - (y - Bounds.y) / Bounds.h).
+    Rect b = n.Bounds();
+    float v0 = (top - b.y) / b.h, v1 = (bottom - b.y) / b.h;
+    ++stats_.images;
+    Quad(n, e.texture, e.opaque, e.w, e.h, 0, n.h * (1 - v1), n.w, n.h * (1 - v0), 0, v0, 1, v1, Tint(img.color, n), &img.sprite.name);
+}
+
 void Renderer::Polygon(const VisualNode& n, SDL_Texture* tex, const std::vector<Vertex>& fan, Color tint) {
     if (fan.size() < 3) return;
     std::vector<SDL_Vertex> v(fan.size());
@@ -108,9 +170,38 @@ void Renderer::Polygon(const VisualNode& n, SDL_Texture* tex, const std::vector<
 }
 
 void Renderer::Quad(const VisualNode& n, SDL_Texture* tex, bool opaque, int tw, int th, float x0, float y0, float x1, float y1,
-                    float u0, float v0, float u1, float v1, Color tint) {
+                    float u0, float v0, float u1, float v1, Color tint, const std::string* sprite) {
     if (tint.a <= 0.002f || x1 <= x0 || y1 <= y0) return;
     const Affine& m = n.toScreen;
+    if (software_ && sprite && tex && std::abs(m.b) < 1e-5f && std::abs(m.c) < 1e-5f && m.a > 0 && m.d < 0) {
+        // Resampling on every draw is what costs most in software: draw a
+        // copy made at the size the picture keeps being shown at.
+        int fw = int(std::lround((x1 - x0) * m.a / std::max(1e-4f, u1 - u0)));
+        int fh = int(std::lround((y1 - y0) * -m.d / std::max(1e-4f, v1 - v0)));
+        if (std::abs(fw - tw) > 1 || std::abs(fh - th) > 1) {
+            std::string key = *sprite + "@" + std::to_string(fw) + "x" + std::to_string(fh);
+            ScaleRequest& r = scaleRequests_[key];
+            r.streak = r.lastFrame + 1 >= frame_ ? r.streak + (r.lastFrame != frame_) : 1;
+            r.lastFrame = frame_;
+            if (r.streak >= 2 || textures_->Has(key)) {
+                if (const TextureCache::Entry* e = textures_->GetScaled(*sprite, fw, fh, frame_)) {
+                    tex = e->texture;
+                    tw = e->w;
+                    th = e->h;
+                    SDL_SetTextureColorMod(tex, U8(tint.r), U8(tint.g), U8(tint.b));
+                    SDL_SetTextureAlphaMod(tex, U8(tint.a));
+                    SDL_SetTextureBlendMode(tex, opaque && tint.a >= 0.999f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                    Vec2 p0 = m.Apply({x0, y1});
+                    SDL_Rect src{int(std::lround(u0 * tw)), int(std::lround(v0 * th)), 0, 0};
+                    src.w = std::max(1, int(std::lround(u1 * tw)) - src.x);
+                    src.h = std::max(1, int(std::lround(v1 * th)) - src.y);
+                    SDL_Rect dst{int(std::lround(p0.x)), int(std::lround(p0.y)), src.w, src.h};
+                    SDL_RenderCopy(target_, tex, &src, &dst);
+                    return;
+                }
+            }
+        }
+    }
     if (tex) {
         SDL_SetTextureColorMod(tex, U8(tint.r), U8(tint.g), U8(tint.b));
         SDL_SetTextureAlphaMod(tex, U8(tint.a));
@@ -155,7 +246,9 @@ void Renderer::DrawImage(const VisualNode& n, const Image& img) {
     SDL_Texture* tex = nullptr;
     int tw = 1, th = 1;
     bool opaque = false;
+    const std::string* name = nullptr;
     if (!img.sprite.empty()) {
+        name = &img.sprite.name;
         const TextureCache::Entry& e = textures_->Get(img.sprite.name, frame_);
         if (!e.texture) return;
         tex = e.texture, tw = e.w, th = e.h, opaque = e.opaque;
@@ -168,19 +261,19 @@ void Renderer::DrawImage(const VisualNode& n, const Image& img) {
     float f = img.fillAmount();
     ++stats_.images;
     if (img.fillMethod == FillMethod::None || f >= 1) {
-        Quad(n, tex, opaque, tw, th, x0, y0, x1, y1, 0, 0, 1, 1, tint);
+        Quad(n, tex, opaque, tw, th, x0, y0, x1, y1, 0, 0, 1, 1, tint, name);
         return;
     }
     if (f <= 0) return;
     float w = x1 - x0, h = y1 - y0;
     switch (img.fillMethod) {
     case FillMethod::Horizontal:
-        if (img.fillOrigin == 1) Quad(n, tex, opaque, tw, th, x1 - w * f, y0, x1, y1, 1 - f, 0, 1, 1, tint);
-        else Quad(n, tex, opaque, tw, th, x0, y0, x0 + w * f, y1, 0, 0, f, 1, tint);
+        if (img.fillOrigin == 1) Quad(n, tex, opaque, tw, th, x1 - w * f, y0, x1, y1, 1 - f, 0, 1, 1, tint, name);
+        else Quad(n, tex, opaque, tw, th, x0, y0, x0 + w * f, y1, 0, 0, f, 1, tint, name);
         break;
     case FillMethod::Vertical:
-        if (img.fillOrigin == 1) Quad(n, tex, opaque, tw, th, x0, y1 - h * f, x1, y1, 0, 0, 1, f, tint);
-        else Quad(n, tex, opaque, tw, th, x0, y0, x1, y0 + h * f, 0, 1 - f, 1, 1, tint);
+        if (img.fillOrigin == 1) Quad(n, tex, opaque, tw, th, x0, y1 - h * f, x1, y1, 0, 0, 1, f, tint, name);
+        else Quad(n, tex, opaque, tw, th, x0, y0, x1, y0 + h * f, 0, 1 - f, 1, 1, tint, name);
         break;
     default: {
         // Radial: a clockwise sector starting at the origin side (0 top,
@@ -215,7 +308,7 @@ void Renderer::DrawSpriteRenderer(const VisualNode& n, const SpriteRenderer& s) 
     const TextureCache::Entry& e = textures_->Get(s.sprite.name, frame_);
     if (!e.texture) return;
     ++stats_.sprites;
-    Quad(n, e.texture, e.opaque, e.w, e.h, 0, 0, n.w, n.h, 0, 0, 1, 1, tint);
+    Quad(n, e.texture, e.opaque, e.w, e.h, 0, 0, n.w, n.h, 0, 0, 1, 1, tint, &s.sprite.name);
 }
 
 void Renderer::DrawText(const VisualNode& n, const Text& t) {
@@ -277,10 +370,8 @@ void Renderer::Draw(const Engine& engine) {
     WalkScene(engine, nodes_);
     SDL_RenderSetClipRect(target_, nullptr);
     clipOn_ = false;
-    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-    SDL_RenderClear(target_);
-    std::vector<Item> items;
-    items.reserve(nodes_.size());
+    std::vector<Item>& items = items_;
+    items.clear();
     for (size_t i = 0; i < nodes_.size(); ++i)
         for (auto& c : nodes_[i].object->components()) {
             Component* comp = c.get();
@@ -299,10 +390,20 @@ void Renderer::Draw(const Engine& engine) {
                              [](const Item& a, const Item& b) { return a.layer != b.layer ? a.layer < b.layer : a.order < b.order; });
         i = j == i ? i + 1 : j;
     }
-    for (const Item& it : items) {
+    bool covered = CoveredByFirstPicture(items);
+    if (!covered) {
+        SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+        SDL_RenderClear(target_);
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& it = items[i];
         const VisualNode& n = nodes_[it.node];
         if (n.alpha <= 0.002f) continue;
         SetClip(n);
+        if (i == 0 && covered) {
+            DrawBackground(n, *static_cast<Image*>(it.component), items);
+            continue;
+        }
         switch (it.kind) {
         case Kind::Image: DrawImage(n, *static_cast<Image*>(it.component)); break;
         case Kind::Text: DrawText(n, *static_cast<Text*>(it.component)); break;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Math.hpp"
@@ -11,6 +12,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 class Engine;
+class Component;
 class Image;
 class Text;
 class SpriteRenderer;
@@ -49,6 +51,16 @@ public:
     static int LayerRank(const std::string& layer);
 
 private:
+    enum class Kind { Image, Text, Sprite, Particles };
+    struct Item {
+        size_t node;
+        Component* component;
+        Kind kind;
+        int layer = 0, order = 0;
+    };
+    bool CoveredByFirstPicture(const std::vector<Item>& items);
+    bool OpaqueBand(const Item& it, float& top, float& bottom);
+    void DrawBackground(const VisualNode& n, const Image& img, const std::vector<Item>& items);
     struct Vertex {
         Vec2 local;  // in the node's local space
         Vec2 uv;     // 0..1, v down the picture
@@ -59,8 +71,10 @@ private:
     void DrawParticles(const VisualNode& n, const ParticleSystem& p);
     // A textured (or, without texture, plain) rectangle of the node's local
     // space, x0..x1 by y0..y1 (y up), showing the picture's u0..u1 by v0..v1.
+    // sprite names the picture (null for labels): a software renderer then
+    // draws a copy resampled once to the size it keeps being drawn at.
     void Quad(const VisualNode& n, SDL_Texture* tex, bool opaque, int tw, int th, float x0, float y0, float x1, float y1,
-              float u0, float v0, float u1, float v1, Color tint);
+              float u0, float v0, float u1, float v1, Color tint, const std::string* sprite = nullptr);
     void Polygon(const VisualNode& n, SDL_Texture* tex, const std::vector<Vertex>& fan, Color tint);
     void SetClip(const VisualNode& n);
 
@@ -68,8 +82,15 @@ private:
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextRenderer> text_;
     std::vector<VisualNode> nodes_;
+    std::vector<Item> items_;
     Stats stats_;
     uint64_t frame_ = 0;
+    bool software_ = false;
+    struct ScaleRequest {
+        uint64_t lastFrame = 0;
+        int streak = 0;
+    };
+    std::unordered_map<std::string, ScaleRequest> scaleRequests_;
     bool clipOn_ = false;
     Rect clip_;
 };

@@ -35,15 +35,51 @@ TextureCache::Entry TextureCache::Load(const std::string& name) {
     e.opaque = s->format->Amask == 0 && !s->format->palette;
     e.w = s->w;
     e.h = s->h;
-    e.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    e.texture = MakeTexture(s, !e.placeholder);
     SDL_FreeSurface(s);
-    if (!e.texture) {
-        Log::Line("picture \"" + name + "\" could not be made a texture: " + SDL_GetError());
-        return e;
-    }
-    SDL_SetTextureScaleMode(e.texture, linear && !e.placeholder ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    if (!e.texture) Log::Line("picture \"" + name + "\" could not be made a texture: " + SDL_GetError());
     return e;
+}
+
+SDL_Texture* TextureCache::MakeTexture(SDL_Surface* s, bool smooth) {
+    SDL_Surface* native = nullptr;
+    // Same format as the target: plain copies, no conversion on every draw.
+    if (nativeFormat && s->format->format != SDL_PIXELFORMAT_ARGB8888) native = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, native ? native : s);
+    SDL_FreeSurface(native);
+    if (!t) return nullptr;
+    SDL_SetTextureScaleMode(t, linear && smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+const TextureCache::Entry* TextureCache::GetScaled(const std::string& name, int w, int h, uint64_t frame) {
+    if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+    std::string key = name + "@" + std::to_string(w) + "x" + std::to_string(h);
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        Entry e;
+        SDL_Surface* s = name.find("..") == std::string::npos ? IMG_Load((dir_ + "/" + name + ".png").c_str()) : nullptr;
+        SDL_Surface* src = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        SDL_Surface* dst = src ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+        if (dst) {
+            SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+            if (SDL_SoftStretchLinear(src, nullptr, dst, nullptr) == 0 || SDL_BlitScaled(src, nullptr, dst, nullptr) == 0) {
+                e.texture = MakeTexture(dst, true);
+                e.w = w;
+                e.h = h;
+                e.opaque = s->format->Amask == 0 && !s->format->palette;
+            }
+        }
+        SDL_FreeSurface(dst);
+        SDL_FreeSurface(src);
+        SDL_FreeSurface(s);
+        if (!e.texture) return nullptr;
+        it = entries_.emplace(key, e).first;
+        bytes_ += size_t(w) * h * 4;
+    }
+    it->second.lastUsed = frame;
+    return &it->second;
 }
 
 const TextureCache::Entry& TextureCache::Get(const std::string& name, uint64_t frame) {

@@ -25,16 +25,21 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     const Entry& Get(const std::string& name, uint64_t frame);
+    // The picture resampled to w x h once, for renderers that scale slowly
+    // (the software one); null when it cannot be made.
+    const Entry* GetScaled(const std::string& name, int w, int h, uint64_t frame);
     bool Has(const std::string& name) const { return entries_.count(name) != 0; }
     // Releases pictures not drawn since frame - maxAge.
     void Trim(uint64_t frame, uint64_t maxAge);
     void Clear();
     size_t size() const { return entries_.size(); }
     size_t bytes() const { return bytes_; }
-    bool linear = true;  // smooth scaling
+    bool linear = true;        // smooth scaling
+    bool nativeFormat = false;  // store pixels as the software renderer's ARGB8888
 
 private:
     Entry Load(const std::string& name);
+    SDL_Texture* MakeTexture(struct SDL_Surface* s, bool smooth);
     SDL_Renderer* renderer_;
     std::string dir_;
     std::unordered_map<std::string, Entry> entries_;

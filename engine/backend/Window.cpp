@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -78,6 +79,23 @@ Rect ToWindow(SDL_Window* window, Rect r) {
     return {ox + r.x * s, oy + r.y * s, r.w * s, r.h * s};
 }
 
+// Without a graphics device, OpenGL is Mesa's software rasteriser: tens of
+// megabytes of LLVM for nothing SDL's own software renderer cannot do.
+// BURGER_RENDERER=software or accelerated decides by hand.
+bool UseSoftwareRenderer() {
+    const char* want = std::getenv("BURGER_RENDERER");
+    if (want && !std::strcmp(want, "software")) return true;
+    if (want && !std::strcmp(want, "accelerated")) return false;
+#if defined(__linux__)
+    std::error_code ec;
+    for (auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return false;
+    return true;
+#else
+    return false;
+#endif
+}
+
 void ToggleFullscreen(SDL_Window* window) {
     bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -122,8 +140,8 @@ int RunWindow(const EngineOptions& options, bool withDriver) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
         return 1;
     }
-    const char* want = std::getenv("BURGER_RENDERER");
-    bool software = want && !std::strcmp(want, "software");
+    bool software = UseSoftwareRenderer();
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer = software ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {

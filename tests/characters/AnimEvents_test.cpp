@@ -122,7 +122,9 @@ TEST(StartingPopUp, OpensTheShiftsFirstPopUpOneSecondAfterTheKitchenStarts) {
             EXPECT_EQ(Label("Canvas/PopUps/PopUpMessage/AnimationHolder/Body/HeaderHolder/TextHeader"), c.title);
             EXPECT_FALSE(h.Open("PopUpGoal"));
         }
-        if (c.mode == 1) EXPECT_FALSE(h.Open(c.unlockedItem ? "PopUpGoal" : "PopUpUnlocked"));
+        if (c.mode == 1) {
+            EXPECT_FALSE(h.Open(c.unlockedItem ? "PopUpGoal" : "PopUpUnlocked"));
+        }
     }
 }
 

@@ -93,8 +93,9 @@ protected:
     void ServeOrder() {
         std::vector<int> burger = lg->ingredientsList;
         std::vector<int> sides = lg->sideFoodOrdersBackUp;
-        if (lg->numberofMainMealOrders == 1)
+        if (lg->numberofMainMealOrders == 1) {
             for (int id : burger) EXPECT_TRUE(TapIngredient(id)) << "ingredient " << id;
+        }
         for (int s : sides) EXPECT_TRUE(TapSide(s - 1)) << "side dish " << s;
     }
 

@@ -40,7 +40,9 @@ TEST_P(OrderStream, EveryOrderKeepsTheRules) {
         }
         EXPECT_TRUE(burger || lastBurger == 1) << "two orders in a row without a burger";
         EXPECT_TRUE(burger || lg->numberOfSideFoodOrders > 0) << "an order with nothing in it";
-        if (r.sideFoods == 0) EXPECT_TRUE(burger && lg->numberOfSideFoodOrders == 0);
+        if (r.sideFoods == 0) {
+            EXPECT_TRUE(burger && lg->numberOfSideFoodOrders == 0);
+        }
         lastBurger = lg->numberofMainMealOrders;
 
         if (burger) {

@@ -36,7 +36,9 @@ TEST_P(DifficultyByLevel, TheShiftSetUpAppliesTheTable) {
     for (int s = 1; s <= 4; ++s) {
         const std::string slot = "SideFoodsHolder/SideFood" + std::to_string(s);
         EXPECT_EQ(Obj(slot + "/Button")->activeSelf(), s <= d.sideFoods) << slot;
-        if (s <= d.sideFoods) EXPECT_EQ(Get<Image>(Obj(slot + "/Button"))->color, Color::White());
+        if (s <= d.sideFoods) {
+            EXPECT_EQ(Get<Image>(Obj(slot + "/Button"))->color, Color::White());
+        }
     }
 }
 
@@ -70,7 +72,9 @@ TEST_P(UnlocksByLevel, StoresTheMarkersAndOpensThePowerUps) {
     for (const char* key : {"BoostHints", "PowerUpFreezeTime", "PowerUpAddTime", "BoostMagnet", "BoostHappines"}) {
         const bool want = std::find(u.keys.begin(), u.keys.end(), key) != u.keys.end();
         EXPECT_EQ(t->store->HasKey(key), want) << key;
-        if (want) EXPECT_EQ(t->store->GetInt(key), 1) << key;
+        if (want) {
+            EXPECT_EQ(t->store->GetInt(key), 1) << key;
+        }
     }
     const bool freeze = t->store->HasKey("PowerUpFreezeTime");
     const bool addTime = t->store->HasKey("PowerUpAddTime");
@@ -145,7 +149,9 @@ TEST_F(KitchenTest, TheKitchenIsDressedInTheSelectedWorld) {
         EXPECT_EQ(SpriteOf("IngredientsHolder/Ingredient14"), w.prefix + "slot");
         EXPECT_EQ(SpriteOf("SideFoodsHolder/SideFood4"), w.prefix + "slot");
         EXPECT_EQ(SpriteOf(ChildOf(Obj("TableHolder"), 7)), w.prefix + "shelf");
-        if (w.world != 1) EXPECT_EQ(SpriteOf(ChildOf(Obj("TableHolder"), 8)), w.prefix + "shelf");
+        if (w.world != 1) {
+            EXPECT_EQ(SpriteOf(ChildOf(Obj("TableHolder"), 8)), w.prefix + "shelf");
+        }
         EXPECT_EQ(SpriteOf("IngredientsHolder/Ingredient3/Button"), w.prefix + "ingredient_patty_table");
         EXPECT_EQ(SpriteOf("SideFoodsHolder/SideFood2/Button"), w.prefix + "side_soda");
         ASSERT_EQ(lg->IngredientsSprites.size(), 14u);

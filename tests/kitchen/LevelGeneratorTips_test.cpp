@@ -182,8 +182,9 @@ TEST_F(KitchenTest, TheTipsTutorialFreezesTheShiftUntilTheTipIsTapped) {
     EXPECT_FALSE(LevelGenerator::gameActive);
     EXPECT_EQ(clock->RunningCoroutines("TimerDecrease"), 0);
     EXPECT_EQ(StateOf("TipsTutorialHolder"), "TipsTutorialArriving");
-    if (auto* clockAnim = Get<Animator>(Obj("ClockHolder")); clockAnim && !clockAnim->controller.empty())
+    if (auto* clockAnim = Get<Animator>(Obj("ClockHolder")); clockAnim && !clockAnim->controller.empty()) {
         EXPECT_EQ(clockAnim->speed, 0);
+    }
     auto tips = KitchenTest::Tips();
     ASSERT_EQ(tips.size(), 1u);
     EXPECT_NE(tips[0]->TryFind("ArrowTips"), nullptr);
