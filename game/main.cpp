@@ -9,7 +9,7 @@
 #include "engine/Log.hpp"
 #include "game/Driver.hpp"
 
-#if defined(BURGER_HAVE_SDL) && __has_include("engine/backend/Window.hpp")
+#ifdef BURGER_HAVE_SDL
 #include "engine/backend/Window.hpp"
 #define BURGER_WINDOW 1
 #endif
