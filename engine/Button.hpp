@@ -24,5 +24,7 @@ public:
     // button is not active in the hierarchy or not tappable.
     bool Press();
     bool Tappable() const;
-    std::string Describe() const;  // "Component.Operation", or "-"
+    // "Component.Operation" of what the press does (the first binding that is
+    // not a click sound), or "-" when unbound.
+    std::string Describe() const;
 };

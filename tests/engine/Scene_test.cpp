@@ -21,6 +21,7 @@ public:
     void Hit() { ++hits; }
     void HitWith(int n) { hits += n; }
     void Say(std::string t) { lastText = t; }
+    void PlayClickSound() {}
 };
 
 BURGER_COMPONENT(Counter) {
@@ -30,6 +31,7 @@ BURGER_COMPONENT(Counter) {
     b.Operation("Hit", &Counter::Hit);
     b.Operation("HitWith", &Counter::HitWith);
     b.Operation("Say", &Counter::Say);
+    b.Operation("PlayClickSound", &Counter::PlayClickSound);
 }
 
 namespace {
@@ -198,4 +200,12 @@ TEST(Scene, ListsOfVectorsAreSeparatedBySemicolons) {
     ASSERT_EQ(w->points.size(), 2u);
     EXPECT_EQ(w->points[1], (Vec3{-4, 5, 6}));
     EXPECT_EQ(w->klass()->FindField("points")->get(w), "1 2 3; -4 5 6");
+}
+
+TEST(Scene, ButtonDescribesWhatThePressDoesPastItsClickSound) {
+    TestEngine t;
+    t.Add("object A\n  + Counter\n  + Button\n    onClick = A Counter PlayClickSound\n    onClick = A Counter Hit\n"
+          "object B\n  + Button\n");
+    EXPECT_EQ(Get<Button>(Find("A"))->Describe(), "Counter.Hit");
+    EXPECT_EQ(Get<Button>(Find("B"))->Describe(), "-");
 }
