@@ -131,7 +131,7 @@ TEST(KitchenDriver, AServedShiftIsWonStarredAndLeadsToTheNextLevel) {
     const int score = s.Int("get LevelGenerator.score");
     const int tips = s.Int("get LevelGenerator.tipsEarningsFinal");
     const int meals = s.Int("get LevelGenerator.mealEarningFinal");
-    const int goal = 370;
+    const int goal = 104;  // level 12 of the shipped table
     EXPECT_GT(tips, 0) << "collected tips count";
     EXPECT_EQ(meals + tips, score);
     EXPECT_EQ(s.Int("text IngredientsScoreWinText"), meals);
@@ -164,7 +164,7 @@ TEST(KitchenDriver, AnUnservedShiftIsLostAndRestartsOrGoesHome) {
     s("wait 92");
     ASSERT_EQ(s("active Canvas/PopUps/LoseMenu"), "1");
     EXPECT_EQ(s("text IngredientsScoreLoseText"), "0");
-    EXPECT_EQ(s("text GoalFinalLoseText"), "<color=#ff0000ff>0</color>/370");
+    EXPECT_EQ(s("text GoalFinalLoseText"), "<color=#ff0000ff>0</color>/104");
     const std::string ledger = s("pref AllLevels");
     EXPECT_EQ(ledger.substr(0, 5), "0!-1!") << "a lost level earns no stars";
 
