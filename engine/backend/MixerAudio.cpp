@@ -12,6 +12,8 @@
 
 namespace {
 constexpr int kChannels = 32;
+// The clips are made at 22050 Hz or less: a higher rate only costs memory.
+constexpr int kFrequency = 22050;
 constexpr int kChannelBits = 8;  // handle = generation << kChannelBits | channel
 
 std::string FileOf(const std::string& dir, const std::string& clip, const char* ext) { return dir + "/" + clip + ext; }
@@ -41,7 +43,7 @@ float WavSeconds(const std::string& path) {
 }  // namespace
 
 std::unique_ptr<MixerAudio> MixerAudio::Open(const std::string& soundsDir) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log::Line(std::string("sound: no audio device (") + SDL_GetError() + "); the game plays silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

@@ -20,9 +20,10 @@ namespace {
 
 constexpr float kPressedShade = 0.78f;
 constexpr uint64_t kTrimEvery = 120;          // frames
-constexpr uint64_t kPictureKeepFrames = 600;  // ten seconds unseen
+constexpr uint64_t kPictureKeepFrames = 180;  // three seconds unseen
 constexpr uint64_t kLabelKeepFrames = 180;
 constexpr int kMaxParticles = 160;
+constexpr uint64_t kSceneSettleFrames = 3;
 constexpr float kPi = 3.14159265f;
 
 uint8_t U8(float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
@@ -53,15 +54,12 @@ bool Renderer::CoveredByFirstPicture(const std::vector<Item>& items) {
     if (n.clipped || n.pressed || n.alpha < 1 || img->color.a < 1 || img->sprite.empty() || img->preserveAspect ||
         (img->fillMethod != FillMethod::None && img->fillAmount() < 1))
         return false;
-    int ow = 0, oh = 0, lw = 0, lh = 0;
-    SDL_GetRendererOutputSize(target_, &ow, &oh);
-    SDL_RenderGetLogicalSize(target_, &lw, &lh);
-    if (lw && (ow * lh != oh * lw)) return false;  // letterbox bars to clear
-    Rect b = n.Bounds();
-    if (std::abs(n.toScreen.b) > 1e-5f || std::abs(n.toScreen.c) > 1e-5f || b.x > 0 || b.y > 0 ||
-        b.x + b.w < kReferenceWidth || b.y + b.h < kReferenceHeight)
+    // The bars around the reference screen are painted at the end of the frame.
+    Rect b = n.Bounds(), screen = view_.ToOutput({0, 0, float(kReferenceWidth), float(kReferenceHeight)});
+    if (std::abs(n.toScreen.b) > 1e-5f || std::abs(n.toScreen.c) > 1e-5f || b.x > screen.x + 0.5f || b.y > screen.y + 0.5f ||
+        b.x + b.w < screen.x + screen.w - 0.5f || b.y + b.h < screen.y + screen.h - 0.5f)
         return false;
-    return textures_->Get(img->sprite.name, frame_).opaque;
+    return textures_->Info(img->sprite.name, frame_).opaque;
 }
 
 int Renderer::LayerRank(const std::string& layer) {
@@ -77,6 +75,9 @@ Renderer::Renderer(SDL_Renderer* target, const std::string& assetsDir)
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     textures_->nativeFormat = software_;
+    // In software, pictures shown still are resampled once, smoothly; what is
+    // stretched anew each frame (a pop-up growing) is stretched the cheap way.
+    textures_->linear = true;
     std::string why;
     std::string font = FindFontFile(assetsDir + "/fonts/fonts.cfg", why);
     static bool told = false;
@@ -89,10 +90,20 @@ Renderer::Renderer(SDL_Renderer* target, const std::string& assetsDir)
 
 Renderer::~Renderer() = default;
 
+Renderer::View Renderer::Fit(int w, int h) {
+    View v;
+    v.scale = std::min(w / float(kReferenceWidth), h / float(kReferenceHeight));
+    if (v.scale <= 0) v.scale = 1;
+    v.x = std::round((w - kReferenceWidth * v.scale) / 2);
+    v.y = std::round((h - kReferenceHeight * v.scale) / 2);
+    return v;
+}
+
 void Renderer::Trim() {
     if (std::getenv("BURGER_DRAW_STATS"))
         Log::Line("draw: " + std::to_string(textures_->size()) + " pictures, " + std::to_string(textures_->bytes() >> 20) +
                   " MB; " + std::to_string(text_->size()) + " labels");
+    if (std::getenv("BURGER_DRAW_STATS") && std::string(std::getenv("BURGER_DRAW_STATS")) == "2") textures_->Dump();
     textures_->Trim(frame_, kPictureKeepFrames);
     text_->Trim(frame_, kLabelKeepFrames);
     for (auto it = scaleRequests_.begin(); it != scaleRequests_.end();)
@@ -121,8 +132,8 @@ bool Renderer::OpaqueBand(const Item& it, float& top, float& bottom) {
     if (n.clipped || n.alpha < 1 || img->color.a < 1 || img->sprite.empty() || img->preserveAspect ||
         (img->fillMethod != FillMethod::None && img->fillAmount() < 1) || std::abs(n.toScreen.b) > 1e-5f || std::abs(n.toScreen.c) > 1e-5f)
         return false;
-    Rect b = n.Bounds();
-    if (b.x > 0 || b.x + b.w < kReferenceWidth || !textures_->Get(img->sprite.name, frame_).opaque) return false;
+    Rect b = n.Bounds(), screen = view_.ToOutput({0, 0, float(kReferenceWidth), float(kReferenceHeight)});
+    if (b.x > screen.x + 0.5f || b.x + b.w < screen.x + screen.w - 0.5f || !textures_->Info(img->sprite.name, frame_).opaque) return false;
     top = b.y;
     bottom = b.y + b.h;
     return true;
@@ -131,7 +142,8 @@ bool Renderer::OpaqueBand(const Item& it, float& top, float& bottom) {
 // The background is drawn only where no later opaque picture as wide as
 // the screen covers it (the dining room over the kitchen's upper half).
 void Renderer::DrawBackground(const VisualNode& n, const Image& img, const std::vector<Item>& items) {
-    float top = 0, bottom = kReferenceHeight;
+    Rect screen = view_.ToOutput({0, 0, float(kReferenceWidth), float(kReferenceHeight)});
+    float top = screen.y, bottom = screen.y + screen.h;
     bool grew = true;
     while (grew) {
         grew = false;
@@ -143,11 +155,11 @@ void Renderer::DrawBackground(const VisualNode& n, const Image& img, const std::
         }
     }
     if (top >= bottom) return;
-    if (top <= 0 && bottom >= kReferenceHeight) {
+    if (top <= screen.y && bottom >= screen.y + screen.h) {
         DrawImage(n, img);
         return;
     }
-    const TextureCache::Entry& e = textures_->Get(img.sprite.name, frame_);
+    const TextureCache::Entry& e = textures_->Info(img.sprite.name, frame_);
     // Local y runs up: screen row y is local h * (1 - (y - Bounds.y) / Bounds.h).
     Rect b = n.Bounds();
     float v0 = (top - b.y) / b.h, v1 = (bottom - b.y) / b.h;
@@ -173,12 +185,13 @@ void Renderer::Quad(const VisualNode& n, SDL_Texture* tex, bool opaque, int tw, 
                     float u0, float v0, float u1, float v1, Color tint, const std::string* sprite) {
     if (tint.a <= 0.002f || x1 <= x0 || y1 <= y0) return;
     const Affine& m = n.toScreen;
-    if (software_ && sprite && tex && std::abs(m.b) < 1e-5f && std::abs(m.c) < 1e-5f && m.a > 0 && m.d < 0) {
+    if (software_ && sprite && std::abs(m.b) < 1e-5f && std::abs(m.c) < 1e-5f && m.a > 0 && m.d < 0) {
         // Resampling on every draw is what costs most in software: draw a
         // copy made at the size the picture keeps being shown at.
         int fw = int(std::lround((x1 - x0) * m.a / std::max(1e-4f, u1 - u0)));
         int fh = int(std::lround((y1 - y0) * -m.d / std::max(1e-4f, v1 - v0)));
-        if (std::abs(fw - tw) > 1 || std::abs(fh - th) > 1) {
+        // Tiny pictures (plain colours) are cheap to stretch and costly to copy big.
+        if ((std::abs(fw - tw) > 1 || std::abs(fh - th) > 1) && tw * th >= 32 * 32) {
             std::string key = *sprite + "@" + std::to_string(fw) + "x" + std::to_string(fh);
             ScaleRequest& r = scaleRequests_[key];
             r.streak = r.lastFrame + 1 >= frame_ ? r.streak + (r.lastFrame != frame_) : 1;
@@ -201,6 +214,10 @@ void Renderer::Quad(const VisualNode& n, SDL_Texture* tex, bool opaque, int tw, 
                 }
             }
         }
+    }
+    if (sprite && !tex) {
+        tex = textures_->Get(*sprite, frame_).texture;
+        if (!tex) return;
     }
     if (tex) {
         SDL_SetTextureColorMod(tex, U8(tint.r), U8(tint.g), U8(tint.b));
@@ -249,8 +266,8 @@ void Renderer::DrawImage(const VisualNode& n, const Image& img) {
     const std::string* name = nullptr;
     if (!img.sprite.empty()) {
         name = &img.sprite.name;
-        const TextureCache::Entry& e = textures_->Get(img.sprite.name, frame_);
-        if (!e.texture) return;
+        const TextureCache::Entry& e = textures_->Info(img.sprite.name, frame_);
+        if (e.w <= 0) return;
         tex = e.texture, tw = e.w, th = e.h, opaque = e.opaque;
     }
     float x0 = 0, y0 = 0, x1 = n.w, y1 = n.h;
@@ -297,6 +314,8 @@ void Renderer::DrawImage(const VisualNode& n, const Image& img) {
         std::sort(angles.begin(), angles.end());
         std::vector<Vertex> fan{{{cx, cy}, {0.5f, 0.5f}}};
         for (float a : angles) fan.push_back(boundary(a));
+        if (name) tex = textures_->Get(*name, frame_).texture;
+        if (name && !tex) return;
         Polygon(n, tex, fan, tint);
     }
     }
@@ -305,18 +324,20 @@ void Renderer::DrawImage(const VisualNode& n, const Image& img) {
 void Renderer::DrawSpriteRenderer(const VisualNode& n, const SpriteRenderer& s) {
     if (s.sprite.empty()) return;
     Color tint = Tint(s.color, n);
-    const TextureCache::Entry& e = textures_->Get(s.sprite.name, frame_);
-    if (!e.texture) return;
+    const TextureCache::Entry& e = textures_->Info(s.sprite.name, frame_);
+    if (e.w <= 0) return;
     ++stats_.sprites;
     Quad(n, e.texture, e.opaque, e.w, e.h, 0, 0, n.w, n.h, 0, 0, 1, 1, tint, &s.sprite.name);
 }
 
 void Renderer::DrawText(const VisualNode& n, const Text& t) {
     if (n.alpha <= 0.002f || t.text.empty()) return;
-    const TextRenderer::Block* b = text_->Get(t, int(std::lround(n.w)), frame_);
+    // Rendered at the view's scale: one label pixel per output pixel.
+    float k = view_.scale;
+    const TextRenderer::Block* b = text_->Get(t, int(std::lround(n.w * k)), frame_, k);
     if (!b) return;
     ++stats_.texts;
-    float bw = float(b->w - 2 * b->pad), bh = float(b->h - 2 * b->pad), pad = float(b->pad);
+    float bw = (b->w - 2 * b->pad) / k, bh = (b->h - 2 * b->pad) / k, pad = b->pad / k;
     float x = 0, top = n.h;
     switch (t.alignment) {
     case TextAlign::UpperCenter: case TextAlign::MiddleCenter: case TextAlign::LowerCenter: x = (n.w - bw) / 2; break;
@@ -329,10 +350,10 @@ void Renderer::DrawText(const VisualNode& n, const Text& t) {
     default: break;
     }
     // Whole pixels keep glyphs sharp when nothing is scaled.
-    if (std::abs(n.toScreen.a - 1) < 1e-4f && std::abs(n.toScreen.d + 1) < 1e-4f) {
+    if (std::abs(n.toScreen.a - k) < 1e-4f && std::abs(n.toScreen.d + k) < 1e-4f) {
         Vec2 p = n.toScreen.Apply({x, top});
-        x += std::round(p.x) - p.x;
-        top -= std::round(p.y) - p.y;
+        x += (std::round(p.x) - p.x) / k;
+        top -= (std::round(p.y) - p.y) / k;
     }
     Color tint = Tint({1, 1, 1, 1}, n);
     Quad(n, b->texture, false, b->w, b->h, x - pad, top - bh - pad, x + bw + pad, top + pad, 0, 0, 1, 1, tint);
@@ -367,7 +388,22 @@ void Renderer::DrawParticles(const VisualNode& n, const ParticleSystem& p) {
 void Renderer::Draw(const Engine& engine) {
     ++frame_;
     stats_ = {};
+    // A new scene: once its first frames are drawn, let go of what only the
+    // previous one showed.
+    if (engine.sceneName() != sceneName_) {
+        sceneName_ = engine.sceneName();
+        trimAt_ = frame_ + kSceneSettleFrames;
+    }
+    if (frame_ == trimAt_) {
+        textures_->Trim(frame_, kSceneSettleFrames);
+        text_->Trim(frame_, kSceneSettleFrames);
+    }
     WalkScene(engine, nodes_);
+    Affine view{view_.scale, 0, 0, view_.scale, view_.x, view_.y};
+    for (VisualNode& n : nodes_) {
+        n.toScreen = view * n.toScreen;
+        if (n.clipped) n.clip = view_.ToOutput(n.clip);
+    }
     SDL_RenderSetClipRect(target_, nullptr);
     clipOn_ = false;
     std::vector<Item>& items = items_;
@@ -391,10 +427,8 @@ void Renderer::Draw(const Engine& engine) {
         i = j == i ? i + 1 : j;
     }
     bool covered = CoveredByFirstPicture(items);
-    if (!covered) {
-        SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-        SDL_RenderClear(target_);
-    }
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+    if (!covered) SDL_RenderClear(target_);
     for (size_t i = 0; i < items.size(); ++i) {
         const Item& it = items[i];
         const VisualNode& n = nodes_[it.node];
@@ -413,6 +447,18 @@ void Renderer::Draw(const Engine& engine) {
     }
     SDL_RenderSetClipRect(target_, nullptr);
     clipOn_ = false;
+    // Anything drawn past the reference screen's edges goes under the bars.
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(target_, &ow, &oh);
+    Rect screen = view_.ToOutput({0, 0, float(kReferenceWidth), float(kReferenceHeight)});
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+    if (screen.x >= 1 || screen.y >= 1) {
+        SDL_FRect bars[4] = {{0, 0, float(ow), screen.y}, {0, screen.y + screen.h, float(ow), oh - screen.y - screen.h},
+                             {0, 0, screen.x, float(oh)}, {screen.x + screen.w, 0, ow - screen.x - screen.w, float(oh)}};
+        for (auto& b : bars)
+            if (b.w > 0 && b.h > 0) SDL_RenderFillRectF(target_, &b);
+    }
     if (frame_ % kTrimEvery == 0) Trim();
 }
 #endif

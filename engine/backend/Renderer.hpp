@@ -20,9 +20,11 @@ class ParticleSystem;
 class TextureCache;
 class TextRenderer;
 
-// Draws the engine's active object tree onto an SDL renderer whose drawing
-// area is the 1920 x 1080 reference screen (a window with a logical size, or
-// an off-screen surface of that size).
+// Draws the engine's active object tree onto an SDL renderer: the 1920 x
+// 1080 reference screen scaled into the output (a window, or an off-screen
+// surface of the reference size), with black bars where the shapes differ.
+// Drawing happens in output pixels: pictures resampled for the view, labels
+// rendered at the view's scale, so that small windows stay sharp and cheap.
 //
 // Order: hierarchy order, later siblings on top. Sprite renderers and
 // particle effects that follow one another in that order are drawn among
@@ -36,9 +38,22 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Clears and draws one frame; the caller presents.
+    // Where the reference screen lies on the output, in output pixels:
+    // a uniform scale and an offset (letterboxing).
+    struct View {
+        float scale = 1, x = 0, y = 0;
+        Vec2 ToReference(Vec2 output) const { return {(output.x - x) / scale, (output.y - y) / scale}; }
+        Rect ToOutput(Rect r) const { return {x + r.x * scale, y + r.y * scale, r.w * scale, r.h * scale}; }
+    };
+    // The view that fits the reference screen into an output of this size.
+    static View Fit(int outputW, int outputH);
+    void SetView(View v) { view_ = v; }
+    const View& view() const { return view_; }
+
+    // Clears and draws one frame at the current view; the caller presents.
     void Draw(const Engine& engine);
     // Frees pictures and label textures that have not been drawn for a while.
+    // BURGER_DRAW_STATS=1 logs what stays loaded each time; =2 lists it.
     void Trim();
 
     struct Stats {
@@ -81,10 +96,13 @@ private:
     SDL_Renderer* target_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextRenderer> text_;
-    std::vector<VisualNode> nodes_;
+    std::vector<VisualNode> nodes_;  // placed on the output, view applied
     std::vector<Item> items_;
+    View view_;
     Stats stats_;
     uint64_t frame_ = 0;
+    std::string sceneName_;
+    uint64_t trimAt_ = 0;
     bool software_ = false;
     struct ScaleRequest {
         uint64_t lastFrame = 0;

@@ -188,13 +188,15 @@ TTF_Font* TextRenderer::Font(int size, bool bold, bool italic, int outline) {
     return f;
 }
 
-SDL_Surface* TextRenderer::RenderSurface(const Text& t, int wrapWidth, int& pad) {
+SDL_Surface* TextRenderer::RenderSurface(const Text& t, int wrapWidth, int& pad, float scale) {
     pad = 0;
     if (fontFile_.empty() || t.text.empty()) return nullptr;
+    auto scaled = [scale](int size) { return std::max(1, int(std::lround(size * scale))); };
     std::vector<TextRun> runs = ParseRichText(t.text, t.color, t.fontSize, t.bold);
+    for (TextRun& r : runs) r.size = scaled(r.size);
     std::vector<Piece> pieces = Cut(runs);
     if (pieces.empty()) return nullptr;
-    int outline = t.outline ? OutlineWidth(t.fontSize) : 0;
+    int outline = t.outline ? std::max(1, int(std::lround(OutlineWidth(t.fontSize) * scale))) : 0;
     pad = outline;
     auto fontOf = [&](const TextRun* r, int o) { return Font(r->size, r->bold, r->italic, o); };
     for (Piece& p : pieces) {
@@ -224,7 +226,7 @@ SDL_Surface* TextRenderer::RenderSurface(const Text& t, int wrapWidth, int& pad)
         line.w += p.w;
     }
     int baseSkip = 0, baseAscent = 0;
-    if (TTF_Font* f = Font(t.fontSize, t.bold, false, 0)) baseSkip = TTF_FontLineSkip(f), baseAscent = TTF_FontAscent(f);
+    if (TTF_Font* f = Font(scaled(t.fontSize), t.bold, false, 0)) baseSkip = TTF_FontLineSkip(f), baseAscent = TTF_FontAscent(f);
     int totalW = 0, totalH = 0;
     for (Line& l : lines) {
         while (!l.pieces.empty() && l.pieces.back()->space) l.w -= l.pieces.back()->w, l.pieces.pop_back();
@@ -282,12 +284,12 @@ SDL_Surface* TextRenderer::RenderSurface(const Text& t, int wrapWidth, int& pad)
     return out;
 }
 
-const TextRenderer::Block* TextRenderer::Get(const Text& t, int wrapWidth, uint64_t frame) {
+const TextRenderer::Block* TextRenderer::Get(const Text& t, int wrapWidth, uint64_t frame, float scale) {
     if (fontFile_.empty() || t.text.empty()) return nullptr;
     char buf[160];
     auto c8 = [](const Color& c) { return (unsigned(U8(c.r)) << 24) | (U8(c.g) << 16) | (U8(c.b) << 8) | U8(c.a); };
-    std::snprintf(buf, sizeof buf, "|%d|%08x|%d|%08x|%d|%d|%d", t.fontSize, c8(t.color), t.outline ? 1 : 0, c8(t.outlineColor),
-                  t.bold ? 1 : 0, wrapWidth, int(t.alignment));
+    std::snprintf(buf, sizeof buf, "|%d|%08x|%d|%08x|%d|%d|%d|%.3f", t.fontSize, c8(t.color), t.outline ? 1 : 0, c8(t.outlineColor),
+                  t.bold ? 1 : 0, wrapWidth, int(t.alignment), scale);
     std::string key = t.text + buf;
     auto it = blocks_.find(key);
     if (it != blocks_.end()) {
@@ -296,7 +298,7 @@ const TextRenderer::Block* TextRenderer::Get(const Text& t, int wrapWidth, uint6
     }
     Block b;
     b.lastUsed = frame;
-    if (SDL_Surface* s = RenderSurface(t, wrapWidth, b.pad)) {
+    if (SDL_Surface* s = RenderSurface(t, wrapWidth, b.pad, scale)) {
         b.texture = SDL_CreateTextureFromSurface(renderer_, s);
         b.w = s->w;
         b.h = s->h;

@@ -26,7 +26,7 @@ class TextRenderer {
 public:
     struct Block {
         SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;      // texture size in reference pixels
+        int w = 0, h = 0;      // texture size in output pixels
         int pad = 0;           // outline margin included on each side
         uint64_t lastUsed = 0;
     };
@@ -36,10 +36,11 @@ public:
     TextRenderer& operator=(const TextRenderer&) = delete;
 
     bool ok() const { return !fontFile_.empty(); }
-    // Null when the label shows nothing (empty text, or no font).
-    const Block* Get(const Text& text, int wrapWidth, uint64_t frame);
+    // Null when the label shows nothing (empty text, or no font). Sizes are
+    // scaled by scale (the view's): wrapWidth is already in output pixels.
+    const Block* Get(const Text& text, int wrapWidth, uint64_t frame, float scale = 1);
     // Draws the label's block into a new surface (for tests and screenshots).
-    SDL_Surface* RenderSurface(const Text& text, int wrapWidth, int& pad);
+    SDL_Surface* RenderSurface(const Text& text, int wrapWidth, int& pad, float scale = 1);
     void Trim(uint64_t frame, uint64_t maxAge);
     size_t size() const { return blocks_.size(); }
     static int OutlineWidth(int fontSize);

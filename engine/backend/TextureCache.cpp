@@ -10,6 +10,11 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::string spritesDir) : ren
 
 TextureCache::~TextureCache() { Clear(); }
 
+void TextureCache::Dump() const {
+    for (auto& [k, e] : entries_)
+        if (e.texture) Log::Line("  " + k + " " + std::to_string(e.w) + "x" + std::to_string(e.h) + " " + std::to_string(e.lastUsed));
+}
+
 void TextureCache::Clear() {
     for (auto& [name, e] : entries_)
         if (e.texture) SDL_DestroyTexture(e.texture);
@@ -44,7 +49,10 @@ TextureCache::Entry TextureCache::Load(const std::string& name) {
 SDL_Texture* TextureCache::MakeTexture(SDL_Surface* s, bool smooth) {
     SDL_Surface* native = nullptr;
     // Same format as the target: plain copies, no conversion on every draw.
-    if (nativeFormat && s->format->format != SDL_PIXELFORMAT_ARGB8888) native = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    // The software renderer draws onto XRGB8888: opaque pictures in that
+    // format are plain row copies.
+    Uint32 want = s->format->Amask ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
+    if (nativeFormat && s->format->format != want) native = SDL_ConvertSurfaceFormat(s, want, 0);
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, native ? native : s);
     SDL_FreeSurface(native);
     if (!t) return nullptr;
@@ -61,7 +69,7 @@ const TextureCache::Entry* TextureCache::GetScaled(const std::string& name, int 
         Entry e;
         SDL_Surface* s = name.find("..") == std::string::npos ? IMG_Load((dir_ + "/" + name + ".png").c_str()) : nullptr;
         SDL_Surface* src = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        SDL_Surface* dst = src ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+        SDL_Surface* dst = src ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, s->format->Amask ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888) : nullptr;
         if (dst) {
             SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
             if (SDL_SoftStretchLinear(src, nullptr, dst, nullptr) == 0 || SDL_BlitScaled(src, nullptr, dst, nullptr) == 0) {
@@ -77,15 +85,33 @@ const TextureCache::Entry* TextureCache::GetScaled(const std::string& name, int 
         if (!e.texture) return nullptr;
         it = entries_.emplace(key, e).first;
         bytes_ += size_t(w) * h * 4;
+        // The copy is what gets drawn now: the original's pixels can go.
+        if (auto orig = entries_.find(name); orig != entries_.end() && orig->second.texture && !orig->second.placeholder) {
+            SDL_DestroyTexture(orig->second.texture);
+            orig->second.texture = nullptr;
+            bytes_ -= size_t(orig->second.w) * orig->second.h * 4;
+        }
     }
     it->second.lastUsed = frame;
     return &it->second;
+}
+
+const TextureCache::Entry& TextureCache::Info(const std::string& name, uint64_t frame) {
+    auto it = entries_.find(name);
+    if (it != entries_.end()) return it->second;
+    it = entries_.emplace(name, Load(name)).first;
+    it->second.lastUsed = frame;
+    bytes_ += size_t(it->second.w) * it->second.h * 4;
+    return it->second;
 }
 
 const TextureCache::Entry& TextureCache::Get(const std::string& name, uint64_t frame) {
     auto it = entries_.find(name);
     if (it == entries_.end()) {
         it = entries_.emplace(name, Load(name)).first;
+        bytes_ += size_t(it->second.w) * it->second.h * 4;
+    } else if (!it->second.texture && !it->second.placeholder) {
+        it->second = Load(name);
         bytes_ += size_t(it->second.w) * it->second.h * 4;
     }
     it->second.lastUsed = frame;
@@ -95,9 +121,14 @@ const TextureCache::Entry& TextureCache::Get(const std::string& name, uint64_t f
 void TextureCache::Trim(uint64_t frame, uint64_t maxAge) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         // Placeholders stay, so that a missing picture is reported once.
-        if (!it->second.placeholder && it->second.lastUsed + maxAge < frame) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            bytes_ -= size_t(it->second.w) * it->second.h * 4;
+        Entry& e = it->second;
+        if (!e.placeholder && e.texture && e.lastUsed + maxAge < frame) {
+            SDL_DestroyTexture(e.texture);
+            e.texture = nullptr;
+            bytes_ -= size_t(e.w) * e.h * 4;
+        }
+        // Resampled copies go entirely; an original keeps its size known.
+        if (!e.texture && !e.placeholder && it->first.find('@') != std::string::npos) {
             it = entries_.erase(it);
         } else {
             ++it;

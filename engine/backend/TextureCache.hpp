@@ -24,14 +24,19 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
+    // The picture, loaded (or reloaded) for drawing now.
     const Entry& Get(const std::string& name, uint64_t frame);
+    // Its size and kind; the pixels may have been released (texture null)
+    // while a resampled copy is what gets drawn.
+    const Entry& Info(const std::string& name, uint64_t frame);
     // The picture resampled to w x h once, for renderers that scale slowly
     // (the software one); null when it cannot be made.
     const Entry* GetScaled(const std::string& name, int w, int h, uint64_t frame);
     bool Has(const std::string& name) const { return entries_.count(name) != 0; }
-    // Releases pictures not drawn since frame - maxAge.
+    // Releases pictures not drawn since frame - maxAge (their size is kept).
     void Trim(uint64_t frame, uint64_t maxAge);
     void Clear();
+    void Dump() const;
     size_t size() const { return entries_.size(); }
     size_t bytes() const { return bytes_; }
     bool linear = true;        // smooth scaling

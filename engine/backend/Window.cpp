@@ -7,6 +7,9 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,7 +31,7 @@ namespace {
 
 const auto kProcessStart = std::chrono::steady_clock::now();
 constexpr double kFrameSeconds = 1.0 / 60;
-constexpr const char* kTitle = "汉堡大厨";  // plain UTF-8: SDL takes char, not char8_t
+constexpr const char* kTitle = "汉堡大师";  // plain UTF-8: SDL takes char, not char8_t
 
 std::string AssetsDir(const Engine& e) {
     std::string d = e.AssetPath("");
@@ -71,12 +74,30 @@ std::string SaveSurface(SDL_Surface* s, const std::string& path) {
     return {};
 }
 
-Rect ToWindow(SDL_Window* window, Rect r) {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    float s = std::min(w / float(kReferenceWidth), h / float(kReferenceHeight));
-    float ox = (w - kReferenceWidth * s) / 2, oy = (h - kReferenceHeight * s) / 2;
-    return {ox + r.x * s, oy + r.y * s, r.w * s, r.h * s};
+// Window coordinates (what mouse events and xdotool use) are points; the
+// drawing happens in output pixels, more of them on a high-density screen.
+float PixelsPerPoint(SDL_Window* window, SDL_Renderer* renderer) {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    return ww > 0 ? float(ow) / float(ww) : 1.f;
+}
+
+Renderer::View CurrentView(SDL_Renderer* renderer) {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    return Renderer::Fit(ow, oh);
+}
+
+Rect ToWindow(SDL_Window* window, SDL_Renderer* renderer, Rect r) {
+    Rect px = CurrentView(renderer).ToOutput(r);
+    float k = PixelsPerPoint(window, renderer);
+    return {px.x / k, px.y / k, px.w / k, px.h / k};
+}
+
+Vec2 ToReference(SDL_Window* window, SDL_Renderer* renderer, float x, float y) {
+    float k = PixelsPerPoint(window, renderer);
+    return CurrentView(renderer).ToReference({x * k, y * k});
 }
 
 // Without a graphics device, OpenGL is Mesa's software rasteriser: tens of
@@ -121,6 +142,11 @@ bool DisplayAvailable() {
 }
 
 int RunWindow(const EngineOptions& options, bool withDriver) {
+#if defined(__GLIBC__)
+    // Pictures are decoded into large short-lived buffers: give them their own
+    // mappings, returned at once, instead of growing the heap for good.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -149,7 +175,6 @@ int RunWindow(const EngineOptions& options, bool withDriver) {
         SDL_DestroyWindow(window);
         return 1;
     }
-    SDL_RenderSetLogicalSize(renderer, kReferenceWidth, kReferenceHeight);
 
     DesktopHost host(DesktopHost::LoadSettings(DesktopHost::DefaultSettingsPath()));
     HostActivity::SetCurrent(&host);
@@ -161,19 +186,16 @@ int RunWindow(const EngineOptions& options, bool withDriver) {
         Renderer draw(renderer, AssetsDir(engine));
         Pointer pointer;
         Driver driver;
-        driver.toWindowPixels = [window](Rect r) { return ToWindow(window, r); };
+        driver.toWindowPixels = [window, renderer](Rect r) { return ToWindow(window, renderer, r); };
         driver.screenshot = [&](const std::string& path) -> std::string {
+            draw.SetView(CurrentView(renderer));
             draw.Draw(engine);
             int w = 0, h = 0;
             SDL_GetRendererOutputSize(renderer, &w, &h);
             SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
             if (!s) return SDL_GetError();
             std::string why;
-            // Read the whole output, bars included: the logical viewport would cut them.
-            SDL_RenderSetLogicalSize(renderer, 0, 0);
-            SDL_RenderSetViewport(renderer, nullptr);
             if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0) why = SDL_GetError();
-            SDL_RenderSetLogicalSize(renderer, kReferenceWidth, kReferenceHeight);
             if (why.empty()) why = SaveSurface(s, path);
             SDL_FreeSurface(s);
             SDL_RenderPresent(renderer);
@@ -203,19 +225,28 @@ int RunWindow(const EngineOptions& options, bool withDriver) {
                         ToggleFullscreen(window);
                     break;
                 case SDL_MOUSEBUTTONDOWN:
-                    if (ev.button.button == SDL_BUTTON_LEFT) pointer.Down(engine, float(ev.button.x), float(ev.button.y));
+                    if (ev.button.button == SDL_BUTTON_LEFT) {
+                        Vec2 p = ToReference(window, renderer, float(ev.button.x), float(ev.button.y));
+                        pointer.Down(engine, p.x, p.y);
+                    }
                     break;
-                case SDL_MOUSEMOTION: pointer.Move(engine, float(ev.motion.x), float(ev.motion.y)); break;
+                case SDL_MOUSEMOTION: {
+                    Vec2 p = ToReference(window, renderer, float(ev.motion.x), float(ev.motion.y));
+                    pointer.Move(engine, p.x, p.y);
+                    break;
+                }
                 case SDL_MOUSEBUTTONUP:
-                    if (ev.button.button == SDL_BUTTON_LEFT) pointer.Up(engine, float(ev.button.x), float(ev.button.y));
+                    if (ev.button.button == SDL_BUTTON_LEFT) {
+                        Vec2 p = ToReference(window, renderer, float(ev.button.x), float(ev.button.y));
+                        pointer.Up(engine, p.x, p.y);
+                    }
                     break;
                 case SDL_MOUSEWHEEL: {
                     int mx = 0, my = 0;
-                    float lx = 0, ly = 0;
-                    SDL_GetMouseState(&mx, &my);  // window pixels, unlike the button events
-                    SDL_RenderWindowToLogical(renderer, mx, my, &lx, &ly);
+                    SDL_GetMouseState(&mx, &my);
+                    Vec2 p = ToReference(window, renderer, float(mx), float(my));
                     float steps = ev.wheel.preciseY * (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f);
-                    pointer.Wheel(engine, lx, ly, steps);
+                    pointer.Wheel(engine, p.x, p.y, steps);
                     break;
                 }
                 case SDL_WINDOWEVENT:
@@ -250,6 +281,7 @@ int RunWindow(const EngineOptions& options, bool withDriver) {
                 Log::Line("opening " + url);
                 SDL_OpenURL(url.c_str());
             }
+            draw.SetView(CurrentView(renderer));
             draw.Draw(engine);
             SDL_RenderPresent(renderer);
             if (firstFrame) {
@@ -283,7 +315,7 @@ std::string ScreenshotHeadless(const std::string& path) {
     };
     static Offscreen off;
     if (!off.surface) {
-        off.surface = SDL_CreateRGBSurfaceWithFormat(0, kReferenceWidth, kReferenceHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        off.surface = SDL_CreateRGBSurfaceWithFormat(0, kReferenceWidth, kReferenceHeight, 32, SDL_PIXELFORMAT_RGB888);
         if (!off.surface) return std::string("no drawing surface: ") + SDL_GetError();
         off.renderer = SDL_CreateSoftwareRenderer(off.surface);
         if (!off.renderer) return std::string("no software renderer: ") + SDL_GetError();

@@ -21,7 +21,7 @@ struct Offscreen {
 
     explicit Offscreen(const Engine& e) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kReferenceWidth, kReferenceHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, kReferenceWidth, kReferenceHeight, 32, SDL_PIXELFORMAT_RGB888);
         renderer = SDL_CreateSoftwareRenderer(surface);
         std::string assets = e.AssetPath("");
         assets.pop_back();

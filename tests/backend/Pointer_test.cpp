@@ -1,3 +1,5 @@
+// Built with the window front end (SDL2 found).
+#if BURGER_HAVE_SDL
 #include <gtest/gtest.h>
 
 #include "TestScene.hpp"
@@ -201,3 +203,5 @@ TEST_F(PointerTest, ContentOutsideTheListIsNotTappable) {
     EXPECT_EQ(hit.button->gameObject()->name(), "Row");
     EXPECT_NE(hit.scroll, nullptr);
 }
+
+#endif

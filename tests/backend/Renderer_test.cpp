@@ -1,3 +1,5 @@
+// Built with the window front end (SDL2 found).
+#if BURGER_HAVE_SDL
 #include <gtest/gtest.h>
 
 #include <SDL_ttf.h>
@@ -226,3 +228,5 @@ TEST(FontLookup, ConfigFileThenClearError) {
     EXPECT_NE(found, "") << why;
     std::filesystem::remove_all(dir);
 }
+
+#endif

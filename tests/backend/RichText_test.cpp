@@ -1,3 +1,5 @@
+// Built with the window front end (SDL2 found).
+#if BURGER_HAVE_SDL
 #include <gtest/gtest.h>
 
 #include "engine/backend/RichText.hpp"
@@ -59,3 +61,5 @@ TEST(RichTextRuns, ColourNamesOfTheLogHelpers) {
     EXPECT_FALSE(ParseRichColor("#ff80", c));
     EXPECT_FALSE(ParseRichColor("", c));
 }
+
+#endif

@@ -319,17 +319,17 @@ void AddFoodPictures() {
                 c.RoundRect(20, 36, 180, 164, 28, Solid(Shade(W.counterDark, 1.2f)));
                 PaintTopView(c, ing, 24, 14, 172, 172);
             });
-            Add(d + "unlock_" + ing, 400, 400, [ing, &W](Canvas& c) {
+            Add(d + "unlock_" + ing, 240, 240, [ing, &W](Canvas& c) {
                 Sunburst(c, W);
-                PaintTopView(c, ing, 80, 60, 240, 240);
-                PaintLayer(c, ing, 60, 270, 280, 105);
+                PaintTopView(c, ing, 48, 36, 144, 144);
+                PaintLayer(c, ing, 36, 162, 168, 63);
             });
         }
         for (const auto& s : SideNames()) {
             Add(d + "side_" + s, 200, 240, [s](Canvas& c) { PaintSide(c, s, 0, 0, 200, 240); });
-            Add(d + "unlock_" + s, 400, 400, [s, &W](Canvas& c) {
+            Add(d + "unlock_" + s, 240, 240, [s, &W](Canvas& c) {
                 Sunburst(c, W);
-                PaintSide(c, s, 90, 60, 220, 264);
+                PaintSide(c, s, 54, 36, 132, 158);
             });
         }
     }

@@ -142,12 +142,14 @@ void PaintRestaurant(Canvas& c, const World& W) {
     }
 }
 
+// Square corners: the counter top is drawn opaque, which the software
+// renderer copies without blending.
 void PaintTable(Canvas& c, const World& W) {
     const float Wd = float(c.w()), H = float(c.h());
-    c.RoundRect(0, 0, Wd, H, 18, Solid(Ink()));
-    c.RoundRect(6, 6, Wd - 12, H - 12, 14, VGrad(Shade(W.wood, 1.1f), W.wood, 0, H));
+    c.Rect(0, 0, Wd, H, Solid(Ink()));
+    c.Rect(6, 6, Wd - 12, H - 12, VGrad(Shade(W.wood, 1.1f), W.wood, 0, H));
     for (int i = 0; i < 5; ++i) c.Capsule(40, 30 + i * (H - 60) / 4, Wd - 40 - (i % 3) * 200, 30 + i * (H - 60) / 4, 2, Solid(Alpha(W.woodDark, 0.35f)));
-    c.Rect(6, 6, Wd - 12, 14, Solid(Hex(0xffffff, 0.3f)));
+    c.Rect(6, 6, Wd - 12, 14, Solid(Shade(W.wood, 1.3f)));
     c.Rect(6, H - 34, Wd - 12, 28, Solid(W.woodDark));
 }
 
@@ -159,9 +161,12 @@ void PaintTableLeg(Canvas& c, const World& W) {
 
 void PaintTray(Canvas& c, const World& W) {
     const float Wd = float(c.w()), H = float(c.h());
-    OutlinedRoundRect(c, 0, H * 0.25f, Wd, H * 0.75f, H * 0.3f, Shade(W.accent, 0.85f), 6);
-    OutlinedRoundRect(c, 20, 0, Wd - 40, H * 0.7f, H * 0.3f, W.accent, 6);
-    Gloss(c, 50, 10, Wd - 100, 14);
+    Col metal = W.number == 3 ? Hex(0x9aa6d6) : Hex(0xc9d2d8);
+    OutlinedRoundRect(c, 0, H * 0.3f, Wd, H * 0.7f, H * 0.3f, Shade(metal, 0.8f), 6);
+    OutlinedRoundRect(c, 16, H * 0.12f, Wd - 32, H * 0.62f, H * 0.28f, metal, 6);
+    c.RoundRect(40, H * 0.22f, Wd - 80, H * 0.4f, H * 0.18f, Solid(Shade(metal, 1.12f)));
+    OutlinedRoundRect(c, 0, H * 0.3f, 60, H * 0.3f, 10, Shade(W.accent, 0.9f), 5);
+    OutlinedRoundRect(c, Wd - 60, H * 0.3f, 60, H * 0.3f, 10, Shade(W.accent, 0.9f), 5);
 }
 
 void PaintPlate(Canvas& c, const World&) {
@@ -194,12 +199,13 @@ void PaintSlot(Canvas& c, const World& W) {
     c.RoundRect(14, H * 0.55f, Wd - 28, H * 0.45f - 14, 16, Solid(Hex(0x000000, 0.12f)));
 }
 
+// A cabinet column behind a pair of ingredient bins; opaque.
 void PaintShelf(Canvas& c, const World& W) {
     const float Wd = float(c.w()), H = float(c.h());
-    OutlinedRoundRect(c, 0, 0, Wd, H * 0.7f, 8, W.wood, 5);
-    c.Rect(5, H * 0.7f - 14, Wd - 10, 9, Solid(W.woodDark));
-    c.Rect(Wd * 0.1f, H * 0.7f, 14, H * 0.3f, Solid(Ink()));
-    c.Rect(Wd * 0.9f - 14, H * 0.7f, 14, H * 0.3f, Solid(Ink()));
+    c.Rect(0, 0, Wd, H, Solid(W.woodDark));
+    c.Rect(6, 0, Wd - 12, H, VGrad(Shade(W.wood, 1.05f), Shade(W.wood, 0.92f), 0, H));
+    for (int i = 1; i < 3; ++i) c.Rect(6, H * i / 3 - 6, Wd - 12, 12, Solid(W.woodDark));
+    c.Rect(6, 0, 10, H, Solid(Hex(0xffffff, 0.15f)));
 }
 
 }  // namespace
@@ -208,19 +214,20 @@ void AddKitchenPictures() {
     for (int n = 1; n <= 3; ++n) {
         const World& W = WorldOf(n);
         std::string d = WorldDir(n) + "/";
-        Add(d + "kitchen_bg", 1920, 1080, [&W](Canvas& c) { PaintKitchen(c, W); });
+        // Stored at half size: the backdrop is big and flat, and mostly covered.
+        Add(d + "kitchen_bg", 1920, 1080, [&W](Canvas& c) { PaintKitchen(c, W); }, 2);
         Add(d + "kitchen_bg_blur", 1920, 1080, [&W](Canvas& c) {
             PaintKitchen(c, W);
             c.Blur(12, 3);
         }, 4);
-        Add(d + "restaurant", 1920, 640, [&W](Canvas& c) { PaintRestaurant(c, W); });
-        Add(d + "tray", 560, 120, [&W](Canvas& c) { PaintTray(c, W); });
+        Add(d + "restaurant", 1920, 540, [&W](Canvas& c) { PaintRestaurant(c, W); });
+        Add(d + "tray", 560, 160, [&W](Canvas& c) { PaintTray(c, W); });
         Add(d + "plate", 420, 110, [&W](Canvas& c) { PaintPlate(c, W); });
         Add(d + "table_leg", 100, 300, [&W](Canvas& c) { PaintTableLeg(c, W); });
-        Add(d + "table", 1920, 320, [&W](Canvas& c) { PaintTable(c, W); });
+        Add(d + "table", 1500, 200, [&W](Canvas& c) { PaintTable(c, W); });
         Add(d + "burger_poster", 300, 400, [&W](Canvas& c) { PaintPoster(c, W); });
         Add(d + "slot", 220, 220, [&W](Canvas& c) { PaintSlot(c, W); });
-        Add(d + "shelf", 900, 80, [&W](Canvas& c) { PaintShelf(c, W); });
+        Add(d + "shelf", 214, 330, [&W](Canvas& c) { PaintShelf(c, W); });
     }
 }
 

@@ -101,14 +101,15 @@ void AddScreenPictures() {
              c.RoundRect(cx - r * 0.45f, cy - r * 0.5f, r * 0.3f, r, r * 0.08f, Solid(Hex(0xffffff)));
              c.RoundRect(cx + r * 0.15f, cy - r * 0.5f, r * 0.3f, r, r * 0.08f, Solid(Hex(0xffffff)));
          }},
+        // Their labels sit on top: the icons stay faint behind the text.
         {"ui/button_settings", 200, 0x9aa3ab, [](Canvas& c, float cx, float cy, float r) {
-             c.Star(cx, cy, r * 0.7f, 0.78f, 8, 0, Solid(Hex(0xffffff)));
-             c.Circle(cx, cy, r * 0.45f, Solid(Hex(0xffffff)));
-             c.Circle(cx, cy, r * 0.2f, Solid(Hex(0x6b747b)));
+             c.Star(cx, cy, r * 0.7f, 0.78f, 8, 0, Solid(Hex(0xffffff, 0.4f)));
+             c.Circle(cx, cy, r * 0.45f, Solid(Hex(0xffffff, 0.4f)));
+             c.Circle(cx, cy, r * 0.2f, Solid(Hex(0x6b747b, 0.4f)));
          }},
         {"ui/button_shop", 200, 0xff8c2e, [](Canvas& c, float cx, float cy, float r) {
-             c.Polygon({{cx - r * 0.55f, cy - r * 0.15f}, {cx + r * 0.55f, cy - r * 0.15f}, {cx + r * 0.42f, cy + r * 0.6f}, {cx - r * 0.42f, cy + r * 0.6f}}, Solid(Hex(0xffffff)));
-             c.Arc(cx, cy - r * 0.15f, r * 0.32f, kPi, 2 * kPi, r * 0.1f, Solid(Hex(0xffffff)));
+             c.Polygon({{cx - r * 0.55f, cy - r * 0.15f}, {cx + r * 0.55f, cy - r * 0.15f}, {cx + r * 0.42f, cy + r * 0.6f}, {cx - r * 0.42f, cy + r * 0.6f}}, Solid(Hex(0xffffff, 0.4f)));
+             c.Arc(cx, cy - r * 0.15f, r * 0.32f, kPi, 2 * kPi, r * 0.1f, Solid(Hex(0xffffff, 0.4f)));
          }},
         {"ui/sound_on", 260, 0x3d8fe8, [](Canvas& c, float cx, float cy, float r) {
              c.Polygon({{cx - r * 0.6f, cy - r * 0.2f}, {cx - r * 0.3f, cy - r * 0.2f}, {cx + r * 0.05f, cy - r * 0.55f},
@@ -175,16 +176,17 @@ void AddScreenPictures() {
         Add(std::string("ui/tab_") + t.mode + "_on", 400, 150, [col](Canvas& c) { Tab(c, col, true); });
         Add(std::string("ui/tab_") + t.mode + "_off", 380, 130, [col](Canvas& c) { Tab(c, col, false); });
     }
-    Add("ui/tab_chef_picture", 300, 300, [](Canvas& c) {
-        c.Circle(150, 150, 146, Solid(Hex(0x3d8fe8, 0.9f)));
-        OutlinedRoundRect(c, 85, 170, 130, 70, 12, Hex(0xffffff), 7);
-        c.Circle(95, 130, 52, Solid(Ink()));
-        c.Circle(205, 130, 52, Solid(Ink()));
-        c.Circle(150, 100, 62, Solid(Ink()));
-        c.Circle(95, 130, 45, Solid(Hex(0xffffff)));
-        c.Circle(205, 130, 45, Solid(Hex(0xffffff)));
-        c.Circle(150, 100, 55, Solid(Hex(0xffffff)));
-        c.Rect(92, 150, 116, 40, Solid(Hex(0xffffff)));
+    // Drawn over the championship tab: a chef's hat at its left end, the
+    // label stays readable beside it.
+    Add("ui/tab_chef_picture", 380, 130, [](Canvas& c) {
+        OutlinedRoundRect(c, 30, 72, 64, 40, 8, Hex(0xffffff), 5);
+        c.Circle(36, 58, 24, Solid(Ink()));
+        c.Circle(88, 58, 24, Solid(Ink()));
+        c.Circle(62, 42, 30, Solid(Ink()));
+        c.Circle(36, 58, 19, Solid(Hex(0xffffff)));
+        c.Circle(88, 58, 19, Solid(Hex(0xffffff)));
+        c.Circle(62, 42, 25, Solid(Hex(0xffffff)));
+        c.Rect(34, 60, 56, 24, Solid(Hex(0xffffff)));
     });
     // Bars and frames.
     Add("ui/clock_fill", 400, 60, [](Canvas& c) {
@@ -209,8 +211,9 @@ void AddScreenPictures() {
         c.RoundRect(6, 6, 1188, 48, 24, VGrad(Hex(0xffe27a), Hex(0xff9f2e), 6, 54));
         c.RoundRect(20, 12, 1160, 10, 5, Solid(Hex(0xffffff, 0.5f)));
     });
-    Add("ui/goal_bar", 380, 96, [](Canvas& c) { Bar(c, Hex(0x000000, 0.35f), Hex(0x3b2418, 0.7f)); });
-    Add("ui/coin_bar", 320, 96, [](Canvas& c) { Bar(c, Hex(0x000000, 0.35f), Hex(0x3b2418, 0.7f)); });
+    // Solid colours: see-through bars cost the software renderer a blend per pixel.
+    Add("ui/goal_bar", 380, 96, [](Canvas& c) { Bar(c, Hex(0x5a4033), Ink()); });
+    Add("ui/coin_bar", 320, 96, [](Canvas& c) { Bar(c, Hex(0x5a4033), Ink()); });
     Add("ui/goal_flag", 76, 76, [](Canvas& c) {
         c.Rect(14, 6, 7, 66, Solid(Ink()));
         OutlinedPolygon(c, {{20, 8}, {68, 20}, {20, 40}}, Hex(0xe8493f), 4);

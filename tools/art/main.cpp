@@ -62,6 +62,21 @@ int main(int argc, char** argv) {
     unsigned n = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
     for (unsigned t = 0; t < n; ++t) threads.emplace_back(work);
     for (auto& t : threads) t.join();
-    std::printf("%zu pictures written to %s\n", todo.size() - failed, out.c_str());
+    // A full run leaves only what it painted: renamed pictures do not linger.
+    int removed = 0;
+    if (only.empty() && !failed) {
+        std::error_code ec;
+        for (auto& e : std::filesystem::recursive_directory_iterator(out, ec)) {
+            if (e.path().extension() != ".png") continue;
+            std::string rel = std::filesystem::relative(e.path(), out).replace_extension().generic_string();
+            if (!names.count(rel)) {
+                std::filesystem::remove(e.path(), ec);
+                ++removed;
+            }
+        }
+    }
+    std::printf("%zu pictures written to %s", todo.size() - failed, out.c_str());
+    if (removed) std::printf(", %d old ones removed", removed);
+    std::printf("\n");
     return failed ? 1 : 0;
 }

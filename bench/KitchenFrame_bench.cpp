@@ -1,0 +1,121 @@
+// Built with the window front end (SDL2 found).
+#if BURGER_HAVE_SDL
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/Button.hpp"
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
+#include "engine/backend/Renderer.hpp"
+#include "engine/backend/SceneWalk.hpp"
+
+// The kitchen mid-shift: the first level loaded, its goal pop-up's start
+// button pressed and a few seconds played, so that a customer stands at the
+// counter with an order and the clocks run.
+namespace {
+
+GameObject* FindNamed(GameObject* o, const std::string& name) {
+    if (o->name() == name) return o;
+    for (auto& c : o->children())
+        if (auto* f = FindNamed(c.get(), name)) return f;
+    return nullptr;
+}
+
+struct Kitchen {
+    std::filesystem::path dir;
+    std::unique_ptr<Engine> engine;
+    int frames = 0;
+
+    Kitchen() {
+        Log::SetEcho(false);
+        dir = std::filesystem::temp_directory_path() / ("burger-bench-kitchen-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        Restart();
+    }
+    ~Kitchen() {
+        engine.reset();
+        std::filesystem::remove_all(dir);
+    }
+    void Restart() {
+        engine.reset();
+        EngineOptions o;
+        o.dataDir = dir.string();
+        o.seed = 7;
+        o.logToFile = false;
+        engine = std::make_unique<Engine>(o);
+        engine->LoadScene("GamePlay");
+        engine->Advance(2.5);
+        if (GameObject* goal = engine->FindObject("PopUpGoal"))
+            if (GameObject* start = FindNamed(goal, "ButtonStart"))
+                if (auto* b = start->GetComponent<Button>()) engine->RunExternal([&] { b->Press(); });
+        engine->Advance(4);
+        frames = 0;
+    }
+    // A shift lasts 90 s: start again well before it ends.
+    void Step(benchmark::State& state) {
+        if (++frames >= 60 * 40) {
+            state.PauseTiming();
+            Restart();
+            state.ResumeTiming();
+        }
+        engine->Frame(1.0 / 60);
+    }
+};
+
+struct Canvas {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kReferenceWidth, kReferenceHeight, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    std::unique_ptr<Renderer> draw;
+    explicit Canvas(const Engine& e) {
+        std::string assets = e.AssetPath("");
+        assets.pop_back();
+        draw = std::make_unique<Renderer>(renderer, assets);
+    }
+    ~Canvas() {
+        draw.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    void Draw(const Engine& e) {
+        draw->Draw(e);
+        SDL_RenderPresent(renderer);
+    }
+};
+
+void BM_KitchenFrame(benchmark::State& state) {
+    Kitchen k;
+    Canvas c(*k.engine);
+    c.Draw(*k.engine);  // pictures and labels loaded before timing
+    for (auto _ : state) {
+        k.Step(state);
+        c.Draw(*k.engine);
+    }
+    state.counters["images"] = c.draw->lastFrame().images;
+    state.counters["labels"] = c.draw->lastFrame().texts;
+}
+BENCHMARK(BM_KitchenFrame)->Unit(benchmark::kMillisecond);
+
+void BM_KitchenDraw(benchmark::State& state) {
+    Kitchen k;
+    Canvas c(*k.engine);
+    c.Draw(*k.engine);
+    for (auto _ : state) c.Draw(*k.engine);
+}
+BENCHMARK(BM_KitchenDraw)->Unit(benchmark::kMillisecond);
+
+void BM_KitchenUpdate(benchmark::State& state) {
+    Kitchen k;
+    for (auto _ : state) k.Step(state);
+}
+BENCHMARK(BM_KitchenUpdate)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+#endif

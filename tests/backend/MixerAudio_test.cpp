@@ -1,0 +1,113 @@
+// Built with the window front end (SDL2 found).
+#if BURGER_HAVE_SDL
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+
+#include "TestScene.hpp"
+#include "engine/AudioSource.hpp"
+#include "engine/backend/MixerAudio.hpp"
+
+// Sound through SDL_mixer on SDL's dummy audio driver: no device needed, and
+// the mixer still plays, pauses and ends channels as with one.
+namespace {
+struct MixerTest : ::testing::Test {
+    std::unique_ptr<MixerAudio> audio;
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        audio = MixerAudio::Open(std::string(BURGER_ASSETS_DIR) + "/sounds");
+        ASSERT_NE(audio, nullptr);
+    }
+    void TearDown() override {
+        audio.reset();
+        unsetenv("SDL_AUDIODRIVER");
+    }
+};
+}  // namespace
+
+TEST_F(MixerTest, PlaysPausesAndStopsByHandle) {
+    int h = audio->Play("sfx/coins", 1, false, 0);
+    ASSERT_GE(h, 0);
+    EXPECT_TRUE(audio->IsPlaying(h));
+    audio->Pause(h);
+    audio->Resume(h);
+    audio->SetVolume(h, 0.5f);
+    audio->Stop(h);
+    EXPECT_FALSE(audio->IsPlaying(h));
+    // A stale handle does not touch whatever plays on its channel now.
+    int other = audio->Play("sfx/ingredient", 1, true, 0);
+    ASSERT_GE(other, 0);
+    audio->Stop(h);
+    EXPECT_TRUE(audio->IsPlaying(other));
+    audio->Stop(other);
+}
+
+TEST_F(MixerTest, LengthsComeFromTheFiles) {
+    EXPECT_NEAR(audio->ClipLength("sfx/time_countdown"), 10, 0.05);
+    float menu = audio->ClipLength("music/menu");
+    EXPECT_GT(menu, 8);
+    EXPECT_EQ(audio->ClipLength("sfx/no_such_clip"), 0);
+}
+
+TEST_F(MixerTest, StartsPartWayAndLoopsOnFromTheStart) {
+    float len = audio->ClipLength("music/gameplay");
+    ASSERT_GT(len, 1);
+    EXPECT_EQ(audio->Play("music/gameplay", 1, false, len + 1), -1) << "past the end of a clip that does not loop";
+    int h = audio->Play("music/gameplay", 1, true, len - 0.05f);
+    ASSERT_GE(h, 0);
+    // When the part-way piece ends (ended by hand here, on the handle's
+    // channel), the loop goes on from the clip's start on the same handle.
+    Mix_HaltChannel(h & 0xff);
+    EXPECT_FALSE(audio->IsPlaying(h));
+    audio->Pump();
+    EXPECT_TRUE(audio->IsPlaying(h));
+    audio->Stop(h);
+    EXPECT_FALSE(audio->IsPlaying(h));
+}
+
+TEST_F(MixerTest, MissingClipIsSilentAndLoggedOnce) {
+    Log::TakeRecent();
+    EXPECT_EQ(audio->Play("sfx/no_such_clip", 1, false, 0), -1);
+    EXPECT_EQ(audio->Play("sfx/no_such_clip", 1, false, 0), -1);
+    int lines = 0;
+    for (auto& l : Log::TakeRecent()) lines += l.find("sfx/no_such_clip") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
+TEST_F(MixerTest, AudioSourcesPlayThroughTheDevice) {
+    TestEngine t;
+    AudioBackend::current = audio.get();
+    auto roots = t.Add(R"(object Music
+  + AudioSource
+    clip = music/menu
+    loop = true
+)");
+    ASSERT_EQ(roots.size(), 1u);
+    auto* src = roots[0]->GetComponent<AudioSource>();
+    src->Play();
+    t.engine->Frames(3);
+    EXPECT_TRUE(src->isPlaying());
+    EXPECT_GT(Mix_Playing(-1), 0);
+    src->Pause();
+    EXPECT_GT(Mix_Paused(-1), 0);
+    src->UnPause();
+    src->Stop();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    AudioBackend::current = nullptr;
+}
+
+TEST(MixerOpen, NoDeviceMeansSilenceWithOneLine) {
+    setenv("SDL_AUDIODRIVER", "nosuchdriver", 1);
+    Log::TakeRecent();
+    auto audio = MixerAudio::Open("/nonexistent");
+    unsetenv("SDL_AUDIODRIVER");
+    EXPECT_EQ(audio, nullptr);
+    int lines = 0;
+    for (auto& l : Log::TakeRecent()) lines += l.find("plays silently") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
+#endif

@@ -1,0 +1,224 @@
+// Built with the window front end (SDL2 found).
+#if BURGER_HAVE_SDL
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <set>
+
+#include "Offscreen.hpp"
+#include "TestScene.hpp"
+#include "channel/HostActivity.hpp"
+#include "channel/RecordingHost.hpp"
+#include "engine/Button.hpp"
+#include "engine/Layout.hpp"
+#include "engine/Text.hpp"
+#include "kitchen/LevelGenerator.hpp"
+#include "state/GlobalVariables.hpp"
+
+// The game's own screens drawn headless, as the screenshots in docs/ are:
+// each is checked for what a player must see on it. BURGER_DOCS_DIR=docs
+// keeps the pictures.
+namespace {
+
+GameObject* FindLabel(GameObject* o, const std::string& text) {
+    if (!o->activeInHierarchy()) return nullptr;
+    if (auto* t = o->GetComponent<Text>(); t && t->enabled && t->text == text) return o;
+    for (auto& c : o->children())
+        if (auto* f = FindLabel(c.get(), text)) return f;
+    return nullptr;
+}
+
+GameObject* FindNamed(GameObject* o, const std::string& name) {
+    if (o->name() == name) return o;
+    for (auto& c : o->children())
+        if (auto* f = FindNamed(c.get(), name)) return f;
+    return nullptr;
+}
+
+struct ScreensTest : ::testing::Test {
+    RecordingHost host;
+    std::unique_ptr<TestEngine> t;
+    std::unique_ptr<Offscreen> off;
+
+    void SetUp() override {
+        HostActivity::SetCurrent(&host);
+        t = std::make_unique<TestEngine>(7);
+        ASSERT_TRUE(t->engine->LoadScene(0)) << t->engine->lastLoadError();
+        t->engine->Advance(1);
+        off = std::make_unique<Offscreen>(*t->engine);
+    }
+    void TearDown() override {
+        off.reset();
+        t.reset();
+        HostActivity::SetCurrent(nullptr);
+    }
+    Engine& E() { return *t->engine; }
+    GameObject* Label(const std::string& text) {
+        for (auto& r : E().roots())
+            if (auto* f = FindLabel(r.get(), text)) return f;
+        return nullptr;
+    }
+    GameObject* Named(const std::string& name) {
+        for (auto& r : E().roots())
+            if (auto* f = FindNamed(r.get(), name)) return f;
+        return nullptr;
+    }
+    void Draw() { off->Draw(E()); }
+
+    // Pixels of the label's rectangle that change when its text is taken away:
+    // the glyphs themselves.
+    int GlyphPixels(GameObject* label) {
+        auto* text = label ? label->GetComponent<Text>() : nullptr;
+        if (!text) return 0;
+        Rect r = ScreenRect(label);
+        Draw();
+        std::vector<Uint32> with;
+        for (int y = std::max(0, int(r.y)); y < std::min(kReferenceHeight, int(r.y + r.h)); ++y)
+            for (int x = std::max(0, int(r.x)); x < std::min(kReferenceWidth, int(r.x + r.w)); ++x)
+                with.push_back(static_cast<Uint32*>(off->surface->pixels)[y * (off->surface->pitch / 4) + x]);
+        std::string kept = text->text;
+        text->text.clear();
+        Draw();
+        text->text = kept;
+        int changed = 0;
+        size_t i = 0;
+        for (int y = std::max(0, int(r.y)); y < std::min(kReferenceHeight, int(r.y + r.h)); ++y)
+            for (int x = std::max(0, int(r.x)); x < std::min(kReferenceWidth, int(r.x + r.w)); ++x)
+                changed += static_cast<Uint32*>(off->surface->pixels)[y * (off->surface->pitch / 4) + x] != with[i++];
+        Draw();
+        return changed;
+    }
+    // Coarse colours over the whole screen: a blank or one-colour frame has few.
+    int Colours() {
+        std::set<Uint32> seen;
+        for (int y = 0; y < kReferenceHeight; y += 12)
+            for (int x = 0; x < kReferenceWidth; x += 12) {
+                SDL_Color c = off->At(x, y);
+                seen.insert((c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4));
+            }
+        return int(seen.size());
+    }
+    int Count(GameObject* o, const std::function<bool(SDL_Color)>& test) { return o ? off->Count(ScreenRect(o), test) : 0; }
+    float Share(GameObject* o, const std::function<bool(SDL_Color)>& test) {
+        if (!o) return 0;
+        Rect r = ScreenRect(o);
+        return Count(o, test) / std::max(1.f, r.w * r.h);
+    }
+    void Keep(const char* name) {
+        const char* dir = std::getenv("BURGER_DOCS_DIR");
+        if (!dir || !*dir) return;
+        std::filesystem::create_directories(dir);
+        IMG_SavePNG(off->surface, (std::filesystem::path(dir) / name).string().c_str());
+    }
+    void StartShift() {
+        ASSERT_TRUE(E().LoadScene("GamePlay")) << E().lastLoadError();
+        E().Advance(2.5);
+        GameObject* goal = Named("PopUpGoal");
+        GameObject* start = goal ? FindNamed(goal, "ButtonStart") : nullptr;
+        ASSERT_NE(start, nullptr);
+        auto* b = start->GetComponent<Button>();
+        ASSERT_TRUE(b && b->Tappable());
+        E().RunExternal([&] { b->Press(); });
+        E().Advance(4);
+    }
+};
+
+bool Greenish(SDL_Color c) { return c.g > 150 && c.g > c.r + 40 && c.g > c.b + 40; }
+bool Orangeish(SDL_Color c) { return c.r > 200 && c.g > 90 && c.g < 190 && c.b < 90; }
+bool Yellowish(SDL_Color c) { return c.r > 200 && c.g > 160 && c.b < 110; }
+bool Whiteish(SDL_Color c) { return c.r > 235 && c.g > 235 && c.b > 235; }
+
+}  // namespace
+
+TEST_F(ScreensTest, MainMenu) {
+    ASSERT_TRUE(E().LoadScene("MainScene")) << E().lastLoadError();
+    E().Advance(2);
+    Draw();
+    Keep("main_menu.png");
+    EXPECT_GT(Colours(), 40);
+    GameObject* play = Named("ButtonPlay");
+    ASSERT_NE(play, nullptr);
+    EXPECT_GT(Share(play, Greenish), 0.4f) << "the play button is drawn green";
+    GameObject* title = Label("汉堡大师");
+    ASSERT_NE(title, nullptr);
+    EXPECT_GT(Count(title, Yellowish), 2000) << "the title's glyphs are drawn in its yellow";
+    EXPECT_GT(GlyphPixels(title), 4000);
+    EXPECT_GT(GlyphPixels(Label("开始")), 1500);
+}
+
+TEST_F(ScreensTest, LevelSelector) {
+    ASSERT_TRUE(E().LoadScene("MainScene")) << E().lastLoadError();
+    E().Advance(2);
+    GlobalVariables::GameplayMode = 1;
+    GlobalVariables::numberOfWorldSelected = 1;
+    GameObject* canvas = E().FindObject("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    Component* menus = canvas->GetComponent("MenuManager");
+    ASSERT_NE(menus, nullptr);
+    E().RunExternal([&] { menus->Call("StartModeOrLevelSelector"); });
+    E().Advance(2);
+    Draw();
+    Keep("level_selector.png");
+    EXPECT_GT(Colours(), 30);
+    EXPECT_GT(GlyphPixels(Label("第一章")), 2000) << "the chapter title is drawn";
+    GameObject* holder = Named("LevelsHolder");
+    ASSERT_NE(holder, nullptr);
+    ASSERT_GE(holder->childCount(), 2);
+    // Level 1 is open on a fresh save, level 2 locked: they must not look alike.
+    EXPECT_GT(Share(holder->GetChild(0), Orangeish), 0.3f);
+    EXPECT_LT(Share(holder->GetChild(1), Orangeish), 0.05f);
+    EXPECT_GT(GlyphPixels(Label("1")), 200) << "the level number is drawn";
+}
+
+TEST_F(ScreensTest, KitchenMidShift) {
+    StartShift();
+    Draw();
+    Keep("kitchen.png");
+    EXPECT_GT(Colours(), 60);
+    // The level clock's label runs and is drawn.
+    GameObject* clock = Named("TimeText");
+    ASSERT_NE(clock, nullptr);
+    EXPECT_GT(GlyphPixels(clock), 600);
+    // A customer stands at the counter: the figure's head is drawn.
+    GameObject* holder = Named("CharacterHolder");
+    ASSERT_NE(holder, nullptr);
+    GameObject* head = FindNamed(holder, "Head");
+    ASSERT_NE(head, nullptr);
+    EXPECT_TRUE(head->activeInHierarchy());
+    Rect hr = ScreenRect(head);
+    SDL_Color skin = off->At(int(hr.x + hr.w / 2), int(hr.y + hr.h * 0.6f));
+    EXPECT_GT(skin.r, skin.b + 30) << "skin colour at the middle of the head";
+    // The order bubble shows the burger to make.
+    GameObject* bubble = Named("OrderBubble");
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_GT(Share(bubble, Whiteish), 0.3f);
+    EXPECT_GT(Share(bubble, [](SDL_Color c) { return c.r > 180 && c.g > 100 && c.g < 190 && c.b < 100; }), 0.02f)
+        << "bun colours in the bubble";
+}
+
+TEST_F(ScreensTest, WinScreen) {
+    StartShift();
+    LevelGenerator::score = 5000;
+    E().Advance(95);
+    Draw();
+    Keep("win_screen.png");
+    GameObject* win = Named("WinMenu");
+    ASSERT_NE(win, nullptr);
+    ASSERT_TRUE(win->activeInHierarchy());
+    EXPECT_GT(Colours(), 40);
+    EXPECT_GT(GlyphPixels(Label("完成！")), 1500) << "the win header is drawn";
+    GameObject* next = Label("下一关");
+    ASSERT_NE(next, nullptr);
+    EXPECT_GT(GlyphPixels(next), 800);
+    // Three stars won, drawn full: yellow over a good part of each star's square.
+    int yellow = 0;
+    for (const char* star : {"Star1Holder", "Star2Holder", "Star3Holder"})
+        if (GameObject* s = FindNamed(win, star)) yellow += Share(s, Yellowish) > 0.1f;
+    EXPECT_EQ(yellow, 3);
+}
+
+#endif
