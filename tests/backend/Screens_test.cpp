@@ -114,7 +114,12 @@ struct ScreensTest : ::testing::Test {
         std::filesystem::create_directories(dir);
         IMG_SavePNG(off->surface, (std::filesystem::path(dir) / name).string().c_str());
     }
+    // A career shift at level 12 of the first world, after the tutorial.
     void StartShift() {
+        GlobalVariables::tutorialPassed = true;
+        GlobalVariables::currentLevel = 12;
+        GlobalVariables::numberOfWorldSelected = 1;
+        GlobalVariables::GameplayMode = 1;
         ASSERT_TRUE(E().LoadScene("GamePlay")) << E().lastLoadError();
         E().Advance(2.5);
         GameObject* goal = Named("PopUpGoal");
@@ -176,6 +181,31 @@ TEST_F(ScreensTest, LevelSelector) {
 
 TEST_F(ScreensTest, KitchenMidShift) {
     StartShift();
+    auto* lg = E().FindObjectOfType<LevelGenerator>();
+    ASSERT_NE(lg, nullptr);
+    // A third of the shift goes by; then one order is served (its tip lands on
+    // the counter) and the next burger is half built.
+    E().Advance(30);
+    auto tapOrder = [&](size_t burgerItems, bool sides) {
+        E().RunExternal([&] {
+            auto burger = lg->ingredientsList;
+            auto dishes = lg->sideFoodOrdersBackUp;
+            for (size_t i = 0; i < burger.size() && i < burgerItems; ++i) lg->ClickedIngredient(burger[i]);
+            if (sides)
+                for (int dish : dishes) lg->ClickedSideFood(dish - 1);
+        });
+    };
+    E().Advance(1.5);
+    tapOrder(99, true);
+    E().Advance(2.5);
+    if (lg->ingredientsList.empty()) {  // a side-dish order: the next one has a burger
+        tapOrder(0, true);
+        E().Advance(2.5);
+    }
+    tapOrder(2, false);
+    E().Advance(0.6);
+    ASSERT_GE(LevelGenerator::numberOfTips, 1) << "a tip lies on the counter";
+    ASSERT_GE(lg->currentIndexOfIngredient, 1) << "the burger is half built";
     Draw();
     Keep("kitchen.png");
     EXPECT_GT(Colours(), 60);
@@ -202,7 +232,7 @@ TEST_F(ScreensTest, KitchenMidShift) {
 
 TEST_F(ScreensTest, WinScreen) {
     StartShift();
-    LevelGenerator::score = 5000;
+    LevelGenerator::score = 150;  // goal 104: three stars from 136
     E().Advance(95);
     Draw();
     Keep("win_screen.png");
