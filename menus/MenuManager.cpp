@@ -343,7 +343,7 @@ BURGER_COMPONENT(MenuManager) {
     b.Operation("RefreshShopCoins", &MenuManager::RefreshShopCoins);
     b.Operation("RefreshShopCoins1", &MenuManager::RefreshShopCoins1);
     b.Operation("RefreshCoins", &MenuManager::RefreshCoins);
-    b.Operation("AddCoinsTest", static_cast<void (MenuManager::*)()>(&MenuManager::AddCoinsTest));
+    b.Operation("AddCoinsTest", static_cast<void (MenuManager::*)(std::string)>(&MenuManager::AddCoinsTest));
     b.Operation("TestVideoReward", &MenuManager::TestVideoReward);
     b.Operation("testTimer", &MenuManager::testTimer);
 

@@ -81,6 +81,8 @@ public:
     void RefreshCoins();
     void AddCoinsTest();
     void AddCoinsTest(int amount);
+    // The one reached by name: a button passes an amount or nothing (the test grant).
+    void AddCoinsTest(std::string amount);
     void TestVideoReward();
     void testTimer();
 

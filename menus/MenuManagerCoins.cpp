@@ -1,4 +1,7 @@
 // Coin labels, the shop's rewarded video and the advert rewards of MenuManager.
+#include <charconv>
+#include <string_view>
+
 #include "channel/ClientIde.hpp"
 #include "channel/ClientIdeSystem.hpp"
 #include "engine/Animator.hpp"
@@ -9,6 +12,7 @@
 #include "engine/Log.hpp"
 #include "engine/Store.hpp"
 #include "engine/Text.hpp"
+#include "engine/TextUtil.hpp"
 #include "menus/MenuManager.hpp"
 #include "state/ChampionshipCooldown.hpp"
 #include "state/GlobalVariables.hpp"
@@ -76,6 +80,21 @@ void MenuManager::RefreshCoins() {
 void MenuManager::AddCoinsTest() { AddCoinsTest(kTestGrant); }
 
 void MenuManager::AddCoinsTest(int amount) { StartCoinCounter(amount, Label(Find("CoinShopText"))); }
+
+void MenuManager::AddCoinsTest(std::string amount) {
+    std::string_view t = Trim(amount);
+    if (t.empty()) {
+        AddCoinsTest();
+        return;
+    }
+    int v = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || end != t.data() + t.size()) {
+        Debug("AddCoinsTest: \"" + amount + "\" is not a number of coins");
+        return;
+    }
+    AddCoinsTest(v);
+}
 
 void MenuManager::TestVideoReward() {
     if (auto* a = Get<Animator>(Find("CoinHomeHolder"))) a->Play("HomeCoinsWatchVideo");
