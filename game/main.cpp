@@ -14,6 +14,14 @@
 #define BURGER_WINDOW 1
 #endif
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitized test build checks our leaks, not those of the desktop's
+// libraries that SDL loads (D-Bus, X11, fontconfig, audio).
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libX11.so\nleak:libfontconfig.so\nleak:libasound.so\nleak:libpulse\n";
+}
+#endif
+
 namespace {
 void Usage() {
     std::fprintf(stderr,
