@@ -1,8 +1,7 @@
 #include "engine/Log.hpp"
 
 #include <cstdio>
-#include <deque>
-#include <mutex>
+#include <filesystem>
 
 namespace {
 struct LogState {
@@ -15,6 +14,8 @@ LogState& State() {
     return s;
 }
 constexpr size_t kMaxRecent = 4000;
+// A log file past this size is kept as one older copy and a new one begun.
+constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
 }  // namespace
 
 namespace Log {
@@ -35,6 +36,8 @@ void Line(std::string_view text) {
 
 void OpenFile(const std::string& path) {
     CloseFile();
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) > kMaxFileBytes && !ec) std::filesystem::rename(path, path + ".1", ec);
     State().file = std::fopen(path.c_str(), "a");
 }
 
