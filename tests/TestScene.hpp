@@ -16,6 +16,37 @@
 #include "engine/Scene.hpp"
 #include "engine/Store.hpp"
 
+inline void WakeTree(GameObject* o) {
+    for (size_t i = 0; i < o->components().size(); ++i) {
+        Component* c = o->components()[i].get();
+        if (!c->awoken) {
+            c->awoken = true;
+            c->Awake();
+        }
+    }
+    for (auto& ch : o->children()) WakeTree(ch.get());
+}
+
+// Builds scene text into the engine's loaded scene and wakes it, as a load
+// does; keep holds the parsed text for the templates it may instantiate.
+inline std::vector<GameObject*> AddSceneText(Engine& engine, const std::string& text,
+                                             std::vector<std::shared_ptr<SceneDesc>>& keep) {
+    std::string error;
+    auto desc = ParseScene(text, "inline.scene", error);
+    EXPECT_TRUE(desc) << error;
+    std::vector<GameObject*> out;
+    if (!desc) return out;
+    keep.push_back(desc);
+    for (auto& rd : desc->roots) {
+        auto obj = BuildObject(*desc, rd, error);
+        EXPECT_TRUE(obj) << error;
+        if (obj) out.push_back(engine.AddRoot(std::move(obj)));
+    }
+    EXPECT_TRUE(ValidateScene(*desc, out, error)) << error;
+    for (auto* o : out) WakeTree(o);
+    return out;
+}
+
 struct TestEngine {
     explicit TestEngine(uint64_t seed = 1) {
         EngineOptions o;
@@ -34,33 +65,9 @@ struct TestEngine {
 
     // Adds the objects of scene text to the loaded scene and wakes them, as a
     // scene load does. Fails the test on a parse or build error.
-    std::vector<GameObject*> Add(const std::string& text) {
-        std::string error;
-        auto desc = ParseScene(text, "inline.scene", error);
-        EXPECT_TRUE(desc) << error;
-        std::vector<GameObject*> out;
-        if (!desc) return out;
-        keep.push_back(desc);
-        for (auto& rd : desc->roots) {
-            auto obj = BuildObject(*desc, rd, error);
-            EXPECT_TRUE(obj) << error;
-            if (!obj) continue;
-            out.push_back(engine->AddRoot(std::move(obj)));
-        }
-        std::vector<GameObject*> roots(out.begin(), out.end());
-        EXPECT_TRUE(ValidateScene(*desc, roots, error)) << error;
-        for (auto* o : out) WakeAll(o);
-        return out;
-    }
+    std::vector<GameObject*> Add(const std::string& text) { return AddSceneText(*engine, text, keep); }
 
-    static void WakeAll(GameObject* o) {
-        for (auto& c : o->components())
-            if (!c->awoken) {
-                c->awoken = true;
-                c->Awake();
-            }
-        for (auto& ch : o->children()) WakeAll(ch.get());
-    }
+    static void WakeAll(GameObject* o) { WakeTree(o); }
 
     // Log lines since the last call.
     std::vector<std::string> Logs() { return Log::TakeRecent(); }

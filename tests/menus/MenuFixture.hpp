@@ -87,22 +87,7 @@ struct MenuEngine {
     }
 
     // Adds scene text to the loaded scene and wakes it, as a load does.
-    std::vector<GameObject*> Add(const std::string& text) {
-        std::string error;
-        auto desc = ParseScene(text, "inline.scene", error);
-        EXPECT_TRUE(desc) << error;
-        std::vector<GameObject*> out;
-        if (!desc) return out;
-        keep.push_back(desc);
-        for (auto& rd : desc->roots) {
-            auto obj = BuildObject(*desc, rd, error);
-            EXPECT_TRUE(obj) << error;
-            if (obj) out.push_back(engine->AddRoot(std::move(obj)));
-        }
-        EXPECT_TRUE(ValidateScene(*desc, out, error)) << error;
-        for (auto* o : out) TestEngine::WakeAll(o);
-        return out;
-    }
+    std::vector<GameObject*> Add(const std::string& text) { return AddSceneText(*engine, text, keep); }
 
     // The game state object as the start scene has it; it survives loads.
     void AddGameState() {
