@@ -51,10 +51,7 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
-void GameObject::SetActive(bool active) {
-    if (active_ == active) return;
-    active_ = active;
-}
+void GameObject::SetActive(bool active) { active_ = active; }
 
 GameObject* GameObject::GetChild(int index) const {
     if (index < 0 || index >= int(children_.size())) {

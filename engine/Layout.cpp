@@ -26,17 +26,13 @@ Rect WorldRect(const GameObject* o) {
         return {px + (local.x - px) * sx, py + (local.y - py) * sy, local.w * sx, local.h * sy};
     }
     Rect parent = WorldRect(o->parent());
-    // Lay out in the parent's unscaled space, then map through its scale.
-    const GameObject* p = o->parent();
-    float psx = p->rect.localScale.x, psy = p->rect.localScale.y;
-    // Accumulated scale of the parent chain.
+    // Lay out in the parent's unscaled space, then map through the scale the
+    // parent chain has accumulated.
     float accX = 1, accY = 1;
-    for (const GameObject* q = p; q; q = q->parent()) {
+    for (const GameObject* q = o->parent(); q; q = q->parent()) {
         accX *= q->rect.localScale.x;
         accY *= q->rect.localScale.y;
     }
-    (void)psx;
-    (void)psy;
     Rect unscaledParent{parent.x, parent.y, accX != 0 ? parent.w / accX : 0, accY != 0 ? parent.h / accY : 0};
     Rect local = LocalRect(o, {0, 0, unscaledParent.w, unscaledParent.h});
     float sx = o->rect.localScale.x, sy = o->rect.localScale.y;
