@@ -15,28 +15,6 @@ std::mutex cacheMutex;
 std::map<std::string, std::shared_ptr<const AnimController>> cache;
 
 
-// Words split at blanks; a name in double quotes may hold blanks ("New State").
-std::vector<std::string> Split(std::string_view t) {
-    std::vector<std::string> out;
-    size_t i = 0;
-    while (i < t.size()) {
-        while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
-        if (i >= t.size()) break;
-        if (t[i] == '"') {
-            size_t j = t.find('"', i + 1);
-            if (j == std::string_view::npos) j = t.size();
-            out.emplace_back(t.substr(i + 1, j - i - 1));
-            i = j + 1;
-            continue;
-        }
-        size_t j = i;
-        while (j < t.size() && t[j] != ' ' && t[j] != '\t') ++j;
-        out.emplace_back(t.substr(i, j - i));
-        i = j;
-    }
-    return out;
-}
-
 bool KnownProperty(const std::string& p) {
     return p == "x" || p == "y" || p == "scale" || p == "scaleX" || p == "scaleY" || p == "rotation" || p == "alpha" ||
            p == "active";
@@ -59,7 +37,7 @@ std::shared_ptr<AnimController> Parse(const std::string& text, const std::string
         pos = end + 1;
         ++lineNo;
         if (line.empty() || line[0] == '#') continue;
-        auto w = Split(line);
+        auto w = SplitWords(line);
         if (w[0] == "state") {
             if (w.size() < 2) return fail("state without a name");
             ctrl->states.push_back({});

@@ -75,28 +75,6 @@ bool Expand(const std::string& text, const std::string& file, int baseIndent, st
 
 std::string Where(const SrcLine& l) { return l.file + ":" + std::to_string(l.line) + ": "; }
 
-// Splits "name flag flag" allowing a quoted name.
-std::vector<std::string> Words(std::string_view t) {
-    std::vector<std::string> out;
-    size_t i = 0;
-    while (i < t.size()) {
-        while (i < t.size() && t[i] == ' ') ++i;
-        if (i >= t.size()) break;
-        if (t[i] == '"') {
-            size_t j = t.find('"', i + 1);
-            if (j == std::string_view::npos) j = t.size();
-            out.emplace_back(t.substr(i + 1, j - i - 1));
-            i = j + 1;
-        } else {
-            size_t j = t.find(' ', i);
-            if (j == std::string_view::npos) j = t.size();
-            out.emplace_back(t.substr(i, j - i));
-            i = j;
-        }
-    }
-    return out;
-}
-
 struct Parser {
     std::vector<SrcLine> lines;
     size_t at = 0;
@@ -112,7 +90,7 @@ struct Parser {
             }
             std::string_view body = l.text;
             if (StartsWith(body, "object ")) {
-                auto w = Words(body.substr(7));
+                auto w = SplitWords(body.substr(7));
                 if (w.empty()) {
                     error = Where(l) + "object without a name";
                     return false;
@@ -123,7 +101,7 @@ struct Parser {
                 if (!ParseObject(child, l.indent)) return false;
                 obj.children.push_back(std::move(child));
             } else if (StartsWith(body, "rect ") || body == "rect") {
-                for (auto& w : Words(body.substr(4))) {
+                for (auto& w : SplitWords(body.substr(4))) {
                     auto eq = w.find('=');
                     if (eq == std::string::npos && w != "stretch") {
                         error = Where(l) + "rect entries are key=value: \"" + w + "\"";
@@ -178,7 +156,7 @@ struct Parser {
                         error = Where(o) + "expected \"= value\"";
                         return false;
                     }
-                    auto lhs = Words(t.substr(0, eq));
+                    auto lhs = SplitWords(t.substr(0, eq));
                     std::string_view value = t.substr(eq + 1);
                     if (!value.empty() && value.front() == ' ') value.remove_prefix(1);
                     ObjectDesc::Override ov;
@@ -452,7 +430,7 @@ std::shared_ptr<SceneDesc> ParseScene(const std::string& text, const std::string
             p.error = Where(l) + "expected \"object NAME\" or \"template NAME\" at the top level";
             break;
         }
-        auto w = Words(body.substr(isTemplate ? 9 : 7));
+        auto w = SplitWords(body.substr(isTemplate ? 9 : 7));
         if (w.empty()) {
             p.error = Where(l) + "missing name";
             break;

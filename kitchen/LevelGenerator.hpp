@@ -26,6 +26,8 @@ public:
     // the panels hold one slot per id.
     static constexpr int kIngredientCount = 14;
     static constexpr int kSideFoodCount = 4;
+    // The order bubble's burger column and the plate hold this many items.
+    static constexpr int kBurgerRows = 10;
 
     LevelGenerator();
 

@@ -12,7 +12,6 @@
 
 namespace {
 constexpr float kNewCharacterDelay = 0.33f;
-constexpr int kOrderBubbleRows = 10;
 constexpr int kLowerBun = 1;
 constexpr int kUpperBun = 2;
 constexpr int kFirstFilling = 3;
@@ -46,8 +45,8 @@ void LevelGenerator::GenerateNewOrder() {
     ResetSideFood();
     ResetMainFood();
 
-    SetChildrenSprite(MainMealOrder.get(), kOrderBubbleRows, empty, false);
-    SetChildrenSprite(DeliveryHolder.get(), kOrderBubbleRows, empty, false);
+    SetChildrenSprite(MainMealOrder.get(), kBurgerRows, empty, false);
+    SetChildrenSprite(DeliveryHolder.get(), kBurgerRows, empty, false);
 
     Invoke("NewCharacter", kNewCharacterDelay);
 
@@ -95,7 +94,7 @@ void LevelGenerator::MainMealOrded() {
     int unlocked = std::clamp(GlobalVariables::numberOfUnlockedIngredients, kFewestUnlockedIngredients, kIngredientCount);
     if (unlocked != GlobalVariables::numberOfUnlockedIngredients)
         Debug("LevelGenerator: numberOfUnlockedIngredients " + std::to_string(GlobalVariables::numberOfUnlockedIngredients) + " served as " + std::to_string(unlocked));
-    int largest = std::clamp(maxNumberOfIngredientsPerOrder, 3, kOrderBubbleRows);
+    int largest = std::clamp(maxNumberOfIngredientsPerOrder, 3, kBurgerRows);
 
     int n = Random::Range(3, largest + 1);
     numberOfIngredientsForMainMeal = n;

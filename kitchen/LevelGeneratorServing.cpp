@@ -16,7 +16,6 @@ namespace {
 constexpr int kTimeAttackBonusSeconds = 2;
 constexpr int kTimeAttackPenaltySeconds = 2;
 constexpr float kNextOrderDelay = 1.0f;
-constexpr int kPlateRows = 10;
 
 }  // namespace
 
@@ -149,7 +148,7 @@ void LevelGenerator::ClickedSideFood(int j) {
 
 void LevelGenerator::ResetMainFood() {
     mainFoodFoodChecked = false;
-    SetChildrenSprite(DeliveryHolder.get(), kPlateRows, empty, true);
+    SetChildrenSprite(DeliveryHolder.get(), kBurgerRows, empty, true);
     currentIndexOfIngredient = 0;
     if (HintsOn()) {
         if (numberofMainMealOrders == 0) {

@@ -47,6 +47,14 @@ inline std::vector<GameObject*> AddSceneText(Engine& engine, const std::string& 
     return out;
 }
 
+// Whether a log line written since the last look holds part (the lines are taken).
+inline bool LoggedSinceLastLook(const std::string& part) {
+    bool found = false;
+    for (auto& l : Log::TakeRecent())
+        if (l.find(part) != std::string::npos) found = true;
+    return found;
+}
+
 struct TestEngine {
     explicit TestEngine(uint64_t seed = 1) {
         EngineOptions o;
@@ -71,11 +79,7 @@ struct TestEngine {
 
     // Log lines since the last call.
     std::vector<std::string> Logs() { return Log::TakeRecent(); }
-    bool Logged(const std::string& part) {
-        for (auto& l : Log::TakeRecent())
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool Logged(const std::string& part) { return LoggedSinceLastLook(part); }
 
     std::unique_ptr<Engine> engine;
     std::unique_ptr<Store> store;

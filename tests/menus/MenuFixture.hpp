@@ -112,11 +112,7 @@ struct MenuEngine {
     }
 
     std::string Sent() { return RecordingHost::Format(host.TakeSent()); }
-    bool Logged(const std::string& part) {
-        for (auto& l : Log::TakeRecent())
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool Logged(const std::string& part) { return LoggedSinceLastLook(part); }
 
     std::unique_ptr<Engine> engine;
     std::unique_ptr<Store> store;
