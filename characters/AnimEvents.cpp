@@ -6,6 +6,7 @@
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
+#include "engine/SceneHelpers.hpp"
 #include "kitchen/LevelGenerator.hpp"
 #include "kitchen/TipsCollect.hpp"
 #include "menus/MenuManager.hpp"
@@ -29,7 +30,7 @@ void AnimEvents::LoadGamePlayScene() { Engine::Current().LoadScene("LoadingGameP
 void AnimEvents::LoadMainScene() { Engine::Current().LoadScene("MainScene"); }
 
 void AnimEvents::LoadAdequateScene() {
-    if (GlobalVariables::SceneToLoad != 0)
+    if (GlobalVariables::SceneToLoad != SceneTarget::MainMenu)
         LoadGamePlayScene();
     else
         LoadMainScene();
@@ -60,12 +61,12 @@ void AnimEvents::AddTips() {
 }
 
 void AnimEvents::WinSparkles() {
-    if (GlobalVariables::GameplayMode != 1) return;
+    if (!GlobalVariables::IsCareer()) return;
     SetActive(FindIn(Find("WinHolder"), "AnimationHolder/SparklesMain"), true);
 }
 
 void AnimEvents::ChampionshipLeaderboard() {
-    MenuManager::popupType = 4;
+    MenuManager::popupType = PopupType::Leaderboard;
     if (auto* board = Get<Animator>(PopUp("ChefChampionshipMenu/AnimationHolder/ChampionshipLeaderBoard")))
         board->Play("ChampionshipLeaderBoardArriving");
 }
@@ -78,7 +79,7 @@ void AnimEvents::TimeUpDisableInteraction() { LevelTimer::DisableKitchenButtons(
 
 void AnimEvents::StartTipsDeparting() {
     if (!LevelGenerator::tipsTutorial) return;
-    if (auto* anim = Get<Animator>(gameObject())) anim->Play("TipsDeparting");
+    PlayState(gameObject(), "TipsDeparting");
 }
 
 void AnimEvents::CleanTipsAnimEvent() {
@@ -101,7 +102,7 @@ Routine AnimEvents::StartingPopUp() {
 
     auto* menus = MenuManager::OnCanvas();
     switch (GlobalVariables::GameplayMode) {
-    case 1:
+    case GameMode::Career:
         Debug("PROVERA GameplayMode==1");
         if (LevelsParser::Level(GlobalVariables::currentLevel - 1).levelUnlockedItem != 0) {
             SoundManager::Do(&SoundManager::Play_UnlockNewItem);
@@ -112,10 +113,10 @@ Routine AnimEvents::StartingPopUp() {
             Debug("POZOVI START ZA POZIVANJE NATIVE_A");
         }
         break;
-    case 0:
+    case GameMode::Championship:
         if (menus) menus->ShowPopUpMessage("厨师锦标赛", "制作一个独特的汉堡，与其他厨师竞争！");
         break;
-    case 2:
+    case GameMode::TimeAttack:
         if (auto* message = PopUp("PopUpMessage"); message && menus) menus->ShowPopUpMenu(message);
         if (menus) menus->ShowPopUpMessage("计时赛", "遵循食谱，快速并赢得丰厚奖金！");
         break;

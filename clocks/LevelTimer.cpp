@@ -11,6 +11,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Image.hpp"
 #include "engine/Log.hpp"
+#include "engine/SceneHelpers.hpp"
 #include "engine/Store.hpp"
 #include "engine/Text.hpp"
 #include "kitchen/LevelGenerator.hpp"
@@ -18,6 +19,7 @@
 #include "menus/SoundManager.hpp"
 #include "state/GlobalVariables.hpp"
 #include "state/LevelsParser.hpp"
+#include "state/StoredKeys.hpp"
 
 namespace {
 constexpr float kResultDelay = 0.5f;
@@ -26,19 +28,11 @@ constexpr const char* kTipsPath = "Canvas/MainMenu/AnimationHolder/RestorantHold
 
 const char* FlagText(bool b) { return b ? "True" : "False"; }
 
-void SetButtonTappable(GameObject* object, bool tappable) {
-    if (auto* button = Get<Button>(object)) button->interactable = tappable;
-}
-
 // Child 0 of the button (child 0) of each of the first `count` slots.
 void HideHintArrows(const char* holderName, int count) {
     auto* holder = Find(holderName);
     if (!holder) return;
     for (int i = 0; i < count; ++i) SetActive(ChildOf(ChildOf(ChildOf(holder, i), 0), 0), false);
-}
-
-void SetLabel(const char* name, const std::string& text) {
-    if (auto* label = FindComponent<Text>(name)) label->text = text;
 }
 
 Animator* ClockAnimator() { return FindComponent<Animator>("ClockHolder"); }
@@ -138,19 +132,19 @@ void LevelTimer::SetTimerText() {
     LevelGenerator::happyTimePowerActive = false;
 
     switch (GlobalVariables::GameplayMode) {
-    case 0:
+    case GameMode::Championship:
         Debug("Chef Championship MODE");
         break;
-    case 1:
+    case GameMode::Career:
         Invoke("ShowWinLosePopUpWithDelay", kResultDelay);
         break;
-    case 2:
+    case GameMode::TimeAttack:
         SoundManager::Do(&SoundManager::Stop_GameplayMusic);
         Debug("TimeAttack MODE");
         SoundManager::Do(&SoundManager::Play_Win);
         if (auto* menus = MenuManager::OnCanvas())
             if (auto* end = PopUp("TimeAttackEndMenu")) menus->ShowMenu(end);
-        SetLabel("TimeAttackFinalText", std::to_string(LevelGenerator::mealEarningFinal));
+        SetLabel(Find("TimeAttackFinalText"), std::to_string(LevelGenerator::mealEarningFinal));
         break;
     default:
         Debug("LevelTimer: unknown GameplayMode " + std::to_string(GlobalVariables::GameplayMode));
@@ -160,11 +154,11 @@ void LevelTimer::SetTimerText() {
 
 void LevelTimer::DisableKitchenButtons() {
     if (auto* ingredients = Find("IngredientsHolder"))
-        for (int i = 0; i < LevelGenerator::kIngredientCount; ++i) SetButtonTappable(ChildOf(ChildOf(ingredients, i), 0), false);
+        for (int i = 0; i < LevelGenerator::kIngredientCount; ++i) SetTappable(ChildOf(ChildOf(ingredients, i), 0), false);
     if (auto* sides = Find("SideFoodsHolder"))
-        for (int i = 0; i < LevelGenerator::kSideFoodCount; ++i) SetButtonTappable(ChildOf(ChildOf(sides, i), 0), false);
-    SetButtonTappable(Find("AddTimeImage"), false);
-    SetButtonTappable(Find("StopTimeImage"), false);
+        for (int i = 0; i < LevelGenerator::kSideFoodCount; ++i) SetTappable(ChildOf(ChildOf(sides, i), 0), false);
+    SetTappable(Find("AddTimeImage"), false);
+    SetTappable(Find("StopTimeImage"), false);
 }
 
 void LevelTimer::TimeUpDisableInteraction() { DisableKitchenButtons(); }
@@ -186,16 +180,16 @@ void LevelTimer::ShowWinLosePopUpWithDelay() {
     const int score = LevelGenerator::score;
     auto fillLabels = [&](const char* ingredients, const char* tips, const char* goalLabel, const char* colour) {
         LevelGenerator::mealEarningFinal = score - LevelGenerator::tipsEarningsFinal;
-        SetLabel(ingredients, std::to_string(LevelGenerator::mealEarningFinal));
-        SetLabel(tips, std::to_string(LevelGenerator::tipsEarningsFinal));
-        SetLabel(goalLabel, std::string(colour) + std::to_string(score) + "</color>/" + std::to_string(goal));
+        SetLabel(Find(ingredients), std::to_string(LevelGenerator::mealEarningFinal));
+        SetLabel(Find(tips), std::to_string(LevelGenerator::tipsEarningsFinal));
+        SetLabel(Find(goalLabel), std::string(colour) + std::to_string(score) + "</color>/" + std::to_string(goal));
     };
     auto* menus = MenuManager::OnCanvas();
 
     if (score < goal) {
         SoundManager::Do(&SoundManager::Stop_GameplayMusic);
         SoundManager::Do(&SoundManager::Play_Lose);
-        MenuManager::popupType = 0;
+        MenuManager::popupType = PopupType::NoBackAction;
         ClientIdeSystem::Control(ClientIde::Native, std::string("108"));
         if (auto* lose = PopUp("LoseMenu"); lose && menus) menus->ShowMenu(lose);
         fillLabels("IngredientsScoreLoseText", "TipsScoreLoseText", "GoalFinalLoseText", "<color=#ff0000ff>");
@@ -206,12 +200,12 @@ void LevelTimer::ShowWinLosePopUpWithDelay() {
     LevelGenerator::winGame = true;
     if (LevelGenerator::tutorial) {
         GlobalVariables::tutorialPassed = true;
-        Store::Current().SetInt("tutorialPassed", 1);
+        Store::Current().SetInt(StoredKey::TutorialPassed, 1);
         Store::Current().Save();
     }
     SoundManager::Do(&SoundManager::Stop_GameplayMusic);
     SoundManager::Do(&SoundManager::Play_Win);
-    MenuManager::popupType = 0;
+    MenuManager::popupType = PopupType::NoBackAction;
     if (auto* win = PopUp("WinMenu"); win && menus) menus->ShowMenu(win);
     fillLabels("IngredientsScoreWinText", "TipsScoreWinText", "GoalFinalWinText", "<color=#00ff00ff>");
 
@@ -231,7 +225,7 @@ void LevelTimer::PauseGame() {
     LevelGenerator::gameActive = false;
     isPause = true;
     StopCoroutine("TimerDecrease");
-    if (GlobalVariables::GameplayMode == 0) return;
+    if (GlobalVariables::IsChampionship()) return;
 
     PauseTips();
     Debug(std::string("isMadCustomer ") + FlagText(LevelGenerator::isMadCustomer));
@@ -249,7 +243,7 @@ void LevelTimer::SetGameActive() {
     // Once the time is up the shift stays over, whatever button is pressed.
     if (timeUp_) return;
     LevelGenerator::gameActive = true;
-    if (GlobalVariables::GameplayMode != 0) {
+    if (!GlobalVariables::IsChampionship()) {
         UnpauseTips();
         Debug(std::string("isMadCustomer ") + FlagText(LevelGenerator::isMadCustomer));
         if (LevelGenerator::isMadCustomer) Invoke("ActivateParticlesForCharacter", kParticlesDelay);
@@ -258,7 +252,7 @@ void LevelTimer::SetGameActive() {
         SoundManager::Do(&SoundManager::Resume_TimeCountDown);
         if (!timeFrezzeActive) StartCountdownOnce();
     }
-    if (GlobalVariables::GameplayMode == 1)
+    if (GlobalVariables::IsCareer())
         if (auto* patience = FindComponent<CustomerTimer>("CustomerTimerBar")) patience->ContinueCustomerTimer();
 }
 
@@ -283,7 +277,7 @@ void LevelTimer::ActivateParticlesForCharacter() {
 
 void LevelTimer::AddOrRemoveTime(int numerOfSeconds) {
     auto* holder = Find("AddTimeSecHolder");
-    if (auto* anim = Get<Animator>(holder)) anim->Play("AddTime");
+    PlayState(holder, "AddTime");
     if (auto* label = Get<Text>(FindIn(holder, "+10"))) {
         if (numerOfSeconds > 0) {
             label->text = "+" + std::to_string(numerOfSeconds);

@@ -172,7 +172,7 @@ void LevelGenerator::ShowSideFoodHint(int id, bool show) {
 void LevelGenerator::SetSlotButtonsTappable(GameObject* holder, int count, bool tappable) {
     if (!holder) return;
     count = std::min(count, holder->childCount());
-    for (int i = 0; i < count; ++i) kitchen::SetTappable(kitchen::SlotButton(holder, i), tappable);
+    for (int i = 0; i < count; ++i) SetTappable(kitchen::SlotButton(holder, i), tappable);
 }
 
 void LevelGenerator::SetChildrenSprite(GameObject* holder, int count, const Sprite& sprite, bool idle) {
@@ -180,7 +180,7 @@ void LevelGenerator::SetChildrenSprite(GameObject* holder, int count, const Spri
     for (int i = 0; i < count; ++i) {
         GameObject* child = ChildOf(holder, i);
         if (!child) return;
-        kitchen::SetSprite(child, sprite);
+        SetSprite(child, sprite);
         if (idle) kitchen::PlayItemIdle(child);
     }
 }

@@ -24,9 +24,9 @@ constexpr int kFewestUnlockedIngredients = 4;
 
 void LevelGenerator::GenerateNewOrder() {
     EnableInteraction();
-    kitchen::Play(Find("Plate"), "IgredientDeparting");
+    PlayState(Find("Plate"), "IgredientDeparting");
 
-    if (GlobalVariables::GameplayMode == 1) {
+    if (GlobalVariables::IsCareer()) {
         int types = std::clamp(maxNumberOfCharachters, 1, kCustomerTypes);
         if (types != maxNumberOfCharachters) Debug("LevelGenerator: maxNumberOfCharachters " + std::to_string(maxNumberOfCharachters) + " served as " + std::to_string(types));
         do {
@@ -114,7 +114,7 @@ void LevelGenerator::MainMealOrded() {
             lastIngredient = id;
         }
         ingredientsList.push_back(id);
-        if (id - 1 < int(IngredientsSprites.size())) kitchen::SetSprite(ChildOf(bubble, p), IngredientsSprites[size_t(id - 1)]);
+        if (id - 1 < int(IngredientsSprites.size())) SetSprite(ChildOf(bubble, p), IngredientsSprites[size_t(id - 1)]);
     }
 
     if (numberofMainMealOrders == 1 && HintsOn()) ShowIngredientHint(kLowerBun, true);
@@ -128,7 +128,7 @@ void LevelGenerator::SideMealOrder(int count) {
         int id = allPosiblleSideFoodOrders[size_t(pick)];
         sideFoodOrders.push_back(id);
         allPosiblleSideFoodOrders.erase(allPosiblleSideFoodOrders.begin() + pick);
-        if (id - 1 < int(SideFoodSprites.size())) kitchen::SetSprite(ChildOf(bubble, id - 1), SideFoodSprites[size_t(id - 1)]);
+        if (id - 1 < int(SideFoodSprites.size())) SetSprite(ChildOf(bubble, id - 1), SideFoodSprites[size_t(id - 1)]);
     }
     sideFoodOrdersBackUp = sideFoodOrders;
     if (count > 0 && HintsOn() && !sideFoodOrders.empty()) ShowSideFoodHint(sideFoodOrders.front(), true);

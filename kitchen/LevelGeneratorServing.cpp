@@ -24,15 +24,15 @@ void LevelGenerator::WrongTap() {
         if (auto* timer = FindComponent<LevelTimer>("LevelTimer")) timer->AddOrRemoveTime(-kTimeAttackPenaltySeconds);
     mealPrice = 0;
     GameObject* verdict = CorrectHolder.get();
-    kitchen::SetSprite(ChildOf(verdict, 1), IncorectSprite);
+    SetSprite(ChildOf(verdict, 1), IncorectSprite);
     SoundManager::Do(&SoundManager::Play_WrongIngredient);
-    kitchen::Play(verdict, "CorrectArrival");
+    PlayState(verdict, "CorrectArrival");
 }
 
 void LevelGenerator::Serve() {
     GameObject* verdict = CorrectHolder.get();
-    kitchen::SetSprite(ChildOf(verdict, 1), CorrectSprite);
-    kitchen::Play(verdict, "CorrectArrival");
+    SetSprite(ChildOf(verdict, 1), CorrectSprite);
+    PlayState(verdict, "CorrectArrival");
 
     AddPointsToScore(mealPrice);
 
@@ -41,7 +41,7 @@ void LevelGenerator::Serve() {
         if (patience) patience->StopCustomerTimer();
         SoundManager::Do(&SoundManager::Stop_CustomerMad);
         SoundManager::Do(&SoundManager::Play_CustomerHappyDeparting);
-        kitchen::Play(Character.get(), "CharacterHappyDeparting");
+        PlayState(Character.get(), "CharacterHappyDeparting");
         if (patience) patience->ResetCustomerTimer();
         CreateTip();
     } else if (GlobalVariables::IsTimeAttack()) {
@@ -50,7 +50,7 @@ void LevelGenerator::Serve() {
 
     DisableInteraction();
     Invoke("GenerateNewOrder", kNextOrderDelay);
-    kitchen::Play(FoodDeliveryHolder.get(), "TrayDeparting");
+    PlayState(FoodDeliveryHolder.get(), "TrayDeparting");
 }
 
 void LevelGenerator::ClickedIngredient(int k) {
@@ -75,10 +75,10 @@ void LevelGenerator::ClickedIngredient(int k) {
         }
     } else if (stillExpected && k == ingredientsList[size_t(currentIndexOfIngredient)]) {
         SoundManager::Do(&SoundManager::Play_Ingredient);
-        if (currentIndexOfIngredient == 0) kitchen::Play(Find("Plate"), "IgredientArrival");
+        if (currentIndexOfIngredient == 0) PlayState(Find("Plate"), "IgredientArrival");
         GameObject* item = ChildOf(DeliveryHolder.get(), currentIndexOfIngredient);
-        if (k - 1 < int(IngredientsSprites.size())) kitchen::SetSprite(item, IngredientsSprites[size_t(k - 1)]);
-        kitchen::Play(item, "IgredientArrival");
+        if (k - 1 < int(IngredientsSprites.size())) SetSprite(item, IngredientsSprites[size_t(k - 1)]);
+        PlayState(item, "IgredientArrival");
         ++currentIndexOfIngredient;
         ++mealPrice;
         if (currentIndexOfIngredient < int(ingredientsList.size())) {
@@ -119,8 +119,8 @@ void LevelGenerator::ClickedSideFood(int j) {
     if (due != sideFoodOrders.end()) {
         sideFoodOrders.erase(due);
         GameObject* dish = ChildOf(DeliverySideFoodHolder.get(), j);
-        if (j < int(SideFoodSprites.size())) kitchen::SetSprite(dish, SideFoodSprites[size_t(j)]);
-        kitchen::Play(dish, "IgredientArrival");
+        if (j < int(SideFoodSprites.size())) SetSprite(dish, SideFoodSprites[size_t(j)]);
+        PlayState(dish, "IgredientArrival");
         SoundManager::Do(&SoundManager::Play_Ingredient);
         ShowSideFoodHint(s, false);
         ++currentSideOrder;
@@ -182,4 +182,4 @@ void LevelGenerator::DisableInteraction() {
     SetSlotButtonsTappable(hintHolder.get(), std::clamp(GlobalVariables::numberOfUnlockedIngredients, 0, kIngredientCount), false);
 }
 
-void LevelGenerator::FoodDeliveryStart() { kitchen::Play(FoodDeliveryHolder.get(), "TrayArriving"); }
+void LevelGenerator::FoodDeliveryStart() { PlayState(FoodDeliveryHolder.get(), "TrayArriving"); }

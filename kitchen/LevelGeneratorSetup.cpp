@@ -20,6 +20,7 @@
 #include "menus/SoundManager.hpp"
 #include "state/GlobalVariables.hpp"
 #include "state/LevelsParser.hpp"
+#include "state/StoredKeys.hpp"
 
 namespace {
 constexpr double kStartDelay = 1.5;
@@ -88,22 +89,22 @@ int LevelGenerator::UnlockedSideFoodsForLevel(int level) {
 void LevelGenerator::ApplyWorldPictures(const std::vector<Sprite>& world) {
     if (world.size() < size_t(kWorldPictures))
         Debug("LevelGenerator: " + std::to_string(world.size()) + " kitchen pictures for the world, 10 expected");
-    kitchen::SetSprite(Find("MainMenu/AnimationHolder/BG"), Nth(world, kBg));
-    kitchen::SetSprite(Find("MainMenu/AnimationHolder/BG/BGBlur"), Nth(world, kBgBlur));
-    kitchen::SetSprite(Find("RestorantHolder"), Nth(world, kRestaurant));
-    kitchen::SetSprite(Find("Tray"), Nth(world, kTray));
-    kitchen::SetSprite(Find("Plate"), Nth(world, kPlate));
-    kitchen::SetSprite(Find("LeftLegImage"), Nth(world, kTableLeg));
-    kitchen::SetSprite(Find("RightLegImage"), Nth(world, kTableLeg));
-    kitchen::SetSprite(Find("TableHolderImage"), Nth(world, kTable));
-    kitchen::SetSprite(Find("BurgerPosterImage"), Nth(world, kPoster));
+    SetSprite(Find("MainMenu/AnimationHolder/BG"), Nth(world, kBg));
+    SetSprite(Find("MainMenu/AnimationHolder/BG/BGBlur"), Nth(world, kBgBlur));
+    SetSprite(Find("RestorantHolder"), Nth(world, kRestaurant));
+    SetSprite(Find("Tray"), Nth(world, kTray));
+    SetSprite(Find("Plate"), Nth(world, kPlate));
+    SetSprite(Find("LeftLegImage"), Nth(world, kTableLeg));
+    SetSprite(Find("RightLegImage"), Nth(world, kTableLeg));
+    SetSprite(Find("TableHolderImage"), Nth(world, kTable));
+    SetSprite(Find("BurgerPosterImage"), Nth(world, kPoster));
     GameObject* ingredients = Find("IngredientsHolder");
-    for (int i = 0; i < kIngredientCount; ++i) kitchen::SetSprite(ChildOf(ingredients, i), Nth(world, kSlot));
+    for (int i = 0; i < kIngredientCount; ++i) SetSprite(ChildOf(ingredients, i), Nth(world, kSlot));
     GameObject* sides = Find("SideFoodsHolder");
-    for (int i = 0; i < kSideFoodCount; ++i) kitchen::SetSprite(ChildOf(sides, i), Nth(world, kSlot));
+    for (int i = 0; i < kSideFoodCount; ++i) SetSprite(ChildOf(sides, i), Nth(world, kSlot));
     GameObject* table = Find("TableHolder");
     const int shelves = GlobalVariables::numberOfWorldSelected == 1 ? 8 : 9;
-    for (int i = 0; i < shelves; ++i) kitchen::SetSprite(ChildOf(table, i), Nth(world, kShelf));
+    for (int i = 0; i < shelves; ++i) SetSprite(ChildOf(table, i), Nth(world, kShelf));
 }
 
 void LevelGenerator::Awake() {
@@ -142,13 +143,13 @@ void LevelGenerator::Awake() {
     SideFoodSprites.assign(kSideFoodCount, Sprite{});
     for (int i = 0; i < kSideFoodCount; ++i) {
         SideFoodSprites[size_t(i)] = Nth(*sides, size_t(i));
-        kitchen::SetSprite(kitchen::SlotButton(sideSlots, i), SideFoodSprites[size_t(i)]);
+        SetSprite(kitchen::SlotButton(sideSlots, i), SideFoodSprites[size_t(i)]);
     }
     GameObject* ingredientSlots = Find("IngredientsHolder");
     IngredientsSprites.assign(kIngredientCount, Sprite{});
     for (int i = 0; i < kIngredientCount; ++i) {
         IngredientsSprites[size_t(i)] = Nth(*reference, size_t(i));
-        kitchen::SetSprite(kitchen::SlotButton(ingredientSlots, i), Nth(*onTable, size_t(i)));
+        SetSprite(kitchen::SlotButton(ingredientSlots, i), Nth(*onTable, size_t(i)));
     }
 }
 
@@ -157,7 +158,7 @@ void LevelGenerator::Awake() {
 void LevelGenerator::Start() {
     const int mode = GlobalVariables::GameplayMode;
     const int level = GlobalVariables::currentLevel;
-    if (mode == 0) {
+    if (mode == GameMode::Championship) {
         SetActive(Find("PowerUpsHolder"), false);
         if (GameObject* tray = Find("FoodDeliveryHolder")) {
             if (auto* anim = Get<Animator>(tray)) anim->enabled = false;
@@ -169,13 +170,13 @@ void LevelGenerator::Start() {
         SetActive(Find("MainMenu/AnimationHolder/HeaderHolder/CoinHolderlHolder"), false);
         GlobalVariables::numberOfUnlockedIngredients = kIngredientCount;
         GlobalVariables::numberOfUnlockedSideFoods = kSideFoodCount;
-    } else if (mode == 1) {
+    } else if (mode == GameMode::Career) {
         SetActive(Find("ChampionshipHolder"), false);
         maxNumberOfIngredientsPerOrder = IngredientsPerOrderForLevel(level);
         maxNumberOfCharachters = CharactersForLevel(level);
         GlobalVariables::numberOfUnlockedIngredients = UnlockedIngredientsForLevel(level);
         GlobalVariables::numberOfUnlockedSideFoods = UnlockedSideFoodsForLevel(level);
-    } else if (mode == 2) {
+    } else if (mode == GameMode::TimeAttack) {
         gameStarted = true;
         SetActive(Find("ChampionshipHolder"), false);
         SetActive(Find("CustomerTimer"), false);
@@ -190,12 +191,12 @@ void LevelGenerator::Start() {
     hintHolder = ObjectRef(Find("IngredientsHolder"));
     sideFoodHintsHolder = ObjectRef(Find("SideFoodsHolder"));
 
-    kitchen::Play(FindIn(Find("Canvas/PopUps"), kLoadingCurtain), "LoadingGameplayDeparting");
+    PlayState(FindIn(Find("Canvas/PopUps"), kLoadingCurtain), "LoadingGameplayDeparting");
 
     if (HasOrders()) {
         CoinsNumberText = ObjectRef(Find("CoinsText"));
-        kitchen::SetText(Find("NumberOfCoinsGoal"), std::to_string(GlobalVariables::coins));
-        kitchen::SetText(CoinsNumberText.get(), std::to_string(GlobalVariables::coins));
+        SetLabel(Find("NumberOfCoinsGoal"), std::to_string(GlobalVariables::coins));
+        SetLabel(CoinsNumberText.get(), std::to_string(GlobalVariables::coins));
     }
 
     const std::string unlockPopUp = kUnlockPopUp;
@@ -222,7 +223,7 @@ void LevelGenerator::Start() {
     for (int i = 0; i < sideSlots; ++i) {
         GameObject* button = kitchen::SlotButton(sideFoodHintsHolder.get(), i);
         SetActive(button, true);
-        kitchen::Tint(button, Color::White());
+        Tint(button, Color::White());
         SetActive(kitchen::SlotLock(sideFoodHintsHolder.get(), i), false);
     }
     const int ingredientSlots = std::clamp(GlobalVariables::numberOfUnlockedIngredients, 0, kIngredientCount);
@@ -230,7 +231,7 @@ void LevelGenerator::Start() {
         GameObject* button = kitchen::SlotButton(hintHolder.get(), i);
         SetActive(button, true);
         SetActive(kitchen::SlotLock(hintHolder.get(), i), false);
-        kitchen::Tint(button, Color::White());
+        Tint(button, Color::White());
     }
 
     ApplyUnlocks(level);
@@ -246,16 +247,16 @@ void LevelGenerator::UnlockBoost(int entry) {
     GameObject* boost = ChildOf(row, entry);
     if (!boost) return;
     GameObject* picture = ChildOf(boost, 0);
-    kitchen::Tint(picture, Color::White());
-    kitchen::SetTappable(picture, true);
+    Tint(picture, Color::White());
+    SetTappable(picture, true);
     if (auto* price = Get<Text>(ChildOf(boost, 2))) price->color = Color::White();
     SetActive(ChildOf(boost, 3), false);
 }
 
 void LevelGenerator::UnlockPowerUp(const char* imageName, const char* lockName) {
     GameObject* image = Find(imageName);
-    kitchen::Tint(image, Color::White());
-    kitchen::SetTappable(image, true);
+    Tint(image, Color::White());
+    SetTappable(image, true);
     SetActive(Find(lockName), false);
 }
 
@@ -266,23 +267,23 @@ void LevelGenerator::ApplyUnlocks(int level) {
     };
     if (level > kHintBoostAbove) {
         UnlockBoost(0);
-        mark("BoostHints");
+        mark(StoredKey::BoostHints);
     }
     if (level > kFreezeTimeAbove && HasOrders()) {
         UnlockPowerUp("StopTimeImage", "LockedStopTime");
-        mark("PowerUpFreezeTime");
+        mark(StoredKey::PowerUpFreezeTime);
     }
     if (level > kAddTimeAbove && HasOrders()) {
         UnlockPowerUp("AddTimeImage", "LockedAddTime");
-        mark("PowerUpAddTime");
+        mark(StoredKey::PowerUpAddTime);
     }
     if (level > kTipMasterAbove) {
         UnlockBoost(1);
-        mark("BoostMagnet");
+        mark(StoredKey::BoostMagnet);
     }
     if (level > kHappyTimeAbove) {
         UnlockBoost(2);
-        mark("BoostHappines");
+        mark(StoredKey::BoostHappines);
     }
 }
 
@@ -290,12 +291,12 @@ void LevelGenerator::ApplyUnlocks(int level) {
 
 void LevelGenerator::SetGoalPopUp() {
     const int mode = GlobalVariables::GameplayMode;
-    if (mode == 1) {
+    if (mode == GameMode::Career) {
         const int level = GlobalVariables::currentLevel;
         const auto& record = LevelsParser::Level(level - 1);
-        kitchen::SetText(Find("TextHeaderGoalLevel"), "关卡 " + std::to_string(level));
-        kitchen::SetText(Find("StartGoalText"), std::to_string(record.levelGoal));
-        kitchen::SetText(Find("MainGoalText"), "0/" + std::to_string(record.levelGoal));
+        SetLabel(Find("TextHeaderGoalLevel"), "关卡 " + std::to_string(level));
+        SetLabel(Find("StartGoalText"), std::to_string(record.levelGoal));
+        SetLabel(Find("MainGoalText"), "0/" + std::to_string(record.levelGoal));
         if (record.levelUnlockedItem != 0) {
             const size_t picture = size_t(std::max(0, record.levelUnlockedItem - 1));
             const int world = GlobalVariables::numberOfWorldSelected;
@@ -306,16 +307,16 @@ void LevelGenerator::SetGoalPopUp() {
             else if (world == 0)
                 SetUnlockMessage(record.levelUnlockedTitleWorld3, record.levelUnlockedMessageWorld3, Nth(UnlockedSpritesWorld3, picture));
         }
-    } else if (mode == 2) {
-        kitchen::SetText(Find("TextHeaderGoalLevel"), "计时赛");
-        kitchen::SetText(Find("MainGoalText"), "0");
+    } else if (mode == GameMode::TimeAttack) {
+        SetLabel(Find("TextHeaderGoalLevel"), "计时赛");
+        SetLabel(Find("MainGoalText"), "0");
     }
 }
 
 void LevelGenerator::SetUnlockMessage(const std::string& title, const std::string& message, const Sprite& image) {
-    kitchen::SetText(titleUnlock.get(), title);
-    kitchen::SetText(messageUnlock.get(), message);
-    kitchen::SetSprite(imageUnlock.get(), image);
+    SetLabel(titleUnlock.get(), title);
+    SetLabel(messageUnlock.get(), message);
+    SetSprite(imageUnlock.get(), image);
 }
 
 // ---- Starting the shift.
@@ -335,12 +336,12 @@ Routine LevelGenerator::StartGameCoorutine() {
 
     co_await Seconds(kStartDelay);
 
-    if (HasOrders()) kitchen::Play(Find("ClockHolder"), "ClockIdle");
+    if (HasOrders()) PlayState(Find("ClockHolder"), "ClockIdle");
     gameActive = true;
     Invoke("FoodDeliveryStart", kTrayArrivalDelay);
 
     if (GlobalVariables::IsCareer()) {
-        kitchen::Play(Character.get(), "CharacterIArriving");
+        PlayState(Character.get(), "CharacterIArriving");
         customerActive = true;
         if (auto* patience = FindComponent<CustomerTimer>("CustomerTimerBar")) patience->StartCustomerTimer();
     }
@@ -356,7 +357,7 @@ Routine LevelGenerator::StartGameCoorutine() {
 
 void LevelGenerator::StartGameChange() { gameStarted = true; }
 
-void LevelGenerator::ActivatePauseButton() { kitchen::SetTappable(Find("ButtonPause"), true); }
+void LevelGenerator::ActivatePauseButton() { SetTappable(Find("ButtonPause"), true); }
 
 void LevelGenerator::HideHints() { StartCoroutine("HideHintsCoorutine"); }
 
@@ -408,8 +409,8 @@ void LevelGenerator::StartLoadingSceneFromGameplay(std::string msg) {
         NativeAdvert();
         GlobalVariables::numberOfWorldSelected = 1;
         SoundManager::Do(&SoundManager::Stop_GameplayMusic);
-        GlobalVariables::SceneToLoad = 0;
-        GlobalVariables::GameplayMode = 1;
+        GlobalVariables::SceneToLoad = SceneTarget::MainMenu;
+        GlobalVariables::GameplayMode = GameMode::Career;
     } else if (choice == "next") {
         NativeAdvert();
         if (GlobalVariables::currentLevel < GlobalVariables::kLevelsPerWorld)
@@ -423,5 +424,5 @@ void LevelGenerator::StartLoadingSceneFromGameplay(std::string msg) {
 
     GameObject* popUps = Find("Canvas/PopUps");
     if (auto* menus = FindComponent<MenuManager>("Canvas")) menus->ShowPopUpMenu(FindIn(popUps, "LoadingHolder"));
-    kitchen::Play(FindIn(popUps, kLoadingCurtain), "LoadingGameplayArriving");
+    PlayState(FindIn(popUps, kLoadingCurtain), "LoadingGameplayArriving");
 }

@@ -15,6 +15,7 @@
 #include "state/CharacterParser.hpp"
 #include "state/GlobalVariables.hpp"
 #include "state/LevelsParser.hpp"
+#include "state/StoredKeys.hpp"
 
 namespace {
 constexpr const char* kTipsHolderPath = "Canvas/MainMenu/AnimationHolder/RestorantHolder/Tips";
@@ -35,23 +36,23 @@ int LevelGenerator::PilesForTip(int amount) {
 
 void LevelGenerator::AddPointsToScore(int amount) {
     const int mode = GlobalVariables::GameplayMode;
-    const int goal = mode == 1 ? CurrentGoal() : 0;
-    if (mode == 1 && score < goal && score + amount >= goal) kitchen::Play(Find("GoalHolder"), "GoalReach");
+    const int goal = mode == GameMode::Career ? CurrentGoal() : 0;
+    if (mode == GameMode::Career && score < goal && score + amount >= goal) PlayState(Find("GoalHolder"), "GoalReach");
 
     score += amount;
 
     GlobalVariables::coins += amount;
-    kitchen::SetText(Find("CoinsText"), std::to_string(GlobalVariables::coins));
-    Store::Current().SetInt("coins", GlobalVariables::coins);
+    SetLabel(Find("CoinsText"), std::to_string(GlobalVariables::coins));
+    Store::Current().SetInt(StoredKey::Coins, GlobalVariables::coins);
     Store::Current().Save();
     SoundManager::Do(&SoundManager::Play_Coins);
 
-    if (mode == 1) {
+    if (mode == GameMode::Career) {
         const std::string shown = score < goal ? std::to_string(score)
                                                : "<color=green>" + std::to_string(score) + "</color>";
-        kitchen::SetText(Find("MainGoalText"), shown + "/" + std::to_string(goal));
-    } else if (mode == 2) {
-        kitchen::SetText(Find("MainGoalText"), std::to_string(score));
+        SetLabel(Find("MainGoalText"), shown + "/" + std::to_string(goal));
+    } else if (mode == GameMode::TimeAttack) {
+        SetLabel(Find("MainGoalText"), std::to_string(score));
     }
 }
 
@@ -91,8 +92,8 @@ void LevelGenerator::CreateTip() {
     if (!tipsTutorial) {
         gameActive = false;
         if (auto* clock = FindComponent<LevelTimer>("LevelTimer")) clock->StopTimerDecrease();
-        kitchen::SetAnimSpeed(Find("ClockHolder"), 0);
-        kitchen::Play(Find("TipsTutorialHolder"), "TipsTutorialArriving");
+        SetAnimSpeed(Find("ClockHolder"), 0);
+        PlayState(Find("TipsTutorialHolder"), "TipsTutorialArriving");
     }
 
     // Slot names are unique among the tips lying there, so the tip's button
@@ -124,7 +125,7 @@ void LevelGenerator::CreateTip() {
 
     const int piles = PilesForTip(amount);
     for (int i = 0; i < kCoinPiles; ++i) SetActive(ChildOf(animated, i), i < piles);
-    kitchen::Play(animated, "TipsArriving");
+    PlayState(animated, "TipsArriving");
 }
 
 Routine LevelGenerator::CleanTips(GameObject* tips, float time) {
@@ -133,8 +134,8 @@ Routine LevelGenerator::CleanTips(GameObject* tips, float time) {
     GameObject* animated = tip.get();
     if (!animated || animated->pendingDestroy) co_return;
     // Counted down by the removal hook at the end of the animation, as for a tapped tip.
-    kitchen::Play(animated, TipsCollect::CollectStateFor(animated));
+    PlayState(animated, TipsCollect::CollectStateFor(animated));
     SoundManager::Do(&SoundManager::Play_TipsCollect);
 }
 
-void LevelGenerator::updata() { kitchen::SetText(Find("NumberOfCoinsGoal"), std::to_string(GlobalVariables::coins)); }
+void LevelGenerator::updata() { SetLabel(Find("NumberOfCoinsGoal"), std::to_string(GlobalVariables::coins)); }

@@ -25,10 +25,10 @@ void TipsCollect::Collect() {
     // The tip stays on the counter (and in the count) until its collect
     // animation has paid it out and removed it; the removal hook lowers
     // numberOfTips. A second tap during that animation would pay it twice.
-    kitchen::SetTappable(gameObject(), false);
+    SetTappable(gameObject(), false);
     SoundManager::Do(&SoundManager::Play_TipsCollect);
     GameObject* animated = ChildOf(gameObject(), 0);
-    kitchen::Play(animated, CollectStateFor(animated));
+    PlayState(animated, CollectStateFor(animated));
 }
 
 void TipsCollect::ContinueTutorial() {
@@ -37,13 +37,13 @@ void TipsCollect::ContinueTutorial() {
     if (GameObject* arrow = Engine::Current().FindObject("ArrowTips")) Destroy(arrow);
 
     const int mode = GlobalVariables::GameplayMode;
-    if (mode == 1 || mode == 2) {
-        kitchen::SetAnimSpeed(Find("ClockHolder"), 1);
+    if (mode == GameMode::Career || mode == GameMode::TimeAttack) {
+        SetAnimSpeed(Find("ClockHolder"), 1);
         if (auto* clock = FindComponent<LevelTimer>("LevelTimer")) clock->StartTimerDecreaseForTut();
     }
-    if (mode == 1)
+    if (mode == GameMode::Career)
         if (auto* patience = FindComponent<CustomerTimer>("CustomerTimerBar")) patience->ContinueCustomerTimer();
 
-    kitchen::Play(Find("TipsTutorialHolder"), "TipsTutorialDeparting");
+    PlayState(Find("TipsTutorialHolder"), "TipsTutorialDeparting");
     LevelGenerator::tipsTutorial = true;
 }

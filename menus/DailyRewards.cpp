@@ -6,9 +6,11 @@
 #include "engine/GameObject.hpp"
 #include "engine/Image.hpp"
 #include "engine/Log.hpp"
+#include "engine/SceneHelpers.hpp"
 #include "engine/Store.hpp"
 #include "engine/Text.hpp"
 #include "state/GlobalVariables.hpp"
+#include "state/StoredKeys.hpp"
 
 std::vector<int> DailyRewards::DailyRewardAmount = {0, 100, 200, 300, 400, 500, 1000};
 int DailyRewards::LevelReward = 0;
@@ -16,10 +18,6 @@ std::string DailyRewards::checkedDay;
 
 namespace {
 constexpr int kLastStreakDay = 6;
-
-void Play(GameObject* object, const std::string& state) {
-    if (auto* a = Get<Animator>(object)) a->Play(state);
-}
 
 std::string DayKey(const DateTime& t) {
     char buf[16];
@@ -70,18 +68,18 @@ void DailyRewards::DailyCheck() {
     enterYear = std::to_string(today.year);
 
     Store& store = Store::Current();
-    LevelReward = store.HasKey("LevelReward") ? store.GetInt("LevelReward") : 0;
+    LevelReward = store.HasKey(StoredKey::LevelReward) ? store.GetInt(StoredKey::LevelReward) : 0;
 
     std::optional<DateTime> reference;
-    if (store.HasKey("VremeQuit")) {
-        lastPlayDate = store.GetString("VremeQuit");
+    if (store.HasKey(StoredKey::VremeQuit)) {
+        lastPlayDate = store.GetString(StoredKey::VremeQuit);
         reference = WallClock::Parse(lastPlayDate);
         if (!reference) Debug("DailyRewards: stored VremeQuit \"" + lastPlayDate + "\" does not parse; no reward today");
     }
     if (!reference) {
         // No pause or quit yet (or an unreadable one): nothing to compare with.
         LevelReward = 0;
-        store.SetInt("LevelReward", 0);
+        store.SetInt(StoredKey::LevelReward, 0);
         store.Save();
         rewardCompleted = true;
         return;
@@ -111,20 +109,20 @@ void DailyRewards::NextDay() {
         Restart();
         return;
     }
-    Play(Find("DailyReward"), "DailyRewardArrival");
+    PlayState(Find("DailyReward"), "DailyRewardArrival");
     LevelReward += 1;
     SetActiveDay(LevelReward);
-    Play(Find("Day" + std::to_string(LevelReward)), "DailyRewardDay");
-    Store::Current().SetInt("LevelReward", LevelReward);
+    PlayState(Find("Day" + std::to_string(LevelReward)), "DailyRewardDay");
+    Store::Current().SetInt(StoredKey::LevelReward, LevelReward);
     Store::Current().Save();
 }
 
 void DailyRewards::Restart() {
     LevelReward = 1;
-    Play(Find("DailyReward"), "DailyRewardArrival");
+    PlayState(Find("DailyReward"), "DailyRewardArrival");
     SetActiveDay(1);
-    Play(Find("Day1"), "DailyRewardDay");
-    Store::Current().SetInt("LevelReward", 1);
+    PlayState(Find("Day1"), "DailyRewardDay");
+    Store::Current().SetInt(StoredKey::LevelReward, 1);
     Store::Current().Save();
 }
 
@@ -142,15 +140,15 @@ void DailyRewards::TakeReward() {
 
 void DailyRewards::TakeSixthReward() { rewardCompleted = true; }
 
-void DailyRewards::HideAfterSixtDay() { Play(Find("DailyReward"), "DailyRewardDeparting"); }
+void DailyRewards::HideAfterSixtDay() { PlayState(Find("DailyReward"), "DailyRewardDeparting"); }
 
 void DailyRewards::SetActiveDay(int dayNumber) {
-    if (auto* image = FindComponent<Image>("Day" + std::to_string(dayNumber) + "/Image")) image->color = Color::White();
+    Tint(Find("Day" + std::to_string(dayNumber) + "/Image"), Color::White());
 }
 
 void DailyRewards::StoreQuitTime() {
     timeQuitString = WallClock::Format(WallClock::Now());
-    Store::Current().SetString("VremeQuit", timeQuitString);
+    Store::Current().SetString(StoredKey::VremeQuit, timeQuitString);
     Store::Current().Save();
 }
 

@@ -10,10 +10,10 @@ void LoadingScript::Start() { StartCoroutine("LoadAdequateScene"); }
 Routine LoadingScript::LoadAdequateScene() {
     co_await Seconds(kWaitSeconds);
     switch (GlobalVariables::SceneToLoad) {
-        case 0: Engine::Current().LoadScene("MainScene"); break;
-        case 1:
-        case 2:
-        case 3: Engine::Current().LoadScene("GamePlay"); break;
+        case SceneTarget::MainMenu: Engine::Current().LoadScene("MainScene"); break;
+        case SceneTarget::CareerLevel:
+        case SceneTarget::TimeAttack:
+        case SceneTarget::Championship: Engine::Current().LoadScene("GamePlay"); break;
         default:
             // Never strand the player on the loading screen.
             Debug("LoadAdequateScene: unknown SceneToLoad " + std::to_string(GlobalVariables::SceneToLoad) +

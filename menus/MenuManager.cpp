@@ -8,13 +8,14 @@
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
+#include "engine/SceneHelpers.hpp"
 #include "engine/Text.hpp"
 #include "kitchen/LevelGenerator.hpp"
 #include "menus/Menu.hpp"
 #include "menus/SoundManager.hpp"
 #include "state/GlobalVariables.hpp"
 
-int MenuManager::popupType = 1;
+int MenuManager::popupType = PopupType::Home;
 
 namespace {
 // Closing pop-ups play their animation before they go.
@@ -26,10 +27,6 @@ constexpr int kStarsThirdWorld = 310;
 
 const std::string kMessageHeader = "PopUps/PopUpMessage/AnimationHolder/Body/HeaderHolder/TextHeader";
 const std::string kMessageText = "PopUps/PopUpMessage/AnimationHolder/Body/ContentHolder/TextBG/TextMessage";
-
-void SetLabel(GameObject* object, const std::string& text) {
-    if (auto* t = Get<Text>(object)) t->text = text;
-}
 }  // namespace
 
 MenuManager* MenuManager::OnCanvas() { return FindComponent<MenuManager>("Canvas"); }
@@ -45,7 +42,7 @@ void MenuManager::Start() {
     const std::string& scene = Engine::Current().sceneName();
 
     if (scene == "MainScene") {
-        popupType = 1;
+        popupType = PopupType::Home;
         SoundManager::Do(&SoundManager::Play_MenuMusic);
 
         Levels = ObjectRef(Find("LevelsHolder"));
@@ -80,7 +77,7 @@ void MenuManager::Start() {
             SetActive(Panel(worlds + "World2/Locked"), false);
         }
     } else if (scene == "GamePlay") {
-        popupType = 0;
+        popupType = PopupType::NoBackAction;
         SoundManager::Do(&SoundManager::Play_GameplayMusic);
     }
 
@@ -160,7 +157,7 @@ void MenuManager::DisableObject(GameObject* object) {
 
 void MenuManager::ShowMessage(std::string message) { Debug(message); }
 
-void MenuManager::ShowRatePopUp() { popupType = 9; }
+void MenuManager::ShowRatePopUp() { popupType = PopupType::RatePrompt; }
 
 void MenuManager::ShowPopUpMessage(const std::string& messageTitleText, const std::string& messageText) {
     SetLabel(Panel(kMessageHeader), messageTitleText);
@@ -208,14 +205,14 @@ struct BackStep {
 
 // "MainScene": every screen closes back to the one beneath it.
 constexpr BackStep kMainSceneBack[] = {
-    {2, 1.0f, "Menus/ShopHolder", 1},
-    {3, 1.0f, "PopUps/PopUpCrossPromotionOfferWall", 1},
-    {4, 1.0f, "PopUps/PopUpSettings", 1},
-    {5, 1.0f, "PopUps/PopUpInterstitial", 1},
-    {6, 1.5f, "Menus/WorldChooserMenu", 1},
-    {7, 1.0f, "Menus/LevelChooserMenu", 6},
-    {9, 0.0f, nullptr, 1},
-    {10, 1.0f, "PopUps/PopUpMessage", 2},
+    {PopupType::Shop, 1.0f, "Menus/ShopHolder", PopupType::Home},
+    {PopupType::OfferWall, 1.0f, "PopUps/PopUpCrossPromotionOfferWall", PopupType::Home},
+    {PopupType::Settings, 1.0f, "PopUps/PopUpSettings", PopupType::Home},
+    {PopupType::Interstitial, 1.0f, "PopUps/PopUpInterstitial", PopupType::Home},
+    {PopupType::WorldChooser, 1.5f, "Menus/WorldChooserMenu", PopupType::Home},
+    {PopupType::LevelSelector, 1.0f, "Menus/LevelChooserMenu", PopupType::WorldChooser},
+    {PopupType::RatePrompt, 0.0f, nullptr, PopupType::Home},
+    {PopupType::ShopMessage, 1.0f, "PopUps/PopUpMessage", PopupType::Shop},
 };
 }  // namespace
 
@@ -234,53 +231,53 @@ void MenuManager::BackKeyGamePlay() {
     auto lock = [this](float seconds) { StartCoroutine(ChangeEscapeBool(seconds), "ChangeEscapeBool"); };
     auto levelTimer = [] { return FindComponent<LevelTimer>("LevelTimer"); };
 
-    if (mode == 1 || mode == 2) {
+    if (mode == GameMode::Career || mode == GameMode::TimeAttack) {
         switch (popupType) {
-            case 1:
+            case PopupType::ShiftRunning:
                 lock(1.5f);
                 ShowPopUpMenu(Panel("PopUps/PopUpPause"));
                 if (auto* t = levelTimer()) t->PauseGame();
-                popupType = 2;
+                popupType = PopupType::Paused;
                 break;
-            case 2:
+            case PopupType::Paused:
                 lock(1.5f);
                 ClosePopUpMenu(Panel("PopUps/PopUpPause"));
                 if (auto* t = levelTimer()) t->SetGameActive();
-                popupType = 1;
+                popupType = PopupType::ShiftRunning;
                 break;
-            case 3:
+            case PopupType::OpensShop:
                 lock(1.5f);
                 ShowPopUpMenu(Panel("PopUps/ShopHolder"));
                 if (auto* t = levelTimer()) t->PauseGame();
-                popupType = 1;
+                popupType = PopupType::ShiftRunning;
                 break;
             default: break;
         }
-    } else if (mode == 0) {
+    } else if (mode == GameMode::Championship) {
         switch (popupType) {
-            case 1:
+            case PopupType::ShiftRunning:
                 lock(2.0f);
                 ShowPopUpMenu(Panel("PopUps/PopUpPause"));
-                popupType = 2;
+                popupType = PopupType::Paused;
                 break;
-            case 2:
+            case PopupType::Paused:
                 lock(1.5f);
                 ClosePopUpMenu(Panel("PopUps/PopUpPause"));
-                popupType = 1;
+                popupType = PopupType::ShiftRunning;
                 break;
-            case 3:
+            case PopupType::OpensShop:
                 lock(1.5f);
                 ShowPopUpMenu(Panel("PopUps/ShopHolder"));
-                popupType = 1;
+                popupType = PopupType::ShiftRunning;
                 break;
-            case 4:
+            case PopupType::Leaderboard:
                 lock(2.0f);
                 if (auto* g = FindComponent<LevelGenerator>("LevelGenerator")) g->StartLoadingSceneFromGameplay("home");
                 break;
-            case 5:
+            case PopupType::ChampionshipMessage:
                 lock(2.0f);
                 ClosePopUpMenu(Panel("PopUps/PopUpMessage"));
-                popupType = 3;
+                popupType = PopupType::OpensShop;
                 break;
             default: break;
         }

@@ -5,6 +5,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/Refs.hpp"
+#include "menus/PopupType.hpp"
 
 class Menu;
 class Text;
@@ -18,7 +19,7 @@ public:
     // The full-screen menu now open (an object carrying Menu).
     ObjectRef currentMenu;
     bool canEscape = true;
-    // Back-key state; the same number means different screens in the two scenes.
+    // Back-key state, a PopupType value.
     static int popupType;
     std::vector<ObjectRef> disabledObjects;
     ObjectRef Levels;  // "LevelsHolder"

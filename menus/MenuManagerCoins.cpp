@@ -10,12 +10,14 @@
 #include "engine/GameObject.hpp"
 #include "engine/Image.hpp"
 #include "engine/Log.hpp"
+#include "engine/SceneHelpers.hpp"
 #include "engine/Store.hpp"
 #include "engine/Text.hpp"
 #include "engine/TextUtil.hpp"
 #include "menus/MenuManager.hpp"
 #include "state/ChampionshipCooldown.hpp"
 #include "state/GlobalVariables.hpp"
+#include "state/StoredKeys.hpp"
 
 namespace {
 constexpr int kVideoReward = 100;
@@ -26,9 +28,7 @@ constexpr float kAdvertRestCut = 1800;
 
 Text* Label(GameObject* object) { return Get<Text>(object); }
 
-void SetBalance(GameObject* object) {
-    if (auto* t = Label(object)) t->text = std::to_string(GlobalVariables::coins);
-}
+void SetBalance(GameObject* object) { SetLabel(object, std::to_string(GlobalVariables::coins)); }
 }  // namespace
 
 void MenuManager::StartCoinCounter(int amount, Text* label) {
@@ -97,7 +97,7 @@ void MenuManager::AddCoinsTest(std::string amount) {
 }
 
 void MenuManager::TestVideoReward() {
-    if (auto* a = Get<Animator>(Find("CoinHomeHolder"))) a->Play("HomeCoinsWatchVideo");
+    PlayState(Find("CoinHomeHolder"), "HomeCoinsWatchVideo");
     StartCoinCounter(kHomeVideoReward, Label(Find("CoinHomeText")));
 }
 
@@ -107,17 +107,17 @@ void MenuManager::testTimer() {
     if (counterTime > kAdvertRestCut) {
         Debug("OnFullScreenADdisplayed smanji za vece od 1800");
         counterTime -= kAdvertRestCut;
-        store.SetInt("ChefPlayed", 0);
-        store.SetFloat("ChefTimer", counterTime);
+        store.SetInt(StoredKey::ChefPlayed, 0);
+        store.SetFloat(StoredKey::ChefTimer, counterTime);
     } else {
         counterTime = 0;
         Debug("OnFullScreenADdisplayed psotqavi na 0");
         SetActive(Find("Available"), false);
         GameObject* chef = Find("ChefDeselected");
-        if (auto* b = Get<Button>(chef)) b->interactable = true;
-        if (auto* img = Get<Image>(FindIn(chef, "ChefBlue"))) img->color = Color::White();
-        store.SetFloat("ChefTimer", 0);
-        store.SetInt("ChefPlayed", 1);
+        SetTappable(chef, true);
+        Tint(FindIn(chef, "ChefBlue"), Color::White());
+        store.SetFloat(StoredKey::ChefTimer, 0);
+        store.SetInt(StoredKey::ChefPlayed, 1);
     }
     store.Save();
 }

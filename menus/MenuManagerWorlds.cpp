@@ -9,6 +9,7 @@
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
+#include "engine/SceneHelpers.hpp"
 #include "engine/Text.hpp"
 #include "menus/MenuManager.hpp"
 #include "menus/SoundManager.hpp"
@@ -26,14 +27,6 @@ const std::string kWorldCoinLabel =
     "Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/HeaderHolder/CoinHolderlHolder/CoinlWorldChooserText";
 const std::string kLevelCoinLabel =
     "Menus/LevelChooserMenu/LevelsChooseHolder/AnimationHolder/HeaderHolder/CoinHolderlHolder/CoinlLevelsChooserText";
-
-void Play(GameObject* object, const std::string& state) {
-    if (auto* a = Get<Animator>(object)) a->Play(state);
-}
-
-void SetLabel(GameObject* object, const std::string& text) {
-    if (auto* t = Get<Text>(object)) t->text = text;
-}
 
 // The level button's still look. Animation state names cannot hold blanks, so
 // the controller may name it "Still" instead.
@@ -60,7 +53,7 @@ template <size_t N> bool Move(const CarouselMove (&table)[N]) {
     for (const auto& m : table) {
         if (m.from != GlobalVariables::numberOfWorldSelected) continue;
         GlobalVariables::numberOfWorldSelected = m.to;
-        Play(Find("WorldsHolder"), m.state);
+        PlayState(Find("WorldsHolder"), m.state);
         return true;
     }
     Debug("greska u GlobalVariables.numberOfWorld " + std::to_string(GlobalVariables::numberOfWorldSelected));
@@ -79,12 +72,12 @@ int EntryValue(const std::string& entry) {
 void MenuManager::StartWorldChooser() {
     AskForNativeAd();
     if (GlobalVariables::tutorialPassed) {
-        Play(Panel("Menus/MainMenu"), "Departing");
+        PlayState(Panel("Menus/MainMenu"), "Departing");
         SetLabel(Panel(kWorldCoinLabel), std::to_string(GlobalVariables::coins));
         return;
     }
     // The first play goes straight into the tutorial level.
-    GlobalVariables::SceneToLoad = 1;
+    GlobalVariables::SceneToLoad = SceneTarget::CareerLevel;
     GlobalVariables::currentLevel = 1;
     ShowMenu(Panel("PopUps/LoadingMenu"));
     SoundManager::Do(&SoundManager::Stop_MenuMusic);
@@ -103,7 +96,7 @@ void MenuManager::MoveRightWorld() {
 }
 
 void MenuManager::SelectGameMode(int numberOfGameMode) {
-    if (numberOfGameMode < 0 || numberOfGameMode > 2) {
+    if (numberOfGameMode < GameMode::Championship || numberOfGameMode > GameMode::TimeAttack) {
         Debug("SelectGameMode: no mode " + std::to_string(numberOfGameMode));
         return;
     }
@@ -111,7 +104,7 @@ void MenuManager::SelectGameMode(int numberOfGameMode) {
     GameObject* selected = Find("SelectedHolder");
     if (!deselected || !selected) return;
     const int current = GlobalVariables::GameplayMode;
-    if (current >= 0 && current <= 2) {
+    if (current >= GameMode::Championship && current <= GameMode::TimeAttack) {
         SetActive(ChildOf(deselected, current), true);
         SetActive(ChildOf(selected, current), false);
     }
@@ -120,9 +113,9 @@ void MenuManager::SelectGameMode(int numberOfGameMode) {
     GlobalVariables::GameplayMode = numberOfGameMode;
 }
 
-void MenuManager::SetEmptyStateOfWorldChooser() { Play(Panel(kWorldChooseHolder), "Empty"); }
+void MenuManager::SetEmptyStateOfWorldChooser() { PlayState(Panel(kWorldChooseHolder), "Empty"); }
 
-void MenuManager::SetArrivingStateOfWorldChooser() { Play(Panel(kWorldChooseHolder), "LevelChooseArriving"); }
+void MenuManager::SetArrivingStateOfWorldChooser() { PlayState(Panel(kWorldChooseHolder), "LevelChooseArriving"); }
 
 bool MenuManager::WorldGate() {
     const int world = GlobalVariables::numberOfWorldSelected;
@@ -130,25 +123,25 @@ bool MenuManager::WorldGate() {
     if (world == 1) return true;
     if (world == 2) {
         if (unlocked >= 2) return true;
-        Play(Find("World2/Locked"), "LockedWorldClick");
+        PlayState(Find("World2/Locked"), "LockedWorldClick");
         return false;
     }
     if (unlocked == 3) return true;
-    Play(Find("World3/Locked"), "LockedWorldClick");
+    PlayState(Find("World3/Locked"), "LockedWorldClick");
     return false;
 }
 
 void MenuManager::StartModeOrLevelSelector() {
     AskForNativeAd();
     switch (GlobalVariables::GameplayMode) {
-        case 2:
+        case GameMode::TimeAttack:
             Debug("Pusti TIME-ATTACK mode");
             SoundManager::Do(&SoundManager::Stop_MenuMusic);
             if (!WorldGate()) return;
-            GlobalVariables::SceneToLoad = 2;
+            GlobalVariables::SceneToLoad = SceneTarget::TimeAttack;
             ShowMenu(Panel("PopUps/LoadingMenu"));
             return;
-        case 1: {
+        case GameMode::Career: {
             SetLabel(Panel(kLevelCoinLabel), std::to_string(GlobalVariables::coins));
             if (!WorldGate()) return;
             const int world = GlobalVariables::numberOfWorldSelected;
@@ -156,7 +149,7 @@ void MenuManager::StartModeOrLevelSelector() {
             SetLabel(FindIn(Find("Menus"), "LevelChooserMenu/LevelsChooseHolder/AnimationHolder/LevelChooseText"), title);
             ShowPopUpMenu(Panel("Menus/LevelChooserMenu"));
             // The back key must close the level selector now that it is in front.
-            popupType = 7;
+            popupType = PopupType::LevelSelector;
             PrepareLevels();
             return;
         }
@@ -164,7 +157,7 @@ void MenuManager::StartModeOrLevelSelector() {
             Debug("Pusti SAMPIONAT mode");
             SoundManager::Do(&SoundManager::Stop_MenuMusic);
             if (!WorldGate()) return;
-            GlobalVariables::SceneToLoad = 3;
+            GlobalVariables::SceneToLoad = SceneTarget::Championship;
             ShowPopUpMenu(Panel("PopUps/LoadingMenu"));
             return;
     }
@@ -205,7 +198,7 @@ void MenuManager::PrepareLevels() {
                 SetActive(locked, false);
                 if (value == 0) {
                     Debug(StringLoggingExtensions::Colored("novi nivo u svetu " + std::to_string(world), Colors::fuchsia));
-                    Play(unlocked, "LevelSelectSparkleIdle");
+                    PlayState(unlocked, "LevelSelectSparkleIdle");
                     newest = i;
                 } else {
                     PlayStill(unlocked);
@@ -226,7 +219,7 @@ void MenuManager::PrepareLevels() {
 
 void MenuManager::LoadLevel(int lvl) {
     AskForNativeAd();
-    GlobalVariables::SceneToLoad = 1;
+    GlobalVariables::SceneToLoad = SceneTarget::CareerLevel;
     GlobalVariables::currentLevel = lvl;
     ShowMenu(Panel("PopUps/LoadingMenu"));
     SoundManager::Do(&SoundManager::Stop_MenuMusic);
@@ -235,11 +228,11 @@ void MenuManager::LoadLevel(int lvl) {
 
 void MenuManager::LoadNextLevel() {
     AskForNativeAd();
-    GlobalVariables::SceneToLoad = 1;
+    GlobalVariables::SceneToLoad = SceneTarget::CareerLevel;
     GlobalVariables::currentLevel += 1;
     GameObject* loading = Panel("PopUps/LoadingHolder");
     SetActive(loading, true);
-    Play(FindIn(loading, "LoadingHolder/AnimationHolder"), "LoadingGameplayDeparting");
+    PlayState(FindIn(loading, "LoadingHolder/AnimationHolder"), "LoadingGameplayDeparting");
     ShowMenu(loading);
 }
 

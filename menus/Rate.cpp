@@ -5,9 +5,11 @@
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Image.hpp"
+#include "engine/SceneHelpers.hpp"
 #include "engine/Store.hpp"
 #include "menus/MenuManager.hpp"
 #include "state/GlobalVariables.hpp"
+#include "state/StoredKeys.hpp"
 
 int Rate::appStartedNumber = 0;
 int Rate::alreadyRated = 0;
@@ -30,8 +32,8 @@ bool Rate::ShouldAsk(int launch, int answered, int lastShownLaunch) {
 
 void Rate::Awake() {
     Store& store = Store::Current();
-    appStartedNumber = store.HasKey("appStartedNumber") ? store.GetInt("appStartedNumber") : 0;
-    alreadyRated = store.GetInt("alreadyRated");
+    appStartedNumber = store.HasKey(StoredKey::AppStartedNumber) ? store.GetInt(StoredKey::AppStartedNumber) : 0;
+    alreadyRated = store.GetInt(StoredKey::AlreadyRated);
     rateURL = rateUrlAndroid + GlobalVariables::applicationID;
 }
 
@@ -50,7 +52,7 @@ void Rate::Start() {
 }
 
 void Rate::ShowRateMenu() {
-    if (auto* a = Get<Animator>(gameObject())) a->Play("Open");
+    PlayState(gameObject(), "Open");
 }
 
 void Rate::HideRateMenu(GameObject* menu) {
@@ -59,7 +61,7 @@ void Rate::HideRateMenu(GameObject* menu) {
 
 void Rate::StoreAnswered() {
     alreadyRated = 1;
-    Store::Current().SetInt("alreadyRated", 1);
+    Store::Current().SetInt(StoredKey::AlreadyRated, 1);
     Store::Current().Save();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/Store.hpp"
+#include "state/StoredKeys.hpp"
 
 int SoundManager::musicOn = 1;
 int SoundManager::soundOn = 1;
@@ -60,9 +61,9 @@ void SoundManager::Start() {
     }
     gameObject()->surviveLoads = true;
     auto& store = Store::Current();
-    if (store.HasKey("SoundOn")) {
-        musicOn = store.GetInt("MusicOn");
-        soundOn = store.GetInt("SoundOn");
+    if (store.HasKey(StoredKey::SoundOn)) {
+        musicOn = store.GetInt(StoredKey::MusicOn);
+        soundOn = store.GetInt(StoredKey::SoundOn);
     }
     Engine::Current().sleepTimeout = -1;
 }

@@ -5,6 +5,7 @@
 #include "engine/Image.hpp"
 #include "engine/Store.hpp"
 #include "menus/SoundManager.hpp"
+#include "state/StoredKeys.hpp"
 
 namespace {
 void ShowMark(const char* name, bool show) {
@@ -13,8 +14,8 @@ void ShowMark(const char* name, bool show) {
 
 void StoreSwitches() {
     auto& store = Store::Current();
-    store.SetInt("SoundOn", SoundManager::soundOn);
-    store.SetInt("MusicOn", SoundManager::musicOn);
+    store.SetInt(StoredKey::SoundOn, SoundManager::soundOn);
+    store.SetInt(StoredKey::MusicOn, SoundManager::musicOn);
     store.Save();
 }
 }  // namespace
@@ -23,9 +24,9 @@ void SoundSettings::Start() { InitialiseSoundSettings(); }
 
 void SoundSettings::InitialiseSoundSettings() {
     auto& store = Store::Current();
-    if (store.HasKey("SoundOn")) {
-        SoundManager::musicOn = store.GetInt("MusicOn");
-        SoundManager::soundOn = store.GetInt("SoundOn");
+    if (store.HasKey(StoredKey::SoundOn)) {
+        SoundManager::musicOn = store.GetInt(StoredKey::MusicOn);
+        SoundManager::soundOn = store.GetInt(StoredKey::SoundOn);
     }
     // The marks start hidden in the scene; only an "off" switch shows one.
     if (SoundManager::soundOn == 0) ShowMark("SoundOnOff", true);

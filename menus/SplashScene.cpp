@@ -5,6 +5,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Image.hpp"
 #include "engine/Store.hpp"
+#include "state/StoredKeys.hpp"
 
 Image* SplashScene::progressBar() const {
     return dynamic_cast<Image*>(Engine::Current().ComponentById(progressBarId_));
@@ -15,9 +16,9 @@ void SplashScene::Start() {
     if (auto* bar = FindComponent<Image>("ProgressBar")) progressBarId_ = bar->id();
 
     Store& store = Store::Current();
-    appStartedNumber = store.HasKey("appStartedNumber") ? store.GetInt("appStartedNumber") + 1 : 1;
+    appStartedNumber = store.HasKey(StoredKey::AppStartedNumber) ? store.GetInt(StoredKey::AppStartedNumber) + 1 : 1;
     // Written only; the next save of the store keeps it.
-    store.SetInt("appStartedNumber", appStartedNumber);
+    store.SetInt(StoredKey::AppStartedNumber, appStartedNumber);
 
     StartCoroutine("LoadScene");
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Store.hpp"
 #include "engine/WallClock.hpp"
+#include "state/StoredKeys.hpp"
 
 namespace ChampionshipCooldown {
 
@@ -13,10 +14,10 @@ float& counterTime() {
 float RestStillToRun() {
     if (counterTime() > 0) return counterTime();
     Store& store = Store::Current();
-    if (!store.HasKey("ChefTimer")) return 0;
-    float rest = store.GetFloat("ChefTimer");
+    if (!store.HasKey(StoredKey::ChefTimer)) return 0;
+    float rest = store.GetFloat(StoredKey::ChefTimer);
     // Without a readable moment the stored rest is kept as it stands.
-    if (auto since = WallClock::Parse(store.GetString("VremeQuit")))
+    if (auto since = WallClock::Parse(store.GetString(StoredKey::VremeQuit)))
         rest -= float(WallClock::Now().ToSeconds() - since->ToSeconds());
     return rest > 0 ? rest : 0;
 }

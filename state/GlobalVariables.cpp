@@ -11,6 +11,7 @@
 #include "engine/Text.hpp"
 #include "engine/WallClock.hpp"
 #include "state/ChampionshipCooldown.hpp"
+#include "state/StoredKeys.hpp"
 
 GlobalVariables* GlobalVariables::instance = nullptr;
 uint64_t GlobalVariables::instanceId_ = 0;
@@ -27,9 +28,9 @@ int GlobalVariables::currentStars = 0;
 int GlobalVariables::currentStarsWorld1 = 0;
 int GlobalVariables::currentStarsWorld2 = 0;
 int GlobalVariables::currentStarsWorld3 = 0;
-int GlobalVariables::SceneToLoad = 1;
+int GlobalVariables::SceneToLoad = SceneTarget::CareerLevel;
 int GlobalVariables::currentLevel = 0;
-int GlobalVariables::GameplayMode = 1;
+int GlobalVariables::GameplayMode = GameMode::Career;
 int GlobalVariables::maxLevelWorld1 = 0;
 int GlobalVariables::maxLevelWorld2 = 0;
 int GlobalVariables::maxLevelWorld3 = 0;
@@ -141,13 +142,13 @@ void GlobalVariables::LoadProgress() {
     Engine::Current().sleepTimeout = -1;  // never dim while the game runs
 
     Store& store = Store::Current();
-    if (store.HasKey("coins")) {
-        coins = store.GetInt("coins");
-        tutorialPassed = store.GetInt("tutorialPassed") == 1;
-        numberOfWorldUnlocked = store.GetInt("numberOfWorldUnlocked");
-        numberOfLvl = store.GetInt("numberOfLvl");
-        numberOfUnlockedIngredients = store.GetInt("numberOfUnlockedIngredients");
-        numberOfUnlockedSideFoods = store.GetInt("numberOfUnlockedSideFoods");
+    if (store.HasKey(StoredKey::Coins)) {
+        coins = store.GetInt(StoredKey::Coins);
+        tutorialPassed = store.GetInt(StoredKey::TutorialPassed) == 1;
+        numberOfWorldUnlocked = store.GetInt(StoredKey::NumberOfWorldUnlocked);
+        numberOfLvl = store.GetInt(StoredKey::NumberOfLvl);
+        numberOfUnlockedIngredients = store.GetInt(StoredKey::NumberOfUnlockedIngredients);
+        numberOfUnlockedSideFoods = store.GetInt(StoredKey::NumberOfUnlockedSideFoods);
         if (numberOfWorldUnlocked < 1 || numberOfWorldUnlocked > kWorlds) {
             // The first world is always open; more than three do not exist.
             int fixed = numberOfWorldUnlocked < 1 ? 1 : kWorlds;
@@ -156,19 +157,19 @@ void GlobalVariables::LoadProgress() {
             numberOfWorldUnlocked = fixed;
         }
     } else {
-        store.SetInt("tutorialPassed", 0);
-        store.SetInt("coins", coins);
-        store.SetInt("numberOfWorldUnlocked", 1);
-        store.SetInt("numberOfLvl", 1);
-        store.SetInt("numberOfUnlockedIngredients", 5);
-        store.SetInt("numberOfUnlockedSideFoods", 0);
-        store.SetInt("maxLevelWorld1 ", 0);
-        store.SetInt("maxLevelWorld2 ", 0);
-        store.SetInt("maxLevelWorld3 ", 0);
+        store.SetInt(StoredKey::TutorialPassed, 0);
+        store.SetInt(StoredKey::Coins, coins);
+        store.SetInt(StoredKey::NumberOfWorldUnlocked, 1);
+        store.SetInt(StoredKey::NumberOfLvl, 1);
+        store.SetInt(StoredKey::NumberOfUnlockedIngredients, 5);
+        store.SetInt(StoredKey::NumberOfUnlockedSideFoods, 0);
+        store.SetInt(StoredKey::MaxLevelWorld1, 0);
+        store.SetInt(StoredKey::MaxLevelWorld2, 0);
+        store.SetInt(StoredKey::MaxLevelWorld3, 0);
         store.Save();
     }
 
-    if (store.HasKey("AllLevels")) ReadLevels();
+    if (store.HasKey(StoredKey::AllLevels)) ReadLevels();
     else InitializeLevels();
 
     instance = this;
@@ -185,15 +186,15 @@ void GlobalVariables::OnApplicationQuit() {
     float rest = ChampionshipCooldown::RestStillToRun();
     Debug("<color=red>GlobalVariables OnApplicationQuit: ChefTimer " + Store::Format(rest) + "</color>");
     Store& store = Store::Current();
-    store.SetFloat("ChefTimer", rest);
-    store.SetString("VremeQuit", WallClock::Format(WallClock::Now()));
+    store.SetFloat(StoredKey::ChefTimer, rest);
+    store.SetString(StoredKey::VremeQuit, WallClock::Format(WallClock::Now()));
     store.Save();
 }
 
 Routine GlobalVariables::moneyCounter(int kolicina, Text* moneyText) {
     Debug("MoneyCounter " + std::to_string(kolicina));
     coins += kolicina;
-    Store::Current().SetInt("coins", coins);
+    Store::Current().SetInt(StoredKey::Coins, coins);
     Store::Current().Save();
     if (!moneyText) {
         Debug("MoneyCounter: no label to count on");

@@ -7,6 +7,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/Routine.hpp"
+#include "state/GameModes.hpp"
 
 class Text;
 
@@ -34,12 +35,12 @@ public:
     static int numberOfUnlockedSideFoods;
     static int currentStars;
     static int currentStarsWorld1, currentStarsWorld2, currentStarsWorld3;
-    static int SceneToLoad;
+    static int SceneToLoad;  // a SceneTarget value
     static int currentLevel;
-    static int GameplayMode;  // 0 Chef Championship, 1 career levels, 2 time attack
-    static bool IsChampionship() { return GameplayMode == 0; }
-    static bool IsCareer() { return GameplayMode == 1; }
-    static bool IsTimeAttack() { return GameplayMode == 2; }
+    static int GameplayMode;  // a GameMode value
+    static bool IsChampionship() { return GameplayMode == GameMode::Championship; }
+    static bool IsCareer() { return GameplayMode == GameMode::Career; }
+    static bool IsTimeAttack() { return GameplayMode == GameMode::TimeAttack; }
     static int maxLevelWorld1, maxLevelWorld2, maxLevelWorld3;
 
     std::vector<std::string> world1Stars, world2Stars, world3Stars;

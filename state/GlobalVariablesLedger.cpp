@@ -8,10 +8,10 @@
 #include "engine/Log.hpp"
 #include "engine/Store.hpp"
 #include "state/GlobalVariables.hpp"
+#include "state/StoredKeys.hpp"
 
 namespace {
 
-constexpr const char* kLedgerKey = "AllLevels";
 constexpr const char* kWinButtons = "AnimationHolder/WinHolder/AnimationHolder/ButtonsHolder/";
 constexpr Vec2 kLastLevelRestartPosition{208, -2.6f};
 
@@ -86,7 +86,7 @@ int* GlobalVariables::MaxLevel(int world) {
 }
 
 void GlobalVariables::InitializeLevels() {
-    Store::Current().SetString(kLedgerKey, InitialLedger());
+    Store::Current().SetString(StoredKey::AllLevels, InitialLedger());
     Store::Current().Save();
     ReadLevels();
 }
@@ -99,9 +99,9 @@ void GlobalVariables::ReadLevels() {
         return;
     }
     Store& store = Store::Current();
-    const std::string text = store.GetString(kLedgerKey);
+    const std::string text = store.GetString(StoredKey::AllLevels);
     std::vector<std::string> repairs;
-    const bool stored = store.HasKey(kLedgerKey);
+    const bool stored = store.HasKey(StoredKey::AllLevels);
     if (!stored) repairs.push_back("no ledger stored");
 
     // A ledger that is cut short, edited by hand or garbled keeps every entry
@@ -146,7 +146,7 @@ void GlobalVariables::ReadLevels() {
         for (auto& r : repairs) what += (what.empty() ? "" : "; ") + r;
         Debug("GlobalVariables: the stored star ledger was damaged (" + what +
               "); kept every readable entry and stored the repaired ledger");
-        store.SetString(kLedgerKey, Join(allLevels, '%'));
+        store.SetString(StoredKey::AllLevels, Join(allLevels, '%'));
     }
 
     currentStars = 0;
@@ -167,10 +167,10 @@ void GlobalVariables::ReadLevels() {
     if (currentStars >= kStarsForWorld3) numberOfWorldUnlocked = 3;
     else if (currentStars >= kStarsForWorld2 && numberOfWorldUnlocked < 2) numberOfWorldUnlocked = 2;
 
-    store.SetInt("maxLevelWorld1 ", maxLevelWorld1);
-    store.SetInt("maxLevelWorld2 ", maxLevelWorld2);
-    store.SetInt("maxLevelWorld3 ", maxLevelWorld3);
-    store.SetInt("numberOfWorldUnlocked", numberOfWorldUnlocked);
+    store.SetInt(StoredKey::MaxLevelWorld1, maxLevelWorld1);
+    store.SetInt(StoredKey::MaxLevelWorld2, maxLevelWorld2);
+    store.SetInt(StoredKey::MaxLevelWorld3, maxLevelWorld3);
+    store.SetInt(StoredKey::NumberOfWorldUnlocked, numberOfWorldUnlocked);
     store.Save();
     Debug("Ukupno ima zvezdica " + std::to_string(currentStars));
 }
@@ -213,6 +213,6 @@ void GlobalVariables::ChangeStarsOnWorld(int numberOfWorldSelected, int newStars
     }
 
     allLevels = {Join(world1Stars, '!'), Join(world2Stars, '!'), Join(world3Stars, '!')};
-    Store::Current().SetString(kLedgerKey, Join(allLevels, '%'));
+    Store::Current().SetString(StoredKey::AllLevels, Join(allLevels, '%'));
     Store::Current().Save();
 }

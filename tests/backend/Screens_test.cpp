@@ -119,7 +119,7 @@ struct ScreensTest : ::testing::Test {
         GlobalVariables::tutorialPassed = true;
         GlobalVariables::currentLevel = 12;
         GlobalVariables::numberOfWorldSelected = 1;
-        GlobalVariables::GameplayMode = 1;
+        GlobalVariables::GameplayMode = GameMode::Career;
         ASSERT_TRUE(E().LoadScene("GamePlay")) << E().lastLoadError();
         E().Advance(2.5);
         GameObject* goal = Named("PopUpGoal");
@@ -158,7 +158,7 @@ TEST_F(ScreensTest, MainMenu) {
 TEST_F(ScreensTest, LevelSelector) {
     ASSERT_TRUE(E().LoadScene("MainScene")) << E().lastLoadError();
     E().Advance(2);
-    GlobalVariables::GameplayMode = 1;
+    GlobalVariables::GameplayMode = GameMode::Career;
     GlobalVariables::numberOfWorldSelected = 1;
     GameObject* canvas = E().FindObject("Canvas");
     ASSERT_NE(canvas, nullptr);

@@ -130,7 +130,7 @@ TEST(StartingPopUp, OpensTheShiftsFirstPopUpOneSecondAfterTheKitchenStarts) {
 
 TEST(StartingPopUp, OpensNothingOutsideTheKitchenOrOnceTheShiftRuns) {
     ScopedLevelTable table(1000);
-    GlobalVariables::GameplayMode = 1;
+    GlobalVariables::GameplayMode = GameMode::Career;
     for (const char* scene : {"MainScene", "LoadingGamePlayScene"}) {
         HookScenes h;
         ASSERT_TRUE(h.Load(scene));
@@ -272,7 +272,7 @@ TEST_F(Hooks, WinSparklesOnlyInCareerLevels) {
         Coins()->WinSparkles();
         EXPECT_FALSE(sparkles->activeSelf()) << mode;
     }
-    GlobalVariables::GameplayMode = 1;
+    GlobalVariables::GameplayMode = GameMode::Career;
     Coins()->WinSparkles();
     EXPECT_TRUE(sparkles->activeSelf());
 }
@@ -286,7 +286,7 @@ TEST_F(Hooks, TimeUpDisableInteractionLocksTheKitchen) {
 TEST_F(Hooks, ChampionshipLeaderboardSetsTheBackKeyState) {
     // The leaderboard lives in the championship's own pop-up, not in this kitchen.
     Coins()->ChampionshipLeaderboard();
-    EXPECT_EQ(MenuManager::popupType, 4);
+    EXPECT_EQ(MenuManager::popupType, PopupType::Leaderboard);
     EXPECT_TRUE(t.Logged("ChefChampionshipMenu"));
 }
 

@@ -21,7 +21,7 @@ protected:
         t.engine->Frames(1);
         bar = FindComponent<CustomerTimer>("CustomerTimerBar");
         ASSERT_TRUE(bar);
-        GlobalVariables::GameplayMode = 1;
+        GlobalVariables::GameplayMode = GameMode::Career;
         LevelGenerator::gameStarted = true;
         LevelGenerator::gameActive = true;
         t.Logs();

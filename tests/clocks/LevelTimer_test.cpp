@@ -28,7 +28,7 @@ struct Shift {
         t.Add(ShiftSceneText());
         t.engine->Frames(1);  // every component's first frame
         clock = FindComponent<LevelTimer>("LevelTimer");
-        GlobalVariables::GameplayMode = 1;
+        GlobalVariables::GameplayMode = GameMode::Career;
         GlobalVariables::numberOfWorldSelected = 1;
         GlobalVariables::currentLevel = 5;
         LevelGenerator::gameStarted = true;
@@ -103,7 +103,7 @@ TEST(LevelClockTimeUp, NoTimeLeftEndsTheShift) {
 TEST(LevelClockTimeUp, EachModeEndsItsOwnWay) {
     {
         Shift s;
-        GlobalVariables::GameplayMode = 0;
+        GlobalVariables::GameplayMode = GameMode::Championship;
         s.clock->counterTime = 0;
         s.clock->SetTimerText();
         EXPECT_TRUE(s.t.Logged("Chef Championship MODE"));
@@ -112,7 +112,7 @@ TEST(LevelClockTimeUp, EachModeEndsItsOwnWay) {
     }
     {
         Shift s;
-        GlobalVariables::GameplayMode = 2;
+        GlobalVariables::GameplayMode = GameMode::TimeAttack;
         LevelGenerator::mealEarningFinal = 340;
         SoundManager::Do(&SoundManager::Play_GameplayMusic);
         s.clock->counterTime = 0;
@@ -213,7 +213,7 @@ TEST(LevelClockResult, StarsByTheGoalsMargins) {
         EXPECT_EQ(s.Active("WinMenu"), won) << what;
         EXPECT_EQ(s.Active("LoseMenu"), !won) << what;
         EXPECT_EQ(LevelGenerator::winGame, won) << what;
-        EXPECT_EQ(MenuManager::popupType, 0) << what;
+        EXPECT_EQ(MenuManager::popupType, PopupType::NoBackAction) << what;
         EXPECT_EQ(LevelTimer::StarsFor(c.score, c.goal), std::max(c.stars, 1)) << what;
         if (!won) continue;
         EXPECT_EQ(s.Active("Star2Holder"), c.stars >= 2) << what;
@@ -426,7 +426,7 @@ TEST_F(LevelClock, AShiftWhoseTimeIsUpStaysOver) {
 }
 
 TEST_F(LevelClock, ChampionshipPauseLeavesTheKitchenAlone) {
-    GlobalVariables::GameplayMode = 0;
+    GlobalVariables::GameplayMode = GameMode::Championship;
     clock().PauseGame();
     EXPECT_FALSE(LevelGenerator::gameActive);
     EXPECT_TRUE(clock().isPause);
@@ -481,7 +481,7 @@ TEST_F(LevelClock, APausedClockTakesTheChangeButShowsItLater) {
 }
 
 TEST_F(LevelClock, APenaltyPastZeroEndsTheShiftAtOnce) {
-    GlobalVariables::GameplayMode = 2;
+    GlobalVariables::GameplayMode = GameMode::TimeAttack;
     clock().counterTime = 1;
     clock().timerImage()->SetFillAmount(1.0f / 90);
     clock().StartLevelTimer();

@@ -506,7 +506,7 @@ protected:
 
     void Load(const std::string& scene) {
         if (scene == "GamePlay") {
-            GlobalVariables::GameplayMode = 1;
+            GlobalVariables::GameplayMode = GameMode::Career;
             GlobalVariables::currentLevel = 12;
         }
         e->Load(scene);

@@ -345,7 +345,7 @@ class LeavingTheShift : public KitchenTest, public ::testing::WithParamInterface
 TEST_P(LeavingTheShift, SetsWhatTheLoadingCurtainLoadsNext) {
     const Leaving c = GetParam();
     ASSERT_NO_FATAL_FAILURE(Open({2, 12, 2}));
-    GlobalVariables::SceneToLoad = 2;
+    GlobalVariables::SceneToLoad = SceneTarget::TimeAttack;
     LevelGenerator::score = 321;
     LevelGenerator::winGame = true;
     LevelGenerator::gameActive = true;
@@ -359,7 +359,7 @@ TEST_P(LeavingTheShift, SetsWhatTheLoadingCurtainLoadsNext) {
     EXPECT_EQ(GlobalVariables::currentLevel, c.level);
     EXPECT_EQ(GlobalVariables::SceneToLoad, c.sceneToLoad);
     EXPECT_EQ(GlobalVariables::numberOfWorldSelected, c.world);
-    EXPECT_EQ(GlobalVariables::GameplayMode, c.sceneToLoad == 0 ? 1 : 2);
+    EXPECT_EQ(GlobalVariables::GameplayMode, c.sceneToLoad == SceneTarget::MainMenu ? GameMode::Career : GameMode::TimeAttack);
     EXPECT_EQ(LevelGenerator::score, 0);
     EXPECT_FALSE(LevelGenerator::winGame);
     EXPECT_FALSE(LevelGenerator::gameActive);

@@ -62,34 +62,34 @@ TEST_F(MainSceneBack, EachScreenClosesBackToTheOneBeneath) {
 
 TEST_F(MainSceneBack, SecondPressDuringTheLockIsIgnored) {
     m().ShowPopUpMenu(Obj("Canvas/Menus/ShopHolder"));
-    MenuManager::popupType = 2;
+    MenuManager::popupType = PopupType::Shop;
     t.Back();
-    EXPECT_EQ(MenuManager::popupType, 1);
-    MenuManager::popupType = 2;  // as if the shop were opened again at once
+    EXPECT_EQ(MenuManager::popupType, PopupType::Home);
+    MenuManager::popupType = PopupType::Shop;  // as if the shop were opened again at once
     t.engine->Advance(0.5);
     t.Back();
-    EXPECT_EQ(MenuManager::popupType, 2);
+    EXPECT_EQ(MenuManager::popupType, PopupType::Shop);
 }
 
 TEST_F(MainSceneBack, LevelSelectorThenWorldChooser) {
     m().ShowPopUpMenu(Obj("Canvas/Menus/WorldChooserMenu"));
     m().ShowPopUpMenu(Obj("Canvas/Menus/LevelChooserMenu"));
-    MenuManager::popupType = 7;
+    MenuManager::popupType = PopupType::LevelSelector;
     t.Back();
-    EXPECT_EQ(MenuManager::popupType, 6);
+    EXPECT_EQ(MenuManager::popupType, PopupType::WorldChooser);
     t.engine->Advance(1.25);
     EXPECT_FALSE(Active("Canvas/Menus/LevelChooserMenu"));
     EXPECT_TRUE(IsOpen("Canvas/Menus/WorldChooserMenu"));
     t.Back();
-    EXPECT_EQ(MenuManager::popupType, 1);
+    EXPECT_EQ(MenuManager::popupType, PopupType::Home);
     t.engine->Advance(1.25);
     EXPECT_FALSE(Active("Canvas/Menus/WorldChooserMenu"));
 }
 
 TEST_F(MainSceneBack, FirstFrameStartsFromTheHomeScreen) {
-    MenuManager::popupType = 7;
+    MenuManager::popupType = PopupType::LevelSelector;
     t.Load("MainScene");
-    EXPECT_EQ(MenuManager::popupType, 1);
+    EXPECT_EQ(MenuManager::popupType, PopupType::Home);
     EXPECT_TRUE(IsOpen("Canvas/Menus/MainMenu"));
 }
 
@@ -154,7 +154,7 @@ TEST_F(KitchenBack, TableByModeAndState) {
         {3, 1, false, 0, nullptr, nullptr, 1, -1},
     };
     Start();
-    EXPECT_EQ(MenuManager::popupType, 0) << "the kitchen starts with no back action";
+    EXPECT_EQ(MenuManager::popupType, PopupType::NoBackAction) << "the kitchen starts with no back action";
     for (const auto& r : rows) {
         SCOPED_TRACE("mode " + std::to_string(r.mode) + " popupType " + std::to_string(r.popupType));
         for (const char* p : {"PopUpPause", "ShopHolder", "PopUpMessage"})
@@ -192,12 +192,12 @@ TEST_F(KitchenBack, TableByModeAndState) {
 
 TEST_F(KitchenBack, ChampionshipLeaderboardLeavesForHomeAndKeepsItsState) {
     Start(true);
-    GlobalVariables::GameplayMode = 0;
-    GlobalVariables::SceneToLoad = 3;
-    MenuManager::popupType = 4;
+    GlobalVariables::GameplayMode = GameMode::Championship;
+    GlobalVariables::SceneToLoad = SceneTarget::Championship;
+    MenuManager::popupType = PopupType::Leaderboard;
     t->Back();
-    EXPECT_EQ(GlobalVariables::SceneToLoad, 0);
-    EXPECT_EQ(MenuManager::popupType, 4);
+    EXPECT_EQ(GlobalVariables::SceneToLoad, SceneTarget::MainMenu);
+    EXPECT_EQ(MenuManager::popupType, PopupType::Leaderboard);
     EXPECT_FALSE(Manager()->canEscape);
 }
 

@@ -54,14 +54,14 @@ TEST_F(RatePrompt, ThirdLaunchAsksAndSetsTheBackKeyState) {
     Open(3);
     EXPECT_TRUE(Active("Canvas/PopUps/PopUpRate"));
     EXPECT_TRUE(IsOpen("Canvas/PopUps/PopUpRate"));
-    EXPECT_EQ(MenuManager::popupType, 9);
+    EXPECT_EQ(MenuManager::popupType, PopupType::RatePrompt);
     EXPECT_EQ(rate().rateURL, "market://details?id=com.mirelto.kitchen.app");
 }
 
 TEST_F(RatePrompt, EarlyLaunchOrAnsweredDoesNotAsk) {
     Open(2);
     EXPECT_FALSE(Active("Canvas/PopUps/PopUpRate"));
-    EXPECT_EQ(MenuManager::popupType, 1);
+    EXPECT_EQ(MenuManager::popupType, PopupType::Home);
 }
 
 TEST_F(RatePrompt, AnsweredDoesNotAsk) {

@@ -73,12 +73,12 @@ TEST_F(WorldChooser, ThreeLeftsComeBackToTheFirstWorld) {
 }
 
 TEST_F(WorldChooser, ModeTabsFollowTheSelection) {
-    ASSERT_EQ(GlobalVariables::GameplayMode, 1);
+    ASSERT_TRUE(GlobalVariables::IsCareer());
     EXPECT_TRUE(Tab(kSelected, 1));
     EXPECT_FALSE(Tab(kDeselected, 1));
 
     m().SelectGameMode(2);
-    EXPECT_EQ(GlobalVariables::GameplayMode, 2);
+    EXPECT_TRUE(GlobalVariables::IsTimeAttack());
     EXPECT_TRUE(Tab(kDeselected, 1));
     EXPECT_FALSE(Tab(kSelected, 1));
     EXPECT_FALSE(Tab(kDeselected, 2));
@@ -95,7 +95,7 @@ TEST_F(WorldChooser, ModeTabsFollowTheSelection) {
     for (int i : {1, 2}) EXPECT_FALSE(Tab(kSelected, i));
 
     m().SelectGameMode(5);  // no such tab: nothing changes
-    EXPECT_EQ(GlobalVariables::GameplayMode, 0);
+    EXPECT_TRUE(GlobalVariables::IsChampionship());
     EXPECT_TRUE(Tab(kSelected, 0));
 }
 
@@ -113,14 +113,14 @@ TEST_F(WorldChooser, WorldGateForCareer) {
     for (const auto& g : kGate) {
         SCOPED_TRACE("world " + std::to_string(g.world) + " unlocked " + std::to_string(g.unlocked));
         SetActive(Obj("Canvas/Menus/LevelChooserMenu"), false);
-        MenuManager::popupType = 6;
+        MenuManager::popupType = PopupType::WorldChooser;
         for (const char* lock : {"World2/Locked", "World3/Locked"}) Obj(lock)->GetComponent<Animator>()->Play("Idle");
-        GlobalVariables::GameplayMode = 1;
+        GlobalVariables::GameplayMode = GameMode::Career;
         GlobalVariables::numberOfWorldSelected = g.world;
         GlobalVariables::numberOfWorldUnlocked = g.unlocked;
         m().StartModeOrLevelSelector();
         EXPECT_EQ(Active("Canvas/Menus/LevelChooserMenu"), g.open);
-        EXPECT_EQ(MenuManager::popupType, g.open ? 7 : 6);
+        EXPECT_EQ(MenuManager::popupType, g.open ? PopupType::LevelSelector : PopupType::WorldChooser);
         const char* lock = g.world == 2 ? "World2/Locked" : "World3/Locked";
         EXPECT_EQ(StateOf(lock), g.open ? "Idle" : "LockedWorldClick");
     }
@@ -134,10 +134,10 @@ TEST_F(WorldChooser, RefusedTimeAttackOrChampionshipLeavesTheMusicOffAndNothingC
         GlobalVariables::GameplayMode = mode;
         GlobalVariables::numberOfWorldSelected = 2;
         GlobalVariables::numberOfWorldUnlocked = 1;
-        GlobalVariables::SceneToLoad = 1;
+        GlobalVariables::SceneToLoad = SceneTarget::CareerLevel;
         m().StartModeOrLevelSelector();
         EXPECT_FALSE(MenuMusicPlaying());
-        EXPECT_EQ(GlobalVariables::SceneToLoad, 1);
+        EXPECT_EQ(GlobalVariables::SceneToLoad, SceneTarget::CareerLevel);
         EXPECT_FALSE(Active("Canvas/PopUps/LoadingMenu"));
         EXPECT_EQ(StateOf("World2/Locked"), "LockedWorldClick");
         EXPECT_TRUE(t.Logged(mode == 2 ? "Pusti TIME-ATTACK mode" : "Pusti SAMPIONAT mode"));
@@ -154,17 +154,17 @@ TEST_F(WorldChooser, RefusedCareerStartKeepsTheMusic) {
 }
 
 TEST_F(WorldChooser, TimeAttackReplacesTheMenuChampionshipOpensOverIt) {
-    GlobalVariables::GameplayMode = 2;
+    GlobalVariables::GameplayMode = GameMode::TimeAttack;
     m().StartModeOrLevelSelector();
-    EXPECT_EQ(GlobalVariables::SceneToLoad, 2);
+    EXPECT_EQ(GlobalVariables::SceneToLoad, SceneTarget::TimeAttack);
     EXPECT_TRUE(IsOpen("Canvas/PopUps/LoadingMenu"));
     EXPECT_FALSE(IsOpen("Canvas/Menus/MainMenu"));
     EXPECT_EQ(t.Sent(), "ADShowNative 108");
 
     t.Load("MainScene");
-    GlobalVariables::GameplayMode = 0;
+    GlobalVariables::GameplayMode = GameMode::Championship;
     m().StartModeOrLevelSelector();
-    EXPECT_EQ(GlobalVariables::SceneToLoad, 3);
+    EXPECT_EQ(GlobalVariables::SceneToLoad, SceneTarget::Championship);
     EXPECT_TRUE(IsOpen("Canvas/PopUps/LoadingMenu"));
     EXPECT_TRUE(IsOpen("Canvas/Menus/MainMenu"));
 }
@@ -188,14 +188,14 @@ TEST_F(WorldChooser, CareerOpensTheLevelSelectorWithTheChapterTitle) {
 
 TEST_F(WorldChooser, FirstPlayGoesStraightIntoTheTutorialLevel) {
     ASSERT_FALSE(GlobalVariables::tutorialPassed);
-    GlobalVariables::GameplayMode = 2;
+    GlobalVariables::GameplayMode = GameMode::TimeAttack;
     GlobalVariables::numberOfWorldSelected = 2;
     ASSERT_TRUE(MenuMusicPlaying());
     m().StartWorldChooser();
     EXPECT_EQ(t.Sent(), "ADShowNative 108");
-    EXPECT_EQ(GlobalVariables::SceneToLoad, 1);
+    EXPECT_EQ(GlobalVariables::SceneToLoad, SceneTarget::CareerLevel);
     EXPECT_EQ(GlobalVariables::currentLevel, 1);
-    EXPECT_EQ(GlobalVariables::GameplayMode, 2);
+    EXPECT_TRUE(GlobalVariables::IsTimeAttack());
     EXPECT_EQ(GlobalVariables::numberOfWorldSelected, 2);
     EXPECT_TRUE(IsOpen("Canvas/PopUps/LoadingMenu"));
     EXPECT_FALSE(MenuMusicPlaying());
@@ -224,7 +224,7 @@ TEST_F(WorldChooser, LevelButtonLoadsThatLevel) {
     SetActive(Obj("Canvas/Menus/LevelChooserMenu"), true);
     ASSERT_TRUE(b->Press());
     EXPECT_EQ(GlobalVariables::currentLevel, 7);
-    EXPECT_EQ(GlobalVariables::SceneToLoad, 1);
+    EXPECT_EQ(GlobalVariables::SceneToLoad, SceneTarget::CareerLevel);
     EXPECT_TRUE(IsOpen("Canvas/PopUps/LoadingMenu"));
     EXPECT_FALSE(MenuMusicPlaying());
     EXPECT_EQ(t.Sent(), "ADShowNative 108");

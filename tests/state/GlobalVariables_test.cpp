@@ -48,7 +48,7 @@ TEST_F(GameState, FirstLaunchStoresExactlyTheDefaults) {
     EXPECT_EQ(store().values().size(), ints.size() + 1) << "nothing but the defaults and the ledger";
 
     EXPECT_EQ(GlobalVariables::numberOfWorldSelected, 1);
-    EXPECT_EQ(GlobalVariables::GameplayMode, 1);
+    EXPECT_TRUE(GlobalVariables::IsCareer());
     EXPECT_EQ(GlobalVariables::coins, 0);
     EXPECT_FALSE(GlobalVariables::tutorialPassed);
     EXPECT_EQ(GlobalVariables::Instance(), gv);
