@@ -9,6 +9,7 @@
 
 #include "engine/Animator.hpp"
 #include "engine/ClassDb.hpp"
+#include "engine/Download.hpp"
 #include "engine/Component.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
@@ -57,6 +58,7 @@ Engine::~Engine() {
     for (auto& r : roots_) Teardown(r.get());
     routines_.clear();
     roots_.clear();
+    Download::CancelAll();  // no download worker outlives the game
     if (store_) {
         Store::SetCurrent(nullptr);
         store_.reset();
@@ -548,6 +550,7 @@ GameObject* Engine::Instantiate(std::string_view templateName, GameObject* paren
 
 void Engine::Quit() {
     ForEachComponent([](Component* c) { c->OnApplicationQuit(); });
+    Download::CancelAll();
     quitRequested = true;
 }
 
