@@ -8,6 +8,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "game/Driver.hpp"
+#include "game/GzipCommand.hpp"
 
 #ifdef BURGER_HAVE_SDL
 #include "engine/backend/Window.hpp"
@@ -28,7 +29,9 @@ void Usage() {
                  "usage: burger [--headless | --driver] [--data DIR] [--seed N] [--assets DIR]\n"
                  "  (no flag)   play in a window\n"
                  "  --headless  no window; scripted driver commands on standard input\n"
-                 "  --driver    window, plus the scripted driver on standard input\n");
+                 "  --driver    window, plus the scripted driver on standard input\n"
+                 "       burger --gzip IN OUT | --gunzip IN OUT\n"
+                 "  compresses (decompresses) the file IN into OUT with gzip\n");
 }
 
 int RunHeadless(const EngineOptions& options) {
@@ -64,6 +67,9 @@ int main(int argc, char** argv) {
             }
             return argv[++i];
         };
+        if ((a == "--gzip" || a == "--gunzip") && argc == 4 && i == 1)
+            return RunGzipCommand(a == "--gzip" ? FileCompression::Mode::Compress : FileCompression::Mode::Decompress,
+                                  argv[2], argv[3]);
         if (a == "--headless") headless = true;
         else if (a == "--driver") driver = true;
         else if (a == "--data") options.dataDir = value("--data");

@@ -1,0 +1,188 @@
+#include "engine/FileCompression.hpp"
+
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace FileCompression {
+namespace {
+
+constexpr size_t kBlock = 64 * 1024;
+// zlib's window bits for a gzip wrapper (15 + 16); inflate insists on it.
+constexpr int kGzipWindow = 15 + 16;
+
+struct File {
+    std::FILE* f = nullptr;
+    ~File() {
+        if (f) std::fclose(f);
+    }
+};
+
+// The temporary output: removed unless Commit renamed it onto the target.
+class TempOutput {
+public:
+    bool Open(const std::string& target, std::string& error) {
+        fs::path dir = fs::path(target).parent_path();
+        std::string pattern = ((dir.empty() ? fs::path(".") : dir) / ("." + fs::path(target).filename().string() + ".part-XXXXXX")).string();
+        int fd = mkstemp(pattern.data());
+        if (fd < 0) {
+            error = "cannot create a file next to " + target + ": " + std::strerror(errno);
+            return false;
+        }
+        path_ = pattern;
+        file_.f = fdopen(fd, "wb");
+        if (!file_.f) {
+            ::close(fd);
+            error = "cannot write " + path_ + ": " + std::strerror(errno);
+            return false;
+        }
+        return true;
+    }
+    bool Write(const unsigned char* data, size_t n, std::string& error) {
+        if (n && std::fwrite(data, 1, n, file_.f) != n) {
+            error = "cannot write the output: " + std::string(std::strerror(errno));
+            return false;
+        }
+        return true;
+    }
+    bool Commit(const std::string& target, std::string& error) {
+        std::FILE* f = std::exchange(file_.f, nullptr);
+        bool flushed = std::fflush(f) == 0 && fsync(fileno(f)) == 0;
+        bool closed = std::fclose(f) == 0;
+        if (!flushed || !closed) {
+            error = "cannot finish the output: " + std::string(std::strerror(errno));
+            return false;
+        }
+        std::error_code ec;
+        fs::rename(path_, target, ec);
+        if (ec) {
+            error = "cannot rename the output to " + target + ": " + ec.message();
+            return false;
+        }
+        path_.clear();
+        return true;
+    }
+    ~TempOutput() {
+        if (file_.f) std::fclose(std::exchange(file_.f, nullptr));
+        if (!path_.empty()) {
+            std::error_code ec;
+            fs::remove(path_, ec);
+        }
+    }
+
+private:
+    File file_;
+    std::string path_;
+};
+
+Result Fail(Result r, std::string error) {
+    r.ok = false;
+    r.error = std::move(error);
+    return r;
+}
+
+}  // namespace
+
+Result Run(Mode mode, const std::string& input, const std::string& output, const Options& options,
+           const std::function<void(float)>& progress, const std::atomic<bool>* cancel) {
+    Result r;
+    std::error_code ec;
+    if (!fs::is_regular_file(input, ec)) return Fail(r, "no such file: " + input);
+    if (fs::exists(output, ec) && fs::equivalent(input, output, ec)) return Fail(r, "the input and the output are the same file");
+    uint64_t total = fs::file_size(input, ec);
+    File in;
+    in.f = std::fopen(input.c_str(), "rb");
+    if (!in.f) return Fail(r, "cannot read " + input + ": " + std::strerror(errno));
+    TempOutput out;
+    std::string error;
+    if (!out.Open(output, error)) return Fail(r, error);
+
+    z_stream z{};
+    bool compress = mode == Mode::Compress;
+    int init = compress ? deflateInit2(&z, options.level, Z_DEFLATED, kGzipWindow, 8, Z_DEFAULT_STRATEGY)
+                        : inflateInit2(&z, kGzipWindow);
+    if (init != Z_OK) return Fail(r, "zlib could not start");
+    struct End {
+        z_stream& z;
+        bool compress;
+        ~End() { compress ? deflateEnd(&z) : inflateEnd(&z); }
+    } end{z, compress};
+
+    std::vector<unsigned char> inBuf(kBlock), outBuf(kBlock);
+    bool inputDone = false, streamEnded = false;
+    if (progress) progress(0);
+    while (true) {
+        if (cancel && cancel->load()) {
+            r.cancelled = true;
+            return Fail(r, "cancelled");
+        }
+        if (z.avail_in == 0 && !inputDone) {
+            size_t n = std::fread(inBuf.data(), 1, inBuf.size(), in.f);
+            if (std::ferror(in.f)) return Fail(r, "cannot read " + input + ": " + std::strerror(errno));
+            inputDone = n < inBuf.size() && std::feof(in.f);
+            z.next_in = inBuf.data();
+            z.avail_in = unsigned(n);
+            r.bytesIn += n;
+            if (progress && total) progress(float(double(r.bytesIn) / double(total)) * 0.999f);
+        }
+        if (!compress && streamEnded) {
+            // Concatenated gzip members decompress one after the other, as gzip -d does.
+            if (z.avail_in == 0 && inputDone) break;
+            if (z.avail_in == 0) continue;
+            inflateReset(&z);
+            streamEnded = false;
+        }
+        z.next_out = outBuf.data();
+        z.avail_out = unsigned(outBuf.size());
+        int rc = compress ? deflate(&z, inputDone ? Z_FINISH : Z_NO_FLUSH) : inflate(&z, Z_NO_FLUSH);
+        size_t produced = outBuf.size() - z.avail_out;
+        r.bytesOut += produced;
+        if (options.maxOutputBytes && r.bytesOut > options.maxOutputBytes)
+            return Fail(r, "the output would pass " + std::to_string(options.maxOutputBytes) + " bytes");
+        if (!out.Write(outBuf.data(), produced, error)) return Fail(r, error);
+        if (compress) {
+            if (rc == Z_STREAM_END) break;
+            if (rc != Z_OK && rc != Z_BUF_ERROR) return Fail(r, "zlib failed while compressing");
+            continue;
+        }
+        if (rc == Z_STREAM_END) {
+            streamEnded = true;
+            continue;
+        }
+        if (rc == Z_BUF_ERROR && z.avail_in == 0 && inputDone) return Fail(r, "the input ends before its gzip stream does");
+        if (rc != Z_OK && rc != Z_BUF_ERROR)
+            return Fail(r, "not a valid gzip file (" + std::string(z.msg ? z.msg : "corrupt data") + ")");
+    }
+    if (!compress && r.bytesIn == 0) return Fail(r, "not a valid gzip file (empty)");
+    if (!out.Commit(output, error)) return Fail(r, error);
+    r.ok = true;
+    if (progress) progress(1);
+    return r;
+}
+
+Job::Job(Mode mode, std::string input, std::string output, Options options) {
+    thread_ = std::thread([this, mode, input = std::move(input), output = std::move(output), options] {
+        result_ = Run(mode, input, output, options, [this](float p) { progress_.store(p); }, &cancel_);
+        finished_.store(true);
+    });
+}
+
+Job::~Job() {
+    Cancel();
+    if (thread_.joinable()) thread_.join();
+}
+
+const Result& Job::Wait() {
+    if (thread_.joinable()) thread_.join();
+    return result_;
+}
+
+}  // namespace FileCompression
