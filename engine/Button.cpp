@@ -38,11 +38,11 @@ bool Button::Press() {
 std::string Button::Describe() const {
     if (onClick.empty()) return "-";
     // Many buttons first play their click sound; what the press does is the
-    // first binding that is not a sound.
+    // first binding that is not one.
     for (auto& b : onClick) {
-        bool sound = b.component == "SoundManager" || (b.operation.rfind("Play", 0) == 0 && b.operation.size() > 5 &&
-                                                        b.operation.find("Sound") != std::string::npos);
-        if (!sound) return b.component + "." + b.operation;
+        const ComponentClass* cls = ClassDb::Find(b.component);
+        const OperationInfo* op = cls ? cls->FindOperation(b.operation) : nullptr;
+        if (!op || !op->clickSound) return b.component + "." + b.operation;
     }
     return onClick.front().component + "." + onClick.front().operation;
 }

@@ -199,6 +199,13 @@ public:
         return *this;
     }
 
+    // An operation that plays a tap's sound, bound as Operation is.
+    template <class R> ClassBinder& ClickSound(const char* name, R (T::*fn)()) {
+        Operation(name, fn);
+        cls_.operations.back().clickSound = true;
+        return *this;
+    }
+
     ClassBinder& Routine(const char* name, ::Routine (T::*fn)()) {
         cls_.routines.push_back({name, ArgKind::None, [fn](Component* c, const Arg&) { return (static_cast<T*>(c)->*fn)(); }});
         return *this;

@@ -32,6 +32,8 @@ struct OperationInfo {
     ArgKind arg = ArgKind::None;
     // Returns the operation's result as text (empty for none).
     std::function<std::string(Component*, const Arg&)> call;
+    // Plays the sound of a tap: a button's description looks past it.
+    bool clickSound = false;
 };
 
 struct RoutineInfo {

@@ -12,6 +12,7 @@
 
 #ifdef BURGER_HAVE_SDL
 #include "engine/backend/Window.hpp"
+#include "game/WindowLoop.hpp"
 #define BURGER_WINDOW 1
 #endif
 
@@ -90,10 +91,7 @@ int main(int argc, char** argv) {
 #ifdef BURGER_WINDOW
     if (DisplayAvailable()) {
         DesktopHost host(DesktopHost::LoadSettings(DesktopHost::DefaultSettingsPath()));
-        HostActivity::SetCurrent(&host);
-        int code = RunWindow(options, driver);
-        HostActivity::SetCurrent(nullptr);
-        return code;
+        return RunWindow(options, host, driver);
     }
     std::fprintf(stderr, "no display found: starting the headless driver on standard input\n");
 #else

@@ -344,10 +344,10 @@ BURGER_COMPONENT(MenuManager) {
     b.Operation("TestVideoReward", &MenuManager::TestVideoReward);
     b.Operation("testTimer", &MenuManager::testTimer);
 
-    b.Operation("PlayButtonSound", &MenuManager::PlayButtonSound);
-    b.Operation("PlayWorldChooseSound", &MenuManager::PlayWorldChooseSound);
-    b.Operation("PlayIngredientSound", &MenuManager::PlayIngredientSound);
-    b.Operation("PlayWrongIngredientSound", &MenuManager::PlayWrongIngredientSound);
-    b.Operation("PlaySideFoodSound", &MenuManager::PlaySideFoodSound);
-    b.Operation("PlayPowerUpSound", &MenuManager::PlayPowerUpSound);
+    b.ClickSound("PlayButtonSound", &MenuManager::PlayButtonSound);
+    b.ClickSound("PlayWorldChooseSound", &MenuManager::PlayWorldChooseSound);
+    b.ClickSound("PlayIngredientSound", &MenuManager::PlayIngredientSound);
+    b.ClickSound("PlayWrongIngredientSound", &MenuManager::PlayWrongIngredientSound);
+    b.ClickSound("PlaySideFoodSound", &MenuManager::PlaySideFoodSound);
+    b.ClickSound("PlayPowerUpSound", &MenuManager::PlayPowerUpSound);
 }

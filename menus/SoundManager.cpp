@@ -193,14 +193,14 @@ BURGER_COMPONENT(SoundManager) {
     b.Field("LoadingArrival", &SoundManager::LoadingArrival);
     b.Field("LoadingDeparting", &SoundManager::LoadingDeparting);
     b.Field("LockedItem", &SoundManager::LockedItem);
-    b.Operation("Play_ButtonClick", &SoundManager::Play_ButtonClick);
+    b.ClickSound("Play_ButtonClick", &SoundManager::Play_ButtonClick);
     b.Operation("Play_MenuMusic", &SoundManager::Play_MenuMusic);
     b.Operation("Stop_MenuMusic", &SoundManager::Stop_MenuMusic);
     b.Operation("Play_GameplayMusic", &SoundManager::Play_GameplayMusic);
     b.Operation("Stop_GameplayMusic", &SoundManager::Stop_GameplayMusic);
-    b.Operation("Play_Ingredient", &SoundManager::Play_Ingredient);
-    b.Operation("Play_WrongIngredient", &SoundManager::Play_WrongIngredient);
-    b.Operation("Play_SideFood", &SoundManager::Play_SideFood);
+    b.ClickSound("Play_Ingredient", &SoundManager::Play_Ingredient);
+    b.ClickSound("Play_WrongIngredient", &SoundManager::Play_WrongIngredient);
+    b.ClickSound("Play_SideFood", &SoundManager::Play_SideFood);
     b.Operation("Play_CustomerArrival", &SoundManager::Play_CustomerArrival);
     b.Operation("Play_CustomerMadDeparting", &SoundManager::Play_CustomerMadDeparting);
     b.Operation("Stop_CustomerMadDeparting", &SoundManager::Stop_CustomerMadDeparting);
@@ -211,7 +211,7 @@ BURGER_COMPONENT(SoundManager) {
     b.Operation("Play_UnlockNewItem", &SoundManager::Play_UnlockNewItem);
     b.Operation("Play_Coins", &SoundManager::Play_Coins);
     b.Operation("Play_NoMoney", &SoundManager::Play_NoMoney);
-    b.Operation("Play_PowerUp", &SoundManager::Play_PowerUp);
+    b.ClickSound("Play_PowerUp", &SoundManager::Play_PowerUp);
     b.Operation("Play_Boost", &SoundManager::Play_Boost);
     b.Operation("Play_Win", &SoundManager::Play_Win);
     b.Operation("Play_Lose", &SoundManager::Play_Lose);
@@ -220,7 +220,7 @@ BURGER_COMPONENT(SoundManager) {
     b.Operation("Resume_TimeCountDown", &SoundManager::Resume_TimeCountDown);
     b.Operation("Stop_TimeCountDown", &SoundManager::Stop_TimeCountDown);
     b.Operation("Play_TipsCollect", &SoundManager::Play_TipsCollect);
-    b.Operation("Play_WorldChosse", &SoundManager::Play_WorldChosse);
+    b.ClickSound("Play_WorldChosse", &SoundManager::Play_WorldChosse);
     b.Operation("Play_LoadingArrival", &SoundManager::Play_LoadingArrival);
     b.Operation("Play_LoadingDeparting", &SoundManager::Play_LoadingDeparting);
     b.Operation("Play_LockedItem", &SoundManager::Play_LockedItem);

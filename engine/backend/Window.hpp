@@ -3,22 +3,53 @@
 #include <string>
 
 #include "engine/Engine.hpp"
+#include "engine/Math.hpp"
 
-// The desktop front end: a resizable window showing the 1920 x 1080
-// reference screen letterboxed, mouse and touch taps, the back key (Escape,
-// Android back), F11 or Alt+Enter for full screen, and sound through
-// SDL_mixer (silent with one log line when there is no sound device).
+struct SDL_Window;
+struct SDL_Renderer;
+class Renderer;
+
+// The desktop window: a resizable window showing the 1920 x 1080 reference
+// screen letterboxed. The application's loop (game/WindowLoop) owns one and
+// feeds the engine its events; this part only opens, maps and draws.
 
 // True when a window can be opened (a display is there); leaves SDL's video
-// started for RunWindow.
+// started for DesktopWindow.
 bool DisplayAvailable();
 
-// Creates the engine, loads build scene 0 and runs the window at 60 frames
-// a second until the game quits or the window closes. With withDriver the
-// scripted driver's commands are read from standard input on a thread and
-// run on the main thread between frames, one reply line each on standard
-// output; the end of standard input ends the game.
-int RunWindow(const EngineOptions& options, bool withDriver);
+class DesktopWindow {
+public:
+    // Opens a 16:9 window that fits the screen, with a renderer (SDL's own
+    // software renderer when there is no graphics device). error() says why
+    // it could not.
+    explicit DesktopWindow(const char* title);
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    bool ok() const { return renderer_ != nullptr; }
+    const std::string& error() const { return error_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+
+    // A reference rectangle in window points (what mouse events and xdotool use).
+    Rect ToWindow(Rect reference) const;
+    // A point in window points in reference pixels.
+    Vec2 ToReference(float x, float y) const;
+    void ToggleFullscreen();
+
+    // Draws the engine's current frame and shows it.
+    void Present(Renderer& draw, const Engine& engine);
+    // Draws the current frame and writes it as a PNG. Returns "" or the reason.
+    std::string Screenshot(Renderer& draw, const Engine& engine, const std::string& path);
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::string error_;
+};
+
+// The folder of pictures and fonts the renderer reads, for an engine.
+std::string AssetsDir(const Engine& engine);
 
 // Draws the current frame of Engine::Current() with the software renderer
 // on an off-screen 1920 x 1080 surface and writes it as a PNG. Returns ""

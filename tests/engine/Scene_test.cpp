@@ -22,6 +22,7 @@ public:
     void HitWith(int n) { hits += n; }
     void Say(std::string t) { lastText = t; }
     void PlayClickSound() {}
+    void Ding() {}
 };
 
 BURGER_COMPONENT(Counter) {
@@ -32,6 +33,7 @@ BURGER_COMPONENT(Counter) {
     b.Operation("HitWith", &Counter::HitWith);
     b.Operation("Say", &Counter::Say);
     b.Operation("PlayClickSound", &Counter::PlayClickSound);
+    b.ClickSound("Ding", &Counter::Ding);
 }
 
 namespace {
@@ -204,8 +206,13 @@ TEST(Scene, ListsOfVectorsAreSeparatedBySemicolons) {
 
 TEST(Scene, ButtonDescribesWhatThePressDoesPastItsClickSound) {
     TestEngine t;
-    t.Add("object A\n  + Counter\n  + Button\n    onClick = A Counter PlayClickSound\n    onClick = A Counter Hit\n"
-          "object B\n  + Button\n");
+    // The binding says which operation is a click sound, whatever its name.
+    t.Add("object A\n  + Counter\n  + Button\n    onClick = A Counter Ding\n    onClick = A Counter Hit\n"
+          "object B\n  + Button\n"
+          "object C\n  + Button\n    onClick = A Counter PlayClickSound\n    onClick = A Counter Hit\n"
+          "object D\n  + Button\n    onClick = A Counter Ding\n");
     EXPECT_EQ(Get<Button>(Find("A"))->Describe(), "Counter.Hit");
     EXPECT_EQ(Get<Button>(Find("B"))->Describe(), "-");
+    EXPECT_EQ(Get<Button>(Find("C"))->Describe(), "Counter.PlayClickSound");
+    EXPECT_EQ(Get<Button>(Find("D"))->Describe(), "Counter.Ding");
 }

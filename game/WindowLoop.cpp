@@ -1,0 +1,183 @@
+#include "game/WindowLoop.hpp"
+
+#if BURGER_HAVE_SDL
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <deque>
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "channel/HostActivity.hpp"
+#include "engine/Log.hpp"
+#include "engine/backend/MixerAudio.hpp"
+#include "engine/backend/Pointer.hpp"
+#include "engine/backend/Renderer.hpp"
+#include "engine/backend/Window.hpp"
+#include "game/Driver.hpp"
+
+namespace {
+
+const auto kProcessStart = std::chrono::steady_clock::now();
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr const char* kTitle = "汉堡大师";  // plain UTF-8: SDL takes char, not char8_t
+
+// Driver lines arrive on a reader thread and are run on the main thread.
+struct DriverInput {
+    std::mutex mutex;
+    std::deque<std::string> lines;
+    bool eof = false;
+
+    void Start() {
+        std::thread([this] {
+            std::string line;
+            while (std::getline(std::cin, line)) {
+                std::lock_guard<std::mutex> lock(mutex);
+                lines.push_back(line);
+            }
+            std::lock_guard<std::mutex> lock(mutex);
+            eof = true;
+        }).detach();
+    }
+    bool Next(std::string& line, bool& ended) {
+        std::lock_guard<std::mutex> lock(mutex);
+        ended = eof && lines.empty();
+        if (lines.empty()) return false;
+        line = std::move(lines.front());
+        lines.pop_front();
+        return true;
+    }
+};
+
+// Hands one window event to the engine.
+void Deliver(const SDL_Event& ev, DesktopWindow& window, Engine& engine, Pointer& pointer) {
+    switch (ev.type) {
+    case SDL_QUIT: engine.Quit(); break;
+    case SDL_KEYDOWN:
+        if (ev.key.repeat) break;
+        if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) engine.backKeyDown = true;
+        else if (ev.key.keysym.sym == SDLK_F11 || (ev.key.keysym.sym == SDLK_RETURN && (ev.key.keysym.mod & KMOD_ALT)))
+            window.ToggleFullscreen();
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (ev.button.button == SDL_BUTTON_LEFT) {
+            Vec2 p = window.ToReference(float(ev.button.x), float(ev.button.y));
+            pointer.Down(engine, p.x, p.y);
+        }
+        break;
+    case SDL_MOUSEMOTION: {
+        Vec2 p = window.ToReference(float(ev.motion.x), float(ev.motion.y));
+        pointer.Move(engine, p.x, p.y);
+        break;
+    }
+    case SDL_MOUSEBUTTONUP:
+        if (ev.button.button == SDL_BUTTON_LEFT) {
+            Vec2 p = window.ToReference(float(ev.button.x), float(ev.button.y));
+            pointer.Up(engine, p.x, p.y);
+        }
+        break;
+    case SDL_MOUSEWHEEL: {
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        Vec2 p = window.ToReference(float(mx), float(my));
+        float steps = ev.wheel.preciseY * (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f);
+        pointer.Wheel(engine, p.x, p.y, steps);
+        break;
+    }
+    case SDL_WINDOWEVENT:
+        if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.Pause(true);
+        else if (ev.window.event == SDL_WINDOWEVENT_RESTORED) engine.Pause(false);
+        break;
+    case SDL_APP_WILLENTERBACKGROUND: engine.Pause(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: engine.Pause(false); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver) {
+    DesktopWindow window(kTitle);
+    if (!window.ok()) {
+        std::fprintf(stderr, "%s\n", window.error().c_str());
+        return 1;
+    }
+    HostActivity::SetCurrent(&host);
+    {
+        Engine engine(options);
+        std::unique_ptr<MixerAudio> audio = MixerAudio::Open(engine.AssetPath("sounds"));
+        AudioBackend::current = audio.get();
+        Renderer draw(window.renderer(), AssetsDir(engine));
+        Pointer pointer;
+        Driver driver;
+        driver.toWindowPixels = [&window](Rect r) { return window.ToWindow(r); };
+        driver.screenshot = [&](const std::string& path) { return window.Screenshot(draw, engine, path); };
+        driver.click = [&](float x, float y) {
+            pointer.Down(engine, x, y);
+            pointer.Up(engine, x, y);
+        };
+        DriverInput input;
+        if (withDriver) input.Start();
+        if (!engine.LoadScene(0)) Log::Line("first scene did not load: " + engine.lastLoadError());
+
+        bool firstFrame = true, running = true;
+        int sleepTimeout = 0;
+        size_t urlsOpened = engine.openedUrls.size();
+        auto next = std::chrono::steady_clock::now();
+        while (running && !engine.quitRequested) {
+            SDL_Event ev;
+            while (SDL_PollEvent(&ev)) Deliver(ev, window, engine, pointer);
+            if (withDriver) {
+                std::string line;
+                bool ended = false;
+                while (!driver.finished() && input.Next(line, ended)) {
+                    std::string reply = driver.Execute(line);
+                    std::fwrite(reply.data(), 1, reply.size(), stdout);
+                    std::fputc('\n', stdout);
+                    std::fflush(stdout);
+                }
+                if (driver.finished() || ended) running = false;
+            }
+            if (audio) audio->Pump();
+            engine.Frame(kFrameSeconds);
+            if (engine.sleepTimeout != sleepTimeout) {
+                sleepTimeout = engine.sleepTimeout;
+                if (sleepTimeout == -1) SDL_DisableScreenSaver();
+                else SDL_EnableScreenSaver();
+            }
+            while (urlsOpened < engine.openedUrls.size()) {
+                const std::string& url = engine.openedUrls[urlsOpened++];
+                Log::Line("opening " + url);
+                SDL_OpenURL(url.c_str());
+            }
+            window.Present(draw, engine);
+            if (firstFrame) {
+                firstFrame = false;
+                auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kProcessStart).count();
+                Log::Line("first frame drawn " + std::to_string(ms) + " ms after start");
+            }
+            next += std::chrono::microseconds(int64_t(kFrameSeconds * 1e6));
+            auto now = std::chrono::steady_clock::now();
+            if (next > now) std::this_thread::sleep_for(next - now);
+            else next = now;  // running late: do not try to catch up
+        }
+        pointer.Cancel();
+        AudioBackend::current = nullptr;
+    }
+    HostActivity::SetCurrent(nullptr);
+    return 0;
+}
+
+#else
+
+#include <cstdio>
+
+int RunWindow(const EngineOptions&, HostActivity&, bool) {
+    std::fprintf(stderr, "this build has no window (SDL2 was not found)\n");
+    return 1;
+}
+
+#endif

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/Engine.hpp"
+
+class HostActivity;
+
+// The application's loop in a window: creates the engine on the given host,
+// loads build scene 0 and runs 60 frames a second until the game quits or
+// the window closes. Mouse and touch taps, the back key (Escape, Android
+// back), F11 or Alt+Enter for full screen, and sound through SDL_mixer
+// (silent with one log line when there is no sound device). With withDriver
+// the scripted driver's commands are read from standard input on a thread
+// and run on the main thread between frames, one reply line each on standard
+// output; the end of standard input ends the game.
+int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver);
