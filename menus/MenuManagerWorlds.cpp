@@ -10,6 +10,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/SceneHelpers.hpp"
+#include "engine/ScrollRect.hpp"
 #include "engine/Text.hpp"
 #include "menus/MenuManager.hpp"
 #include "menus/SoundManager.hpp"
@@ -214,7 +215,12 @@ void MenuManager::PrepareLevels() {
     }
 
     const int row = newest / kLevelsPerRow;
-    if (GameObject* content = Find("Content")) content->rect.anchoredPosition = {0, kFirstRowY + kRowHeight * row};
+    if (GameObject* content = Find("Content")) {
+        content->rect.anchoredPosition = {0, kFirstRowY + kRowHeight * row};
+        // The last rows cannot come up to the top: the grid stops where its
+        // last row meets the bottom of the scroll area, as a drag would.
+        if (auto* scroll = content->parent() ? content->parent()->GetComponent<ScrollRect>() : nullptr) scroll->KeepContentInView();
+    }
 }
 
 void MenuManager::LoadLevel(int lvl) {

@@ -264,15 +264,19 @@ w(6, "rect anchorMin=0,0 anchorMax=1,1 offsetMin=160,40 offsetMax=-160,-160")
 w(6, "+ ScrollRect")
 w(7, "content = Canvas/Menus/LevelChooserMenu/LevelsChooseHolder/AnimationHolder/Scroll/Content")
 w(6, "object Content")
-# 12 rows of 294; the menu scrolls it so that the newest level's row shows.
-w(7, "rect anchor=0.5,0.5 pos=0,-1745 size=1500,3528")
+# 12 rows of 294 (buttons of 230, a margin of 13 above the first and below
+# the last), hung from the top of the visible area: at y -1745 the first row
+# shows at the top, and the menu scrolls by whole rows from there. The scroll
+# limits are this extent, so the grid stops at its first and last rows.
+GRID_MARGIN, ROW, BUTTON = 13, 294, 230
+GRID_HEIGHT = 11 * ROW + BUTTON + 2 * GRID_MARGIN
+w(7, f"rect anchor=0.5,1 pos=0,-{GRID_HEIGHT // 2} size=1500,{GRID_HEIGHT}")
 w(7, "object LevelsHolder")
-# Raised so that the newest level's row sits at the top of the visible area.
-w(8, "rect anchorMin=0,0 anchorMax=1,1 size=0,0 pos=0,428")
+w(8, "rect stretch")
 for i in range(60):
     row, col = divmod(i, 5)
     x = (col - 2) * 290
-    y = 1764 - 147 - 294 * row
+    y = GRID_HEIGHT // 2 - GRID_MARGIN - BUTTON // 2 - ROW * row
     w(8, f"object Level{i + 1:02d}")
     w(9, "use LevelButton")
     w(10, f"set Number Text.text = {i + 1}")

@@ -55,30 +55,7 @@ PointerHit HitTest(const std::vector<VisualNode>& nodes, float x, float y) {
     return hit;
 }
 
-Vec2 ScrollContent(ScrollRect* scroll, float dx, float dy) {
-    if (!scroll || !scroll->gameObject()) return {};
-    GameObject* content = scroll->content.get();
-    if (!content) return {};
-    Rect view = ScreenRect(scroll->gameObject()), box = ScreenRect(content);
-    auto clampMove = [](float move, float viewStart, float viewSize, float boxStart, float boxSize) {
-        if (boxSize <= viewSize) return 0.f;
-        // The content's near edge may not come inside the view, nor its far edge.
-        float lo = (viewStart + viewSize) - (boxStart + boxSize), hi = viewStart - boxStart;
-        return std::clamp(move, std::min(lo, 0.f), std::max(hi, 0.f));
-    };
-    float mx = scroll->horizontal ? clampMove(dx, view.x, view.w, box.x, box.w) : 0;
-    float my = scroll->vertical ? clampMove(dy, view.y, view.h, box.y, box.h) : 0;
-    if (mx == 0 && my == 0) return {};
-    // Screen pixels to the content's own units: undo the parents' scale.
-    float sx = 1, sy = 1;
-    for (GameObject* p = content->parent(); p; p = p->parent()) sx *= p->rect.localScale.x, sy *= p->rect.localScale.y;
-    float lx = sx != 0 ? mx / sx : 0, ly = sy != 0 ? -my / sy : 0;
-    content->rect.anchoredPosition.x += lx;
-    content->rect.anchoredPosition.y += ly;
-    // ScrollBy takes the content's move as seen on screen (y down).
-    scroll->ScrollBy(lx, -ly);
-    return {mx, my};
-}
+Vec2 ScrollContent(ScrollRect* scroll, float dx, float dy) { return scroll ? scroll->MoveContent(dx, dy) : Vec2{}; }
 
 Button* Pointer::LiveButton() const {
     if (!buttonId_ || !Engine::Exists()) return nullptr;

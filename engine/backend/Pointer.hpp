@@ -24,8 +24,7 @@ struct PointerHit {
 PointerHit HitTest(const std::vector<VisualNode>& nodes, float x, float y);
 
 // Moves a scroll area's content by a drag or wheel distance (reference
-// screen pixels, y down), clamped so that the content keeps covering the
-// area, and keeps its normalised position in step (ScrollRect::ScrollBy).
+// screen pixels, y down) within its limits (ScrollRect::MoveContent).
 // Returns the distance actually moved.
 Vec2 ScrollContent(ScrollRect* scroll, float dx, float dy);
 

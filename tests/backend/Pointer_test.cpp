@@ -10,6 +10,7 @@
 #include "engine/ScrollRect.hpp"
 #include "engine/backend/Pointer.hpp"
 #include "engine/backend/SceneWalk.hpp"
+#include "state/GlobalVariables.hpp"
 
 class TapCounter : public Component {
 public:
@@ -202,6 +203,56 @@ TEST_F(PointerTest, ContentOutsideTheListIsNotTappable) {
     ASSERT_NE(hit.button, nullptr);
     EXPECT_EQ(hit.button->gameObject()->name(), "Row");
     EXPECT_NE(hit.scroll, nullptr);
+}
+
+// The level selector's grid, scrolled by a player: whatever the wheel or a
+// drag did, the first row comes back to where it was, and the last row can
+// be reached.
+TEST(LevelGridScroll, WheelAndDragReachBothEndsOfTheGrid) {
+    TestEngine t;
+    ASSERT_TRUE(t.engine->LoadScene("MainScene")) << t.engine->lastLoadError();
+    t.engine->Advance(1);
+    GameObject* canvas = t.engine->FindObject("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    GlobalVariables::GameplayMode = 1;
+    GlobalVariables::numberOfWorldSelected = 1;
+    t.engine->RunExternal([&] { canvas->GetComponent("MenuManager")->Call("StartModeOrLevelSelector"); });
+    t.engine->Advance(2);
+    GameObject* first = t.engine->FindObject("LevelsHolder/Level01");
+    GameObject* last = t.engine->FindObject("LevelsHolder/Level60");
+    GameObject* scrollArea = t.engine->FindObject("Canvas/Menus/LevelChooserMenu/LevelsChooseHolder/AnimationHolder/Scroll");
+    ASSERT_TRUE(first && last && scrollArea);
+    Rect view = ScreenRect(scrollArea);
+    const float top = ScreenRect(first).y;
+    ASSERT_GE(top, view.y) << "the first row shows at the start";
+    Pointer pointer;
+    const float x = view.x + view.w / 2, y = view.y + view.h / 2;
+    auto drag = [&](float dy) {
+        pointer.Down(*t.engine, x, y);
+        pointer.Move(*t.engine, x, y + dy / 2);
+        pointer.Move(*t.engine, x, y + dy);
+        pointer.Up(*t.engine, x, y + dy);
+    };
+
+    pointer.Wheel(*t.engine, x, y, -5);  // five steps towards the user: down the grid
+    EXPECT_NEAR(ScreenRect(first).y, top - 5 * Pointer::kWheelStep, 0.5f);
+    pointer.Wheel(*t.engine, x, y, 50);
+    EXPECT_NEAR(ScreenRect(first).y, top, 0.5f) << "the wheel brings the first row back";
+
+    drag(-400);
+    EXPECT_NEAR(ScreenRect(first).y, top - 400, 0.5f);
+    drag(300);
+    drag(300);
+    EXPECT_NEAR(ScreenRect(first).y, top, 0.5f) << "a drag brings the first row back, and no further";
+
+    pointer.Wheel(*t.engine, x, y, -100);
+    Rect end = ScreenRect(last);
+    EXPECT_LE(end.y + end.h, view.y + view.h) << "the last row can be reached";
+    EXPECT_GT(end.y + end.h, view.y + view.h - 40) << "and the grid stops there";
+    drag(-300);
+    EXPECT_NEAR(ScreenRect(last).y, end.y, 0.5f);
+    drag(5000);
+    EXPECT_NEAR(ScreenRect(first).y, top, 0.5f);
 }
 
 #endif

@@ -1,5 +1,8 @@
 #include "MenuFixture.hpp"
 
+#include "engine/Layout.hpp"
+#include "engine/ScrollRect.hpp"
+
 using namespace menutest;
 
 namespace {
@@ -72,19 +75,38 @@ TEST_F(PrepareLevels, StarCountsAndARedrawClearsOldStars) {
 }
 
 TEST_F(PrepareLevels, ScrollsToTheNewestLevelsRow) {
-    const std::pair<int, float> rows[] = {{0, -1745}, {4, -1745}, {5, -1451}, {14, -1157}, {37, 313},
-                                          {44, 607},  {50, 1195}, {59, 1489}};
-    for (auto [newest, y] : rows) {
-        SCOPED_TRACE("newest " + std::to_string(newest));
+    // y = -1745 + 294 x row puts the newest row at the top of the grid's view;
+    // from row 9 on, that would leave the view's lower part empty, so the grid
+    // stops where its last row meets the bottom of the view.
+    const std::pair<int, float> rows[] = {{0, -1745}, {4, -1745}, {5, -1451}, {14, -1157}, {37, 313}, {44, 607}};
+    auto* scroll = Obj("Scroll")->GetComponent<ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    auto show = [&](int newest) {
         std::vector<std::string> ledger(size_t(newest), "2");
         ledger.push_back("0");
         g->world1Stars = Ledger(ledger);
         Manager()->PrepareLevels();
+    };
+    for (auto [newest, y] : rows) {
+        SCOPED_TRACE("newest " + std::to_string(newest));
+        show(newest);
         EXPECT_FLOAT_EQ(ScrollY(), y);
+    }
+    Rect view = ScreenRect(Obj("Scroll"));
+    for (int newest : {45, 50, 59}) {
+        SCOPED_TRACE("newest " + std::to_string(newest));
+        show(newest);
+        Rect extent = scroll->ContentExtent(), button = ScreenRect(Button(newest));
+        EXPECT_NEAR(extent.y + extent.h, view.y + view.h, 0.5f) << "the last row rests on the view's bottom";
+        EXPECT_GE(button.y, view.y);
+        EXPECT_LE(button.y + button.h, view.y + view.h) << "the newest level shows";
     }
     g->world1Stars = std::vector<std::string>(60, "3");  // every level won: no "0" entry
     Manager()->PrepareLevels();
     EXPECT_FLOAT_EQ(ScrollY(), -1745);
+    Rect first = ScreenRect(Button(0));
+    EXPECT_GT(first.y, view.y) << "the first row shows whole at the top";
+    EXPECT_LT(first.y - view.y, 40);
 }
 
 TEST_F(PrepareLevels, ThirdWorldIsWorldZero) {
