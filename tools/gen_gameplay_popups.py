@@ -12,6 +12,8 @@ POPUPS = "Canvas/PopUps"
 WHITE = "1,1,1,1"
 DARK = "0.22,0.14,0.08,1"
 GREY = "0.5,0.5,0.5,1"
+# What a pop-up lays over the kitchen behind it (the menus' pop-ups use the same).
+DIM = "0,0,0,0.55"
 
 
 class Out:
@@ -90,7 +92,7 @@ def panel(o, name, size, inactive=True, controller="Panel"):
     o.obj(name, "stretch", inactive)
     o.comp("Menu")
     o.comp("Animator", controller=controller)
-    o.image("Dim", "stretch", "ui/dim", "0,0,0,0.62", raycast=True)
+    o.image("Dim", "stretch", "ui/white", DIM, raycast=True)
     o.obj("AnimationHolder", f"anchor=0.5,0.5 size={size}")
 
 

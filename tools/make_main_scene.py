@@ -56,6 +56,8 @@ def button(indent, name, sprite, rect, clicks, label=None, flags="", label_size=
 
 MM = "Canvas MenuManager"
 WHITE = "1 1 1 1"
+# What a pop-up lays over the screen behind it (the kitchen's pop-ups use the same).
+DIM = "0 0 0 0.55"
 
 
 def panel(indent, name, controller="Panel", flags="inactive", extra=()):
@@ -140,6 +142,9 @@ w(1, "rect stretch")
 w(1, "+ MenuManager")
 w(2, "currentMenu = Canvas/Menus/MainMenu")
 
+# Under every menu: the home screen's picture, so that a menu fading in or
+# out shows it rather than a black screen.
+image(1, "Backdrop", "ui/menu_bg", "stretch")
 w(1, "object Menus")
 w(2, "rect stretch")
 
@@ -321,7 +326,7 @@ w(2, "rect stretch")
 def popup_body(indent, size="1100,760"):
     w(indent, "object AnimationHolder")
     w(indent + 1, "rect stretch")
-    image(indent + 1, "Dim", "ui/empty", "stretch", color="0 0 0 0.6")
+    image(indent + 1, "Dim", "ui/white", "stretch", color=DIM)
     w(indent + 1, "object Body")
     w(indent + 2, f"rect anchor=0.5,0.5 size={size}")
     image(indent + 2, "BodyBG", "ui/panel", "stretch")

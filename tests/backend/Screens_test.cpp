@@ -132,6 +132,19 @@ struct ScreensTest : ::testing::Test {
     }
 };
 
+// Mean brightness (0..1) of a screen rectangle, every fourth pixel.
+float Brightness(const Offscreen& off, Rect r) {
+    double sum = 0;
+    int n = 0;
+    for (int y = std::max(0, int(r.y)); y < std::min(kReferenceHeight, int(r.y + r.h)); y += 4)
+        for (int x = std::max(0, int(r.x)); x < std::min(kReferenceWidth, int(r.x + r.w)); x += 4) {
+            SDL_Color c = off.At(x, y);
+            sum += (0.299 * c.r + 0.587 * c.g + 0.114 * c.b) / 255;
+            ++n;
+        }
+    return n ? float(sum / n) : 0;
+}
+
 bool Greenish(SDL_Color c) { return c.g > 150 && c.g > c.r + 40 && c.g > c.b + 40; }
 bool Orangeish(SDL_Color c) { return c.r > 200 && c.g > 90 && c.g < 190 && c.b < 90; }
 bool Yellowish(SDL_Color c) { return c.r > 200 && c.g > 160 && c.b < 110; }
@@ -249,6 +262,67 @@ TEST_F(ScreensTest, WinScreen) {
     for (const char* star : {"Star1Holder", "Star2Holder", "Star3Holder"})
         if (GameObject* s = FindNamed(win, star)) yellow += Share(s, Yellowish) > 0.1f;
     EXPECT_EQ(yellow, 3);
+}
+
+// Every pop-up lays a shade over the screen behind it: the edges of the
+// screen, outside any pop-up's body, are clearly darker with it open.
+TEST_F(ScreensTest, PopUpsDimTheScreenBehindThem) {
+    GlobalVariables::tutorialPassed = true;
+    for (const char* scene : {"MainScene", "GamePlay"}) {
+        ASSERT_TRUE(E().LoadScene(scene)) << E().lastLoadError();
+        E().Advance(3);
+        GameObject* popups = E().FindObject("Canvas/PopUps");
+        Component* menus = E().FindObject("Canvas")->GetComponent("MenuManager");
+        ASSERT_TRUE(popups && menus) << scene << E().lastLoadError();
+        std::vector<GameObject*> panels;
+        for (auto& c : popups->children())
+            if (c->GetComponent("Menu") && c->name().rfind("Loading", 0) != 0) panels.push_back(c.get());
+        ASSERT_GE(panels.size(), 4u) << scene;
+        for (GameObject* p : panels) p->SetActive(false);
+        const Rect edges[] = {{0, 300, 120, 500}, {1800, 300, 120, 500}};
+        Draw();
+        float before[2] = {Brightness(*off, edges[0]), Brightness(*off, edges[1])};
+        for (GameObject* p : panels) {
+            SCOPED_TRACE(std::string(scene) + " " + p->name());
+            E().RunExternal([&] { menus->Call("ShowPopUpMenu", p); });
+            E().Advance(1);
+            Draw();
+            for (int i = 0; i < 2; ++i) EXPECT_LT(Brightness(*off, edges[i]), before[i] * 0.6f) << "edge " << i;
+            p->SetActive(false);
+        }
+    }
+}
+
+// From launch through the splash to the main menu, and from a level button
+// into the kitchen, no frame goes (nearly) black: each scene and panel
+// crosses into the next.
+TEST_F(ScreensTest, NoBlackFrameFromLaunchToTheKitchen) {
+    GlobalVariables::tutorialPassed = true;
+    ASSERT_TRUE(E().LoadScene(0)) << E().lastLoadError();
+    off->draw->SetView(Renderer::Fit(480, 270));  // a quarter of the size: the whole picture, cheaply
+    const Rect picture{0, 0, 480, 270};
+    float darkest = 1;
+    std::string where;
+    auto watch = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            E().Advance(1.0 / 60);
+            Draw();
+            float b = Brightness(*off, picture);
+            if (b < darkest) darkest = b, where = E().sceneName() + " frame " + std::to_string(i);
+        }
+    };
+    for (int i = 0; i < 400 && E().sceneName() != "MainScene"; ++i) watch(1);
+    ASSERT_EQ(E().sceneName(), "MainScene");
+    watch(90);
+    GlobalVariables::numberOfWorldSelected = 1;
+    GlobalVariables::GameplayMode = 1;
+    Component* menus = E().FindObject("Canvas")->GetComponent("MenuManager");
+    ASSERT_NE(menus, nullptr);
+    E().RunExternal([&] { menus->Call("LoadLevel", 3); });
+    for (int i = 0; i < 600 && E().sceneName() != "GamePlay"; ++i) watch(1);
+    ASSERT_EQ(E().sceneName(), "GamePlay") << E().lastLoadError();
+    watch(120);
+    EXPECT_GT(darkest, 0.2f) << "darkest frame: " << where;
 }
 
 #endif
