@@ -2,12 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -34,26 +38,24 @@ std::string ErrorOf(sqlite3* db, int rc) {
     return e + " (code " + std::to_string(rc) + ")";
 }
 
-bool Exec(sqlite3* db, const char* sql, std::string& error) {
+int Exec(sqlite3* db, const char* sql, std::string& error) {
     char* msg = nullptr;
     int rc = sqlite3_exec(db, sql, nullptr, nullptr, &msg);
-    if (rc == SQLITE_OK) return true;
-    error = std::string(sql) + ": " + (msg ? msg : sqlite3_errstr(rc));
+    if (rc != SQLITE_OK) error = std::string(sql) + ": " + (msg ? msg : sqlite3_errstr(rc));
     sqlite3_free(msg);
-    return false;
+    return rc;
 }
 
-bool Prepare(sqlite3* db, const char* sql, sqlite3_stmt*& stmt, std::string& error) {
+int Prepare(sqlite3* db, const char* sql, sqlite3_stmt*& stmt, std::string& error) {
     int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
-    if (rc == SQLITE_OK) return true;
-    error = std::string(sql) + ": " + ErrorOf(db, rc);
-    return false;
+    if (rc != SQLITE_OK) error = std::string(sql) + ": " + ErrorOf(db, rc);
+    return rc;
 }
 
 // Runs a statement that returns one text per row and collects the rows.
-bool Column(sqlite3* db, const char* sql, std::vector<std::string>& rows, std::string& error) {
+int Column(sqlite3* db, const char* sql, std::vector<std::string>& rows, std::string& error) {
     sqlite3_stmt* stmt = nullptr;
-    if (!Prepare(db, sql, stmt, error)) return false;
+    if (int rc = Prepare(db, sql, stmt, error); rc != SQLITE_OK) return rc;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         auto* t = sqlite3_column_text(stmt, 0);
@@ -61,8 +63,71 @@ bool Column(sqlite3* db, const char* sql, std::vector<std::string>& rows, std::s
     }
     if (rc != SQLITE_DONE) error = std::string(sql) + ": " + ErrorOf(db, rc);
     sqlite3_finalize(stmt);
-    return rc == SQLITE_DONE;
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
+
+// Only these answers prove the content bad; a lock, a full disk, a
+// read-only file or an I/O error says nothing about what the file holds.
+bool Damage(int rc) { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB; }
+
+enum class FileKind { Missing, Store, Foreign, NotRegular, Unreadable };
+
+// Looks at the file without ever blocking: a named pipe in its place would
+// otherwise hold the game before its first frame.
+FileKind Inspect(const std::string& path, std::string& error) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        int e = errno;
+        if (e == ENOENT) return FileKind::Missing;
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            error = "not a regular file";
+            return FileKind::NotRegular;
+        }
+        error = std::strerror(e);
+        return FileKind::Unreadable;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error = "not a regular file";
+        return FileKind::NotRegular;
+    }
+    char head[16] = {};
+    ssize_t n;
+    do n = ::read(fd, head, sizeof head);
+    while (n < 0 && errno == EINTR);
+    int e = errno;
+    ::close(fd);
+    if (n < 0) {
+        error = std::strerror(e);
+        return FileKind::Unreadable;
+    }
+    if (n > 0 && (n < 16 || std::memcmp(head, "SQLite format 3", 16) != 0)) {
+        error = "not a database file";
+        return FileKind::Foreign;
+    }
+    return FileKind::Store;
+}
+
+// A file name as an SQLite URI path.
+std::string Uri(const std::string& path, const char* query) {
+    std::string out = "file:";
+    for (char c : path) {
+        if (c == '?' || c == '#' || c == '%') {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", unsigned(static_cast<unsigned char>(c)));
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    return out + query;
+}
+
+// How long a save waits for another process's lock before it keeps its
+// changes for the next save.
+constexpr int kSaveLockWaitMs = 1000;
 
 std::string Stamp() {
     DateTime t = WallClock::Now();
@@ -97,106 +162,126 @@ void Store::Open(const std::string& path) {
         fs::create_directories(dir, ec);
     }
     std::string error;
-    if (OpenDb(path, error)) return;
+    switch (Inspect(path, error)) {
+    case FileKind::NotRegular:
+    case FileKind::Foreign:
+        if (MoveAside(path, error)) StartFresh(path);
+        return;
+    case FileKind::Unreadable:
+        access_ = Access::Unread;
+        Log::Line("Store: " + path + " cannot be read now (" + error +
+                  "); it is left untouched, and this session's progress is kept in memory only");
+        return;
+    case FileKind::Missing:
+    case FileKind::Store:
+        break;
+    }
+    Failure f = OpenDb(path, true, lockWaitMs_, error);
+    if (f == Failure::None) return;
     CloseDb();
     values_.clear();
-    if (!Exists(path)) {
-        Log::Line("Store: cannot create " + path + ": " + error + "; progress is kept in memory only");
+    if (f == Failure::Damaged) {
+        if (MoveAside(path, error)) StartFresh(path);
         return;
     }
-    MoveAside(path, error);
-    if (Exists(path)) return;  // could not be moved: never write over it
-    if (!OpenDb(path, error)) {
-        CloseDb();
-        values_.clear();
-        Log::Line("Store: cannot start a fresh store at " + path + ": " + error + "; progress is kept in memory only");
+    if (!Exists(path)) {
+        access_ = Access::Pending;
+        Log::Line("Store: cannot create " + path + " now (" + error +
+                  "); progress is kept in memory and written once it can be");
+        return;
     }
+    std::string readError;
+    f = ReadOnly(path, readError);
+    if (f == Failure::None) {
+        access_ = Access::Pending;
+        Log::Line("Store: " + path + " cannot be written now (" + error +
+                  "); its progress is read and the file left untouched, and changes are kept in memory until it "
+                  "can be written");
+        return;
+    }
+    values_.clear();
+    if (f == Failure::Damaged) {
+        if (MoveAside(path, readError)) StartFresh(path);
+        return;
+    }
+    access_ = Access::Unread;
+    Log::Line("Store: " + path + " cannot be read now (" + error +
+              "); it is left untouched, and this session's progress is kept in memory only");
 }
 
-void Store::MoveAside(const std::string& path, const std::string& reason) {
+void Store::StartFresh(const std::string& path) {
+    std::string error;
+    if (OpenDb(path, true, lockWaitMs_, error) == Failure::None) return;
+    CloseDb();
+    values_.clear();
+    access_ = Access::Pending;
+    Log::Line("Store: cannot start a fresh store at " + path + " now (" + error +
+              "); progress is kept in memory and written once it can be");
+}
+
+Store::Failure Store::Classify(int rc) {
+    lastCode_ = rc;
+    return Damage(rc) ? Failure::Damaged : Failure::Passing;
+}
+
+bool Store::MoveAside(const std::string& path, const std::string& reason) {
     std::string target = path + ".corrupt-" + Stamp();
     for (int n = 2; Exists(target) || Exists(target + "-wal") || Exists(target + "-shm"); ++n)
         target = path + ".corrupt-" + Stamp() + "-" + std::to_string(n);
     std::error_code ec;
     fs::rename(path, target, ec);
     if (ec) {
+        access_ = Access::Unread;
         Log::Line("Store: " + path + " is unreadable (" + reason + ") and could not be moved aside (" + ec.message() +
                   "); it is left untouched and progress is kept in memory only");
-        return;
+        return false;
     }
     // The journal files belong to the broken file; moved with it they can
     // still be opened together for a rescue.
     for (const char* suffix : {"-wal", "-shm"})
         if (Exists(path + suffix)) fs::rename(path + suffix, target + suffix, ec);
     Log::Line("Store: " + path + " is unreadable (" + reason + "); moved it to " + target + " and started a fresh store");
+    return true;
 }
 
-bool Store::OpenDb(const std::string& path, std::string& error) {
-    // A file that is not a database at all is never handed to SQLite, which
-    // would treat a journal beside it as its own and delete it on close.
-    if (std::ifstream in{path, std::ios::binary}) {
-        char head[16] = {};
-        in.read(head, sizeof head);
-        if (in.gcount() > 0 && (in.gcount() < 16 || std::memcmp(head, "SQLite format 3", 16) != 0)) {
-            error = "not a database file";
-            return false;
+// Runs the checks that prove a file is (or is not) a sound settings store.
+Store::Failure Store::Check(sqlite3* db, bool integrity, bool& hasPrefs, std::string& error) {
+    std::vector<std::string> check;
+    if (integrity) {
+        if (int rc = Column(db, "PRAGMA integrity_check", check, error); rc != SQLITE_OK)
+            return Classify(rc);
+        if (check.empty() || check[0] != "ok") {
+            error = "integrity check: " + (check.empty() ? std::string("no answer") : check[0]);
+            return Failure::Damaged;
         }
     }
-    // Checks only read the file: one that fails them is moved aside as it was.
-    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        error = ErrorOf(db_, rc);
-        return false;
-    }
-    if (sqlite3_db_readonly(db_, "main") == 1) {
-        error = "the file is read-only";
-        return false;
-    }
-    sqlite3_busy_timeout(db_, 1000);
-    sqlite3_extended_result_codes(db_, 1);
-
-    std::vector<std::string> check;
-    if (!Column(db_, "PRAGMA integrity_check", check, error)) return false;
-    if (check.empty() || check[0] != "ok") {
-        error = "integrity check: " + (check.empty() ? std::string("no answer") : check[0]);
-        return false;
-    }
-
     std::vector<std::string> tables;
-    if (!Column(db_, "SELECT name FROM sqlite_master WHERE type='table'", tables, error)) return false;
-    bool hasPrefs = false;
+    if (int rc = Column(db, "SELECT name FROM sqlite_master WHERE type='table'", tables, error); rc != SQLITE_OK)
+        return Classify(rc);
+    hasPrefs = false;
     for (auto& t : tables) hasPrefs = hasPrefs || t == "prefs";
     if (!hasPrefs && !tables.empty()) {
         error = "not a settings store (no table prefs)";
-        return false;
+        return Failure::Damaged;
     }
     if (hasPrefs) {
         std::vector<std::string> cols;
-        if (!Column(db_, "SELECT name || ':' || pk FROM pragma_table_info('prefs')", cols, error)) return false;
+        if (int rc = Column(db, "SELECT name || ':' || pk FROM pragma_table_info('prefs')", cols, error);
+            rc != SQLITE_OK)
+            return Classify(rc);
         if (cols != std::vector<std::string>{"key:1", "kind:0", "value:0"}) {
             error = "unexpected columns in table prefs";
-            return false;
+            return Failure::Damaged;
         }
     }
+    return Failure::None;
+}
 
-    // WAL with synchronous=NORMAL: a commit has been written to the WAL file
-    // by the time it returns, so a killed process keeps every completed save,
-    // and the WAL's checksums mean a torn write is never read back. Only a
-    // power cut may roll back the last few saves (never corrupt the file);
-    // FULL would close that gap with an fsync per save, which costs
-    // milliseconds on phone storage for every coin change.
-    std::vector<std::string> mode;
-    if (!Column(db_, "PRAGMA journal_mode=WAL", mode, error)) return false;
-    if (mode.empty() || mode[0] != "wal")
-        Log::Line("Store: " + path + " cannot use a write-ahead log here; using journal mode " +
-                  (mode.empty() ? std::string("?") : mode[0]));
-    if (!Exec(db_, "PRAGMA synchronous=NORMAL", error)) return false;
-
-    if (!hasPrefs && !Exec(db_, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)", error))
-        return false;
-
+Store::Failure Store::LoadValues(sqlite3* db, std::string& error) {
     sqlite3_stmt* load = nullptr;
-    if (!Prepare(db_, "SELECT key, kind, value FROM prefs", load, error)) return false;
+    if (int rc = Prepare(db, "SELECT key, kind, value FROM prefs", load, error); rc != SQLITE_OK)
+        return Classify(rc);
+    int rc;
     while ((rc = sqlite3_step(load)) == SQLITE_ROW) {
         auto* k = sqlite3_column_text(load, 0);
         std::string key(k ? reinterpret_cast<const char*>(k) : "", size_t(sqlite3_column_bytes(load, 0)));
@@ -216,21 +301,96 @@ bool Store::OpenDb(const std::string& path, std::string& error) {
             values_[key] = std::string(t ? t : "", size_t(sqlite3_column_bytes(load, 2)));
             continue;
         }
-        Log::Line("Store: " + path + ": the value of \"" + key + "\" is unreadable; it reads as missing");
+        Log::Line("Store: " + path_ + ": the value of \"" + key + "\" is unreadable; it reads as missing");
     }
     sqlite3_finalize(load);
     if (rc != SQLITE_DONE) {
-        error = ErrorOf(db_, rc);
-        return false;
+        error = ErrorOf(db, rc);
+        return Classify(rc);
     }
+    return Failure::None;
+}
 
-    return Prepare(db_, "BEGIN IMMEDIATE", begin_, error) && Prepare(db_, "COMMIT", commit_, error) &&
-           Prepare(db_, "ROLLBACK", rollback_, error) &&
-           Prepare(db_,
-                   "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-                   "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-                   upsert_, error) &&
-           Prepare(db_, "DELETE FROM prefs WHERE key = ?1", erase_, error);
+Store::Failure Store::OpenDb(const std::string& path, bool load, int busyMs, std::string& error) {
+    // Checks only read the file: one that fails them is moved aside as it was.
+    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        error = ErrorOf(db_, rc);
+        return Classify(rc);
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        error = "the file is read-only";
+        return Failure::Passing;
+    }
+    sqlite3_busy_timeout(db_, busyMs);
+
+    bool hasPrefs = false;
+    if (Failure f = Check(db_, load, hasPrefs, error); f != Failure::None) return f;
+
+    // WAL with synchronous=NORMAL: a commit has been written to the WAL file
+    // by the time it returns, so a killed process keeps every completed save,
+    // and the WAL's checksums mean a torn write is never read back. Only a
+    // power cut may roll back the last few saves (never corrupt the file);
+    // FULL would close that gap with an fsync per save, which costs
+    // milliseconds on phone storage for every coin change.
+    std::vector<std::string> mode;
+    if ((rc = Column(db_, "PRAGMA journal_mode=WAL", mode, error)) != SQLITE_OK) return Failure::Passing;
+    if (mode.empty() || mode[0] != "wal")
+        Log::Line("Store: " + path + " cannot use a write-ahead log here; using journal mode " +
+                  (mode.empty() ? std::string("?") : mode[0]));
+    if (Exec(db_, "PRAGMA synchronous=NORMAL", error) != SQLITE_OK) return Failure::Passing;
+
+    if (!hasPrefs &&
+        Exec(db_, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)", error) != SQLITE_OK)
+        return Failure::Passing;
+
+    if (load)
+        if (Failure f = LoadValues(db_, error); f != Failure::None) return f;
+
+    bool prepared = Prepare(db_, "BEGIN IMMEDIATE", begin_, error) == SQLITE_OK &&
+                    Prepare(db_, "COMMIT", commit_, error) == SQLITE_OK &&
+                    Prepare(db_, "ROLLBACK", rollback_, error) == SQLITE_OK &&
+                    Prepare(db_,
+                            "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                            "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                            upsert_, error) == SQLITE_OK &&
+                    Prepare(db_, "DELETE FROM prefs WHERE key = ?1", erase_, error) == SQLITE_OK;
+    if (!prepared) return Failure::Passing;
+    sqlite3_busy_timeout(db_, kSaveLockWaitMs);
+    return Failure::None;
+}
+
+// Reads the values of a file that cannot be written now. Without write
+// access to its folder SQLite cannot make the shared-memory file a
+// write-ahead log needs; the last try then reads the main file as it stands,
+// without locks, so it proves nothing bad and is never tried while another
+// process holds the file.
+Store::Failure Store::ReadOnly(const std::string& path, std::string& error) {
+    for (bool asItStands : {false, true}) {
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2(Uri(path, asItStands ? "?immutable=1" : "?mode=ro").c_str(), &db,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        Failure result = Failure::Passing;
+        bool hasPrefs = false;
+        values_.clear();
+        lastCode_ = rc;
+        if (rc == SQLITE_OK) {
+            sqlite3_extended_result_codes(db, 1);
+            result = Check(db, true, hasPrefs, error);
+            if (result == Failure::None && hasPrefs) result = LoadValues(db, error);
+        } else {
+            error = ErrorOf(db, rc);
+            result = Classify(rc);
+        }
+        sqlite3_close(db);
+        if (result == Failure::None) return result;
+        values_.clear();
+        if (asItStands) return Failure::Passing;
+        if (result == Failure::Damaged) return result;
+        if ((lastCode_ & 0xff) == SQLITE_BUSY || (lastCode_ & 0xff) == SQLITE_LOCKED) return result;
+    }
+    return Failure::Passing;
 }
 
 void Store::CloseDb() {
@@ -247,7 +407,8 @@ void Store::Close() {
     values_.clear();
     dirty_.clear();
     path_.clear();
-    warnedNoFile_ = false;
+    access_ = Access::Open;
+    failing_ = false;
 }
 
 int Store::GetInt(std::string_view key, int fallback) const {
@@ -306,16 +467,33 @@ void Store::DeleteAll() {
     values_.clear();
 }
 
+void Store::SaveFailed(const std::string& why) {
+    if (!failing_)
+        Log::Line("Store: saving " + path_ + " failed: " + why +
+                  "; the changes stay in memory and are written by the next save that succeeds");
+    failing_ = true;
+    // While the file keeps failing, later saves do not hold the frame.
+    if (db_) sqlite3_busy_timeout(db_, 0);
+}
+
 bool Store::Save() {
     if (dirty_.empty()) return true;
-    if (!db_) {
-        if (path_.empty()) {  // an in-memory store has nothing to write
-            dirty_.clear();
-            return true;
-        }
-        if (!warnedNoFile_) Log::Line("Store: cannot save, " + path_ + " is not open");
-        warnedNoFile_ = true;
+    if (path_.empty()) {  // an in-memory store has nothing to write
+        dirty_.clear();
+        return true;
+    }
+    if (access_ == Access::Unread) {
+        SaveFailed("its content could not be read, so it is not written over");
         return false;
+    }
+    if (!db_) {
+        std::string error;
+        if (OpenDb(path_, false, 0, error) != Failure::None) {
+            CloseDb();
+            SaveFailed(error);
+            return false;
+        }
+        access_ = Access::Open;
     }
     auto run = [](sqlite3_stmt* s) {
         int rc = sqlite3_step(s);
@@ -350,10 +528,15 @@ bool Store::Save() {
     if (rc != SQLITE_OK) {
         std::string error = ErrorOf(db_, rc);
         if (!sqlite3_get_autocommit(db_)) run(rollback_);
-        Log::Line("Store: saving " + path_ + " failed: " + error + "; the changes stay in memory for the next save");
+        SaveFailed(error);
         return false;
     }
     dirty_.clear();
+    if (failing_) {
+        failing_ = false;
+        sqlite3_busy_timeout(db_, kSaveLockWaitMs);
+        Log::Line("Store: " + path_ + " is written again; the changes kept in memory are saved");
+    }
     return true;
 }
 

@@ -13,7 +13,11 @@ struct sqlite3_stmt;
 // Persistent key/value store (ints, floats, texts) on SQLite in WAL mode.
 // Writes go to memory; Save writes every changed key in one transaction, so
 // a process killed at any moment keeps everything up to its last completed
-// save. An unreadable store file is moved aside under a dated name.
+// save. A file whose content is proven bad (not a settings store, or damaged)
+// is moved aside under a dated name. A file that is fine but cannot be used
+// right now (locked, read-only, disk full, I/O error) is never touched: its
+// values are read where they can be, and changes stay in memory until a
+// later save can write them.
 class Store {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -24,8 +28,12 @@ public:
     Store();
     ~Store();
     // Opens (or creates) the store at path. Never fails: a broken file is
-    // moved aside and logged, and a fresh store is started.
+    // moved aside and logged, and a fresh store is started. A lock held by
+    // another process is waited for up to lockWaitMs.
     void Open(const std::string& path);
+    void SetLockWait(int ms) { lockWaitMs_ = ms; }
+    // False while changes cannot reach the file (they are kept in memory).
+    bool writable() const { return db_ != nullptr; }
     void Close();
     const std::string& path() const { return path_; }
 
@@ -44,10 +52,25 @@ public:
     static std::string Format(const Value& v);
 
 private:
+    // Why the file could not be used: its content is proven bad, or it
+    // cannot be used right now.
+    enum class Failure { None, Damaged, Passing };
+    // How far the file can be trusted and written.
+    enum class Access {
+        Open,     // read and writable
+        Pending,  // values known; changes wait in memory for the file
+        Unread,   // content unknown: the file is never written
+    };
     void MarkDirty(std::string_view key);
-    bool OpenDb(const std::string& path, std::string& error);
+    Failure OpenDb(const std::string& path, bool load, int busyMs, std::string& error);
+    Failure ReadOnly(const std::string& path, std::string& error);
+    Failure Check(sqlite3* db, bool integrity, bool& hasPrefs, std::string& error);
+    Failure LoadValues(sqlite3* db, std::string& error);
+    Failure Classify(int rc);  // remembers rc in lastCode_
     void CloseDb();
-    void MoveAside(const std::string& path, const std::string& reason);
+    bool MoveAside(const std::string& path, const std::string& reason);
+    void StartFresh(const std::string& path);
+    void SaveFailed(const std::string& why);
     std::map<std::string, Value, std::less<>> values_;
     std::map<std::string, bool, std::less<>> dirty_;  // key -> deleted
     sqlite3* db_ = nullptr;
@@ -58,5 +81,8 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;
     std::string path_;
-    bool warnedNoFile_ = false;
+    Access access_ = Access::Open;
+    int lockWaitMs_ = 3000;
+    int lastCode_ = 0;
+    bool failing_ = false;  // the last save failed; logged once until one succeeds
 };

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Log.hpp"
@@ -284,6 +288,260 @@ TEST_F(StoreFile, FailedSaveIsReportedAndRetried) {
     Store again;
     again.Open(path);
     EXPECT_EQ(again.GetInt("coins"), 2);
+}
+
+// A file that is fine but cannot be used right now keeps every byte and is
+// never reported as unreadable.
+class SickMachine : public StoreFile {
+protected:
+    void SetUp() override {
+        StoreFile::SetUp();
+        Store s;
+        s.Open(path);
+        s.SetInt("coins", 123);
+        s.SetString("AllLevels", "3!2!1");
+        ASSERT_TRUE(s.Save());
+    }
+    void ExpectUntouched(const std::string& before) {
+        EXPECT_TRUE(ReadBytes(path) == before) << "the store file was changed";
+        EXPECT_TRUE(FilesWith("corrupt").empty());
+    }
+    static bool NoneSay(const std::vector<std::string>& lines, const std::string& part) {
+        for (auto& l : lines)
+            if (l.find(part) != std::string::npos) return false;
+        return true;
+    }
+    static int Count(const std::vector<std::string>& lines, const std::string& part) {
+        int n = 0;
+        for (auto& l : lines) n += l.find(part) != std::string::npos;
+        return n;
+    }
+    void ExpectProgressKept() {
+        Store again;
+        again.Open(path);
+        EXPECT_EQ(again.GetInt("coins"), 123);
+        EXPECT_EQ(again.GetString("AllLevels"), "3!2!1");
+    }
+};
+
+// Another process holds the file in exclusive mode for longer than the wait.
+struct Locker {
+    explicit Locker(const std::string& path) {
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = value", nullptr,
+                     nullptr, nullptr);
+    }
+    void Release() {
+        if (db) sqlite3_close(db);  // rolls back and drops the lock
+        db = nullptr;
+    }
+    ~Locker() { Release(); }
+    sqlite3* db = nullptr;
+};
+
+TEST_F(SickMachine, LockHeldPastTheWaitLeavesTheFileAndItsProgress) {
+    const std::string before = ReadBytes(path);
+    Locker other(path);
+    {
+        sqlite3* probe = nullptr;
+        sqlite3_open(path.c_str(), &probe);
+        ASSERT_EQ(sqlite3_exec(probe, "SELECT * FROM prefs", nullptr, nullptr, nullptr), SQLITE_BUSY)
+            << "the lock does not hold";
+        sqlite3_close(probe);
+    }
+    Log::TakeRecent();
+    Store s;
+    s.SetLockWait(100);
+    s.Open(path);
+    auto lines = Log::TakeRecent();
+    EXPECT_EQ(Count(lines, "cannot be read now"), 1);
+    EXPECT_TRUE(NoneSay(lines, "unreadable"));
+    EXPECT_FALSE(s.HasKey("coins"));
+    // What this session does is never written over progress it could not read.
+    s.SetInt("coins", 0);
+    EXPECT_FALSE(s.Save());
+    EXPECT_FALSE(s.Save());
+    EXPECT_EQ(Count(Log::TakeRecent(), "saving " + path + " failed"), 1);
+    other.Release();
+    EXPECT_FALSE(s.Save());
+    s.Close();
+    ExpectUntouched(before);
+    ExpectProgressKept();
+}
+
+TEST_F(SickMachine, LockReleasedWithinTheWaitIsWaitedFor) {
+    Locker other(path);
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        other.Release();
+    });
+    Store s;
+    s.SetLockWait(30000);
+    s.Open(path);
+    release.join();
+    EXPECT_EQ(s.GetInt("coins"), 123);
+    EXPECT_TRUE(s.writable());
+    EXPECT_TRUE(FilesWith("corrupt").empty());
+}
+
+// Runs body in a child process and returns its exit code (or -signal).
+int InChild(const std::function<int()>& body) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        alarm(30);  // a child that blocks fails instead of hanging the run
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+// Writes past a file-size limit fail as on a full disk: the limit is set in a
+// child process with the signal ignored, then lifted as if space returned.
+void LimitFileSize(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lim{};
+    getrlimit(RLIMIT_FSIZE, &lim);
+    lim.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lim);
+}
+void LiftFileSizeLimit() {
+    rlimit lim{};
+    getrlimit(RLIMIT_FSIZE, &lim);
+    lim.rlim_cur = lim.rlim_max;
+    setrlimit(RLIMIT_FSIZE, &lim);
+}
+
+TEST_F(SickMachine, FullDiskKeepsChangesInMemoryUntilSpaceReturns) {
+    int code = InChild([&] {
+        Log::SetEcho(false);
+        Store s;
+        s.Open(path);
+        if (s.GetInt("coins") != 123) return 10;
+        LimitFileSize(1);
+        Log::TakeRecent();
+        for (int i = 0; i < 3; ++i) {
+            s.SetInt("coins", 200 + i);
+            s.SetString("AllLevels", std::string(5000, char('a' + i)));
+            if (s.Save()) return 11;
+        }
+        auto lines = Log::TakeRecent();
+        if (Count(lines, "saving " + path + " failed") != 1) return 12;
+        if (!NoneSay(lines, "unreadable")) return 13;
+        if (s.GetInt("coins") != 202) return 14;
+        LiftFileSizeLimit();
+        if (!s.Save()) return 15;
+        if (Count(Log::TakeRecent(), "written again") != 1) return 16;
+        return 0;
+    });
+    ASSERT_EQ(code, 0);
+    EXPECT_TRUE(FilesWith("corrupt").empty());
+    Store again;
+    again.Open(path);
+    EXPECT_EQ(again.GetInt("coins"), 202);
+    EXPECT_EQ(again.GetString("AllLevels"), std::string(5000, 'c'));
+}
+
+TEST_F(SickMachine, FullDiskAtStartReadsTheProgressAndWritesItLater) {
+    const std::string before = ReadBytes(path);
+    int code = InChild([&] {
+        Log::SetEcho(false);
+        LimitFileSize(1);
+        Log::TakeRecent();
+        Store s;
+        s.Open(path);
+        auto lines = Log::TakeRecent();
+        if (!NoneSay(lines, "unreadable")) return 10;
+        if (s.GetInt("coins") != 123 || s.GetString("AllLevels") != "3!2!1") return 11;
+        s.SetInt("coins", 130);
+        if (s.Save()) return 12;
+        if (ReadBytes(path) != before) return 13;
+        LiftFileSizeLimit();
+        if (!s.Save()) return 14;
+        return 0;
+    });
+    ASSERT_EQ(code, 0);
+    EXPECT_TRUE(FilesWith("corrupt").empty());
+    Store again;
+    again.Open(path);
+    EXPECT_EQ(again.GetInt("coins"), 130);
+    EXPECT_EQ(again.GetString("AllLevels"), "3!2!1");
+}
+
+// A read-only file, or one in a read-only folder: root writes anyway, so a
+// root run switches the child to an ordinary user that owns the files.
+struct ReadOnlyCase {
+    const char* name;
+    bool folder;
+};
+class ReadOnlyStore : public SickMachine, public ::testing::WithParamInterface<ReadOnlyCase> {};
+
+TEST_P(ReadOnlyStore, IsReadAndWrittenOnceItIsWritableAgain) {
+    const bool folder = GetParam().folder;
+    const uid_t user = getuid() == 0 ? 65534 : getuid();
+    const gid_t group = getuid() == 0 ? 65534 : getgid();
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(dir)) chown(e.path().c_str(), user, group);
+    ASSERT_EQ(chown(dir.c_str(), user, group), 0);
+    const std::string before = ReadBytes(path);
+    int code = InChild([&] {
+        if (getuid() == 0 && (setgid(group) != 0 || setuid(user) != 0)) return 77;
+        Log::SetEcho(false);
+        chmod(path.c_str(), 0444);
+        if (folder) chmod(dir.c_str(), 0555);
+        if (access(path.c_str(), W_OK) == 0) return 77;  // this machine cannot show it
+        Log::TakeRecent();
+        Store s;
+        s.Open(path);
+        auto lines = Log::TakeRecent();
+        if (Count(lines, "cannot be written now") != 1 || !NoneSay(lines, "unreadable")) return 10;
+        if (s.GetInt("coins") != 123 || s.GetString("AllLevels") != "3!2!1") return 11;
+        s.SetInt("coins", 140);
+        if (s.Save()) return 12;
+        if (ReadBytes(path) != before) return 13;
+        // Reading made its journal files beside it, read-only like the file.
+        chmod(dir.c_str(), 0755);
+        for (const char* suffix : {"", "-wal", "-shm"}) chmod((path + suffix).c_str(), 0644);
+        if (!s.Save()) return 14;
+        return 0;
+    });
+    if (code == 77) GTEST_SKIP() << "read-only files cannot be shown on this machine";
+    ASSERT_EQ(code, 0);
+    EXPECT_TRUE(FilesWith("corrupt").empty());
+    Store again;
+    again.Open(path);
+    EXPECT_EQ(again.GetInt("coins"), 140);
+    EXPECT_EQ(again.GetString("AllLevels"), "3!2!1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ReadOnlyStore,
+                         ::testing::Values(ReadOnlyCase{"File", false}, ReadOnlyCase{"Folder", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Something that is not a file at all in the store's place: opened without
+// blocking, moved aside, and a fresh store started.
+TEST_F(StoreFile, NamedPipeOrFolderInPlaceIsSetAsideWithoutBlocking) {
+    for (bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "named pipe" : "folder");
+        fs::remove_all(path);
+        for (auto& f : FilesWith("corrupt")) fs::remove_all(fs::path(dir) / f);
+        if (pipe) ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        else fs::create_directory(path);
+        int code = InChild([&] {
+            Log::SetEcho(false);
+            Store s;
+            s.Open(path);
+            if (!Logged("not a regular file")) return 10;
+            s.SetInt("coins", 5);
+            return s.Save() ? 0 : 11;
+        });
+        ASSERT_EQ(code, 0) << "the store blocked or failed (a negative code is the signal that stopped it)";
+        ASSERT_EQ(FilesWith("corrupt").size(), 1u);
+        EXPECT_EQ(fs::is_fifo(fs::path(dir) / FilesWith("corrupt")[0]), pipe);
+        Store again;
+        again.Open(path);
+        EXPECT_EQ(again.GetInt("coins"), 5);
+    }
 }
 
 TEST(Store, CurrentFallsBackToAProcessWideMemoryStore) {
