@@ -3,6 +3,7 @@
 #include "clocks/ClockFill.hpp"
 #include "engine/Animator.hpp"
 #include "engine/ClassBinder.hpp"
+#include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Image.hpp"
 #include "engine/Log.hpp"
@@ -114,6 +115,9 @@ Routine CustomerTimer::TimerDecrease() {
             SoundManager::Do(&SoundManager::Stop_CustomerMad);
             SoundManager::Do(&SoundManager::Play_CustomerMadDeparting);
             if (auto* figure = Character()) figure->Play("CharacterMadDeparting");
+            // The order left with the customer: nothing can be served until the next one.
+            if (auto* kitchen = Get<LevelGenerator>(Engine::Current().FindObject("LevelGenerator")))
+                kitchen->DisableInteraction();
             ResetCustomerTimer();
             Invoke("GenerateNewOrder", kNextOrderDelay);
             co_return;

@@ -111,6 +111,11 @@ Routine LevelTimer::TimerDecrease() {
     }
 }
 
+bool LevelTimer::ShiftTimeUp() {
+    auto* clock = Get<LevelTimer>(Engine::Current().FindObject("LevelTimer"));
+    return clock && clock->timeUp();
+}
+
 void LevelTimer::SetTimerText() {
     int t = int(counterTime);
     minutes = t / 60;
@@ -126,6 +131,13 @@ void LevelTimer::SetTimerText() {
     timeUp_ = true;
     TimeUpDisableInteraction();
     LevelGenerator::gameActive = false;
+    // The customer at the counter waits no more: a patience tick after 00:00
+    // would send them away and call for a next order under the result screen.
+    if (auto* patience = Get<CustomerTimer>(Engine::Current().FindObject("CustomerTimerBar"))) {
+        patience->StopCustomerTimer();
+        patience->CancelInvoke("StartCustomerTimer");
+        patience->CancelInvoke("GenerateNewOrder");
+    }
     SoundManager::Do(&SoundManager::Stop_TimeCountDown);
     LevelGenerator::hintsPowerActive = false;
     LevelGenerator::tipsMasterPowerActive = false;
@@ -159,6 +171,9 @@ void LevelTimer::DisableKitchenButtons() {
         for (int i = 0; i < LevelGenerator::kSideFoodCount; ++i) SetTappable(ChildOf(ChildOf(sides, i), 0), false);
     SetTappable(Find("AddTimeImage"), false);
     SetTappable(Find("StopTimeImage"), false);
+    // A tip still on the counter at 00:00 is no longer collected.
+    if (auto* tips = Engine::Current().FindObject(kTipsPath))
+        for (auto& tip : tips->children()) SetTappable(tip.get(), false);
 }
 
 void LevelTimer::TimeUpDisableInteraction() { DisableKitchenButtons(); }
@@ -242,17 +257,22 @@ void LevelTimer::SetGameActive() {
     if (!LevelGenerator::gameStarted) return;
     // Once the time is up the shift stays over, whatever button is pressed.
     if (timeUp_) return;
-    LevelGenerator::gameActive = true;
+    // Resuming only lifts the pause while something else holds the shift:
+    // the start routine that has not set it running yet, or the tips
+    // tutorial that waits to be continued.
+    auto* kitchen = Get<LevelGenerator>(Engine::Current().FindObject("LevelGenerator"));
+    const bool held = (kitchen && !kitchen->shiftRunning()) || LevelGenerator::tipsTutorialHolding;
+    if (!held) LevelGenerator::gameActive = true;
     if (!GlobalVariables::IsChampionship()) {
         UnpauseTips();
         Debug(std::string("isMadCustomer ") + FlagText(LevelGenerator::isMadCustomer));
         if (LevelGenerator::isMadCustomer) Invoke("ActivateParticlesForCharacter", kParticlesDelay);
         isPause = false;
-        if (auto* clock = ClockAnimator()) clock->SetSpeed(1);
+        if (auto* clock = ClockAnimator(); clock && !LevelGenerator::tipsTutorialHolding) clock->SetSpeed(1);
         SoundManager::Do(&SoundManager::Resume_TimeCountDown);
-        if (!timeFrezzeActive) StartCountdownOnce();
+        if (!held && !timeFrezzeActive) StartCountdownOnce();
     }
-    if (GlobalVariables::IsCareer())
+    if (!held && GlobalVariables::IsCareer())
         if (auto* patience = FindComponent<CustomerTimer>("CustomerTimerBar")) patience->ContinueCustomerTimer();
 }
 

@@ -55,11 +55,15 @@ public:
     static std::string FormatClock(int t);
     // Stars of a won shift, by the goal's 10 % and 30 % margins (integer division).
     static int StarsFor(int score, int goal);
-    // The 14 ingredient buttons, the 4 side-dish buttons and both power-up
-    // buttons become untappable (also an animation hook's job).
+    // The 14 ingredient buttons, the 4 side-dish buttons, both power-up
+    // buttons and the tips on the counter become untappable (also an
+    // animation hook's job).
     static void DisableKitchenButtons();
     // The time has run out in this shift: resuming no longer restarts it.
     bool timeUp() const { return timeUp_; }
+    // Whether the loaded kitchen's clock has run out; false (and quiet) when
+    // the scene has no clock. From then on the shift's result is final.
+    static bool ShiftTimeUp();
 
 private:
     void Recolour();

@@ -23,6 +23,7 @@ int LevelGenerator::numberOfTips = 0;
 bool LevelGenerator::isMadCustomer = false;
 bool LevelGenerator::tutorial = false;
 bool LevelGenerator::tipsTutorial = true;
+bool LevelGenerator::tipsTutorialHolding = false;
 
 BURGER_COMPONENT(LevelGenerator) {
     b.Shared("gameActive", &LevelGenerator::gameActive);
@@ -42,6 +43,7 @@ BURGER_COMPONENT(LevelGenerator) {
     b.Shared("isMadCustomer", &LevelGenerator::isMadCustomer);
     b.Shared("tutorial", &LevelGenerator::tutorial);
     b.Shared("tipsTutorial", &LevelGenerator::tipsTutorial);
+    b.Shared("tipsTutorialHolding", &LevelGenerator::tipsTutorialHolding);
 
     b.Field("maxNumberOfCharachters", &LevelGenerator::maxNumberOfCharachters);
     b.Field("maxNumberOfIngredientsPerOrder", &LevelGenerator::maxNumberOfIngredientsPerOrder);

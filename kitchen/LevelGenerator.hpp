@@ -50,6 +50,8 @@ public:
     static bool isMadCustomer;
     static bool tutorial;
     static bool tipsTutorial;
+    // The tips tutorial holds the shift (clock and patience) until it is continued.
+    static bool tipsTutorialHolding;
 
     // The shift controller of the loaded scene ("LevelGenerator"), or null (logged).
     static LevelGenerator* InScene();
@@ -182,6 +184,9 @@ public:
     // Whether a shift has been started in this scene (one clock, one order
     // stream and one patience countdown per shift).
     bool shiftStarted() const { return shiftStarted_; }
+    // Whether the start routine has set the shift running (the clock and the
+    // first patience started); a pause before that holds the start.
+    bool shiftRunning() const { return shiftRunning_; }
 
     // Hint arrows: child 0 of the button (child 0) of slot id-1.
     void ShowIngredientHint(int id, bool show);
@@ -204,6 +209,7 @@ private:
     int& LookLast(int type);
 
     bool shiftStarted_ = false;
+    bool shiftRunning_ = false;
     bool leaving_ = false;
     // The tip lying in each slot, so that a new tip never covers another.
     std::array<ObjectRef, tipSlotCount> tipInSlot_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/CharacterChanger.hpp"
+#include "clocks/LevelTimer.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/Random.hpp"
@@ -23,6 +24,12 @@ constexpr int kFewestUnlockedIngredients = 4;
 }  // namespace
 
 void LevelGenerator::GenerateNewOrder() {
+    if (LevelTimer::ShiftTimeUp()) {
+        // A next order still due from the last second (a serve, a customer
+        // leaving) would make the kitchen tappable under the result screen.
+        Debug("LevelGenerator: no new order after the time was up");
+        return;
+    }
     EnableInteraction();
     PlayState(Find("Plate"), "IgredientDeparting");
 

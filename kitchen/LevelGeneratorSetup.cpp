@@ -108,6 +108,7 @@ void LevelGenerator::ApplyWorldPictures(const std::vector<Sprite>& world) {
 }
 
 void LevelGenerator::Awake() {
+    tipsTutorialHolding = false;
     tipsEarningsFinal = 0;
     mealEarningFinal = 0;
     gameStarted = false;
@@ -335,9 +336,16 @@ Routine LevelGenerator::StartGameCoorutine() {
     if (HasOrders()) GenerateNewOrder();
 
     co_await Seconds(kStartDelay);
+    // Paused before the shift was running (the back key, the app sent to the
+    // background): the shift starts only once the player resumes.
+    if (HasOrders()) co_await Until([] {
+        auto* clock = Get<LevelTimer>(Engine::Current().FindObject("LevelTimer"));
+        return !clock || !clock->isPause;
+    });
 
     if (HasOrders()) PlayState(Find("ClockHolder"), "ClockIdle");
     gameActive = true;
+    shiftRunning_ = true;
     Invoke("FoodDeliveryStart", kTrayArrivalDelay);
 
     if (GlobalVariables::IsCareer()) {

@@ -35,6 +35,11 @@ int LevelGenerator::PilesForTip(int amount) {
 }
 
 void LevelGenerator::AddPointsToScore(int amount) {
+    if (LevelTimer::ShiftTimeUp()) {
+        // The result screen, the score and the star ledger all read the score at 00:00.
+        Debug("LevelGenerator: " + std::to_string(amount) + " points after the time was up, not paid");
+        return;
+    }
     const int mode = GlobalVariables::GameplayMode;
     const int goal = mode == GameMode::Career ? CurrentGoal() : 0;
     if (mode == GameMode::Career && score < goal && score + amount >= goal) PlayState(Find("GoalHolder"), "GoalReach");
@@ -91,6 +96,7 @@ void LevelGenerator::CreateTip() {
 
     if (!tipsTutorial) {
         gameActive = false;
+        tipsTutorialHolding = true;
         if (auto* clock = FindComponent<LevelTimer>("LevelTimer")) clock->StopTimerDecrease();
         SetAnimSpeed(Find("ClockHolder"), 0);
         PlayState(Find("TipsTutorialHolder"), "TipsTutorialArriving");

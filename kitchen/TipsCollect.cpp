@@ -34,6 +34,7 @@ void TipsCollect::Collect() {
 void TipsCollect::ContinueTutorial() {
     if (LevelGenerator::tipsTutorial) return;
     LevelGenerator::gameActive = true;
+    LevelGenerator::tipsTutorialHolding = false;
     if (GameObject* arrow = Engine::Current().FindObject("ArrowTips")) Destroy(arrow);
 
     const int mode = GlobalVariables::GameplayMode;

@@ -234,10 +234,7 @@ void MenuManager::BackKeyGamePlay() {
     if (mode == GameMode::Career || mode == GameMode::TimeAttack) {
         switch (popupType) {
             case PopupType::ShiftRunning:
-                lock(1.5f);
-                ShowPopUpMenu(Panel("PopUps/PopUpPause"));
-                if (auto* t = levelTimer()) t->PauseGame();
-                popupType = PopupType::Paused;
+                PauseShift();
                 break;
             case PopupType::Paused:
                 lock(1.5f);
@@ -282,6 +279,23 @@ void MenuManager::BackKeyGamePlay() {
             default: break;
         }
     }
+}
+
+void MenuManager::PauseShift() {
+    StartCoroutine(ChangeEscapeBool(1.5f), "ChangeEscapeBool");
+    ShowPopUpMenu(Panel("PopUps/PopUpPause"));
+    if (auto* t = FindComponent<LevelTimer>("LevelTimer")) t->PauseGame();
+    popupType = PopupType::Paused;
+}
+
+void MenuManager::OnApplicationPause(bool paused) {
+    if (!paused || Engine::Current().sceneName() != "GamePlay") return;
+    // Only a shift in play with nothing in front of the kitchen: the goal
+    // pop-up, a pause screen or a result screen already hold it.
+    if (GlobalVariables::IsChampionship() || popupType != PopupType::ShiftRunning) return;
+    auto* kitchen = Get<LevelGenerator>(Engine::Current().FindObject("LevelGenerator"));
+    if (!kitchen || !kitchen->shiftStarted() || LevelTimer::ShiftTimeUp()) return;
+    PauseShift();
 }
 
 // Sound wrappers -------------------------------------------------------------

@@ -31,6 +31,9 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // The app leaving the foreground holds a running career or time-attack
+    // shift on its pause screen, as the back key would.
+    void OnApplicationPause(bool paused) override;
 
     // Menu stack and pop-ups.
     void ShowMenu(GameObject* menu);
@@ -98,5 +101,7 @@ public:
 private:
     void BackKeyMainScene();
     void BackKeyGamePlay();
+    // Opens the pause pop-up over the kitchen and pauses the shift.
+    void PauseShift();
     void StartCoinCounter(int amount, Text* label);
 };
