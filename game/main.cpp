@@ -4,6 +4,7 @@
 #include <string>
 
 #include "channel/DesktopHost.hpp"
+#include "channel/NPrivacyPolicy.hpp"
 #include "channel/RecordingHost.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
@@ -27,10 +28,11 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace {
 void Usage() {
     std::fprintf(stderr,
-                 "usage: burger [--headless | --driver] [--data DIR] [--seed N] [--assets DIR]\n"
+                 "usage: burger [--headless | --driver] [--agreed] [--data DIR] [--seed N] [--assets DIR]\n"
                  "  (no flag)   play in a window\n"
                  "  --headless  no window; scripted driver commands on standard input\n"
                  "  --driver    window, plus the scripted driver on standard input\n"
+                 "  --agreed    start as if the player had agreed to the privacy policy\n"
                  "       burger --gzip IN OUT | --gunzip IN OUT\n"
                  "  compresses (decompresses) the file IN into OUT with gzip\n");
 }
@@ -73,6 +75,7 @@ int main(int argc, char** argv) {
                                   argv[2], argv[3]);
         if (a == "--headless") headless = true;
         else if (a == "--driver") driver = true;
+        else if (a == "--agreed") NPrivacyPolicy::agreedOnCommandLine = true;
         else if (a == "--data") options.dataDir = value("--data");
         else if (a == "--assets") options.assetsDir = value("--assets");
         else if (a == "--seed") options.seed = std::strtoull(value("--seed"), nullptr, 10);

@@ -27,16 +27,16 @@ inline std::filesystem::path FreshDataDir(const std::string& tag) {
     return dir;
 }
 
-// Commands are joined by newlines; extraArgs go to the binary.
-inline DriverRun RunDriver(const std::vector<std::string>& commands, const std::filesystem::path& dataDir,
-                           const std::string& extraArgs = "--seed 7") {
+// Commands are joined by newlines; args go to the binary after --headless --data DIR.
+inline DriverRun RunDriverWith(const std::vector<std::string>& commands, const std::filesystem::path& dataDir,
+                               const std::string& args) {
     auto script = dataDir / "script.txt";
     auto errors = dataDir / "stderr.txt";
     {
         std::ofstream out(script);
         for (auto& c : commands) out << c << "\n";
     }
-    std::string cmd = std::string("'") + BURGER_BINARY + "' --headless --data '" + dataDir.string() + "' " + extraArgs +
+    std::string cmd = std::string("'") + BURGER_BINARY + "' --headless --data '" + dataDir.string() + "' " + args +
                       " < '" + script.string() + "' 2> '" + errors.string() + "'";
     DriverRun run;
     FILE* p = ::popen(cmd.c_str(), "r");
@@ -58,4 +58,10 @@ inline DriverRun RunDriver(const std::vector<std::string>& commands, const std::
     ss << err.rdbuf();
     run.stderrText = ss.str();
     return run;
+}
+
+// As a player who has agreed to the privacy policy (every test not about consent).
+inline DriverRun RunDriver(const std::vector<std::string>& commands, const std::filesystem::path& dataDir,
+                           const std::string& extraArgs = "--seed 7") {
+    return RunDriverWith(commands, dataDir, "--agreed " + extraArgs);
 }

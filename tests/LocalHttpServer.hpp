@@ -23,6 +23,8 @@ public:
         std::string body;
         bool silent = false;
         std::string headers;  // extra header lines, each ending in \r\n
+        Route(int status = 200, std::string body = {}, bool silent = false, std::string headers = {})
+            : status(status), body(std::move(body)), silent(silent), headers(std::move(headers)) {}
     };
 
     LocalHttpServer() {

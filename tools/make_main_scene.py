@@ -170,6 +170,7 @@ button(4, "ButtonShop", "ui/button_shop", "anchor=1,0 pivot=1,0 pos=-60,60 size=
 button(4, "ButtonSettings", "ui/button_settings", "anchor=0,0 pivot=0,0 pos=60,60 size=200,200",
        [f"{MM} PlayButtonSound", f"{MM} ShowPopUpMenu Canvas/PopUps/PopUpSettings", f"{MM} ChangePopUpType 4"],
        label="设置", label_size=40)
+w(4, "include parts/ChannelMenu")
 
 # World chooser
 panel(2, "WorldChooserMenu")
@@ -436,6 +437,9 @@ w(3, "object AnimationHolder")
 w(4, "rect stretch")
 image(4, "BG", "ui/loading_bg", "stretch")
 text(4, "LoadingText", "加载中...", "anchor=0.5,0.5 size=800,120", size=72, color=WHITE, outline=True)
+
+# The channel's own screens, over everything else.
+w(0, "include parts/ChannelScreens")
 
 with open(OUT, "w", encoding="utf-8") as f:
     f.write("\n".join(L) + "\n")

@@ -115,7 +115,7 @@ TEST(WindowEndToEnd, ClickOnThePlayButtonLeavesTheMainMenu) {
     fs::create_directories(data);
     Game g;
     std::vector<std::string> env{"DISPLAY=" + name, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
-    g.pid = Spawn({BURGER_BINARY, "--driver", "--data", data.string(), "--seed", "7"}, env, &g.in, &g.out);
+    g.pid = Spawn({BURGER_BINARY, "--driver", "--agreed", "--data", data.string(), "--seed", "7"}, env, &g.in, &g.out);
     ASSERT_GT(g.pid, 0);
 
     // Through the start chain to the main menu on the game's own clock.

@@ -29,7 +29,7 @@ public:
             if (FILE* e = std::fopen(errors.c_str(), "w")) ::dup2(::fileno(e), 2);
             ::close(toGame[1]);
             ::close(fromGame[0]);
-            ::execl(BURGER_BINARY, BURGER_BINARY, "--headless", "--data", dir_.c_str(), "--seed", "7", nullptr);
+            ::execl(BURGER_BINARY, BURGER_BINARY, "--headless", "--agreed", "--data", dir_.c_str(), "--seed", "7", nullptr);
             ::_exit(127);
         }
         ::close(toGame[0]);

@@ -32,7 +32,7 @@ public:
             for (auto& c : commands) out << c << "\n";
             out << "quit\n";
         }
-        const std::string cmd = std::string(BURGER_BINARY) + " --headless --data " + (data_ / "game").string() + " < " +
+        const std::string cmd = std::string(BURGER_BINARY) + " --headless --agreed --data " + (data_ / "game").string() + " < " +
                                 script.string() + " 2>/dev/null";
         std::vector<std::string> replies;
         FILE* p = popen(cmd.c_str(), "r");
