@@ -12,6 +12,7 @@
 #include "Offscreen.hpp"
 #include "TestScene.hpp"
 #include "channel/HostActivity.hpp"
+#include "channel/NPrivacyPolicy.hpp"
 #include "channel/RecordingHost.hpp"
 #include "engine/Button.hpp"
 #include "engine/Layout.hpp"
@@ -47,6 +48,7 @@ struct ScreensTest : ::testing::Test {
     void SetUp() override {
         HostActivity::SetCurrent(&host);
         t = std::make_unique<TestEngine>(7);
+        NPrivacyPolicy::agreedOnCommandLine = true;  // the next engine puts it back
         ASSERT_TRUE(t->engine->LoadScene(0)) << t->engine->lastLoadError();
         t->engine->Advance(1);
         off = std::make_unique<Offscreen>(*t->engine);

@@ -128,12 +128,15 @@ TEST(Download, TakeHandsTheResultOverOnce) {
 TEST(Download, RoutineAwaitsTheDownloadAcrossFrames) {
     LocalHttpServer server;
     server.Add("/pic", {200, "picture"});
+    server.Add("/silent", {200, "", true});
     TestEngine t;
-    auto* go = t.Add("object F\n  + Fetcher\n").at(0);
-    auto* f = go->GetComponent<Fetcher>();
+    auto roots = t.Add("object F\n  + Fetcher\nobject Slow\n  + Fetcher\n");
+    auto* f = roots.at(0)->GetComponent<Fetcher>();
+    auto* slow = roots.at(1)->GetComponent<Fetcher>();
+    slow->url = server.Url("/silent");
+    slow->StartCoroutine("Fetch");  // returns at once: a silent server never holds up a frame
     f->url = server.Url("/pic");
     f->StartCoroutine("Fetch");
-    EXPECT_FALSE(f->finished);  // the first frame never waits on the network
     for (int i = 0; i < 2000 && !f->finished; ++i) {
         t.engine->Frames(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -142,4 +145,5 @@ TEST(Download, RoutineAwaitsTheDownloadAcrossFrames) {
     EXPECT_TRUE(f->got.ok);
     EXPECT_EQ(f->got.body, "picture");
     EXPECT_EQ(server.Hits("/pic"), 1);
+    EXPECT_FALSE(slow->finished);
 }
