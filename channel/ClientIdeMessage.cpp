@@ -5,6 +5,7 @@
 #include "channel/ClientIde.hpp"
 #include "channel/ClientIdeSystem.hpp"
 #include "channel/HostActivity.hpp"
+#include "channel/HostJson.hpp"
 #include "channel/NativeAdView.hpp"
 #include "channel/NvkNaviteAdData.hpp"
 #include "engine/ClassBinder.hpp"
@@ -105,7 +106,7 @@ struct KeyReader {
             field = false;
             return true;
         }
-        if (!it->is_boolean()) return Fail(key, "not a boolean: " + it->dump());
+        if (!it->is_boolean()) return Fail(key, "not a boolean: " + HostJson::Describe(*it));
         field = it->get<bool>();
         return true;
     }
@@ -118,9 +119,11 @@ struct KeyReader {
 }  // namespace
 
 bool ClientIdeMessage::ReadChannelInformation(const std::string& text) {
-    json doc = json::parse(text, nullptr, false);
+    std::string why;
+    json doc = HostJson::Parse(text, why);
     if (doc.is_discarded() || !doc.is_object()) {
-        Debug("Channel information is not a JSON object, no channel request answered: " + text);
+        Debug("Channel information is not a JSON object" + (why.empty() ? "" : " (" + why + ")") +
+              ", no channel request answered: " + HostJson::Quote(text));
         return false;
     }
     // Key by key in this order; a bad key stops here and the fields before it
@@ -159,7 +162,8 @@ void ClientIdeMessage::callYSVal(std::string text) {
 }
 
 void ClientIdeMessage::callAbPath(std::string list) {
-    json doc = json::parse(list, nullptr, false);
+    std::string why;
+    json doc = HostJson::Parse(list, why);
     bool ok = !doc.is_discarded() && doc.is_array();
     std::vector<std::string> paths;
     for (size_t i = 0; ok && i < doc.size(); ++i) {
@@ -167,7 +171,8 @@ void ClientIdeMessage::callAbPath(std::string list) {
         else paths.push_back(doc[i].get<std::string>());
     }
     if (!ok) {
-        Debug("Bundle locations are not a JSON array of texts, not answered: " + list);
+        Debug("Bundle locations are not a JSON array of texts" + (why.empty() ? "" : " (" + why + ")") +
+              ", not answered: " + HostJson::Quote(list));
         return;
     }
     if (!ActionAb) return;

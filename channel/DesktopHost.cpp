@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "channel/ClientIde.hpp"
+#include "channel/HostJson.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
@@ -48,9 +49,10 @@ void DesktopHost::DeliverAnswers() {
 
 bool DesktopHost::ParseSettings(const std::string& text, DesktopHostSettings& out, std::string& error) {
     DesktopHostSettings s;
-    json doc = json::parse(text, nullptr, false);
+    std::string why;
+    json doc = HostJson::Parse(text, why);
     if (doc.is_discarded() || !doc.is_object()) {
-        error = "not a JSON object";
+        error = "not a JSON object" + (why.empty() ? "" : " (" + why + ")");
         return false;
     }
     if (auto it = doc.find("channel"); it != doc.end()) {

@@ -3,6 +3,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "channel/HostJson.hpp"
+
 namespace {
 
 using nlohmann::json;
@@ -29,9 +31,10 @@ void Read(const json& o, const char* key, int32_t& out) {
 
 bool ReadNvkNaviteAdData(std::string_view text, NvkNaviteAdData& out, std::string& error) {
     out = {};
-    json doc = json::parse(text.begin(), text.end(), nullptr, false);
+    std::string why;
+    json doc = HostJson::Parse(text, why);
     if (doc.is_discarded() || !doc.is_object()) {
-        error = doc.is_discarded() ? "not JSON" : "not a JSON object";
+        error = doc.is_discarded() ? why : "not a JSON object";
         return false;
     }
     Read(doc, "code", out.code);

@@ -120,6 +120,22 @@ TEST_F(DesktopHostTest, BrokenSettingsFileLogsOneLineAndUsesDefaults) {
     EXPECT_EQ(Log::TakeRecent().size(), 1u);
 }
 
+TEST_F(DesktopHostTest, DeeplyNestedSettingsAreRefusedBeforeTheyAreRead) {
+    // The channel object is kept as text; written out from this deep it would
+    // exhaust the stack.
+    const std::string deep = R"({"channel":{"channelName":"wx","more":)" + std::string(100000, '[') +
+                             std::string(100000, ']') + "}}";
+    DesktopHostSettings s;
+    std::string error;
+    EXPECT_FALSE(DesktopHost::ParseSettings(deep, s, error));
+    EXPECT_EQ(error, "not a JSON object (nested deeper than 32 levels)");
+    // As deep as the limit still reads.
+    const std::string atLimit = R"({"channel":{"channelName":"wx","more":)" + std::string(30, '[') +
+                                std::string(30, ']') + "}}";
+    EXPECT_TRUE(DesktopHost::ParseSettings(atLimit, s, error)) << error;
+    EXPECT_NE(s.channel.find("channelName"), std::string::npos);
+}
+
 TEST_F(DesktopHostTest, SettingsTakeChannelAsObjectOrText) {
     DesktopHostSettings s;
     std::string error;
