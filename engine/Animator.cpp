@@ -1,6 +1,7 @@
 #include "engine/TextUtil.hpp"
 #include "engine/Animator.hpp"
 
+#include <cmath>
 #include <map>
 #include <mutex>
 
@@ -20,8 +21,94 @@ bool KnownProperty(const std::string& p) {
            p == "active";
 }
 
+// Looks for states the machine could enter one after another without end in
+// a single call: a transition taken on entry that leads back round, or a state
+// that plays itself (or a state leading back) from an event at time 0. From a
+// state the first transition whose bool holds is taken, so each path carries
+// the bool values it assumes. Returns the line that closes such a cycle, or 0.
+class CycleSearch {
+public:
+    CycleSearch(const AnimController& c, const std::vector<int>& transitionLines,
+                const std::vector<std::vector<std::pair<std::string, int>>>& playsOnEntry)
+        : c_(c), transitionLines_(transitionLines), playsOnEntry_(playsOnEntry) {}
+
+    int Find(std::vector<std::string>& cycle) {
+        for (size_t s = 0; s < c_.states.size(); ++s) {
+            onPath_.assign(c_.states.size(), false);
+            path_.clear();
+            assumed_.clear();
+            if (int line = Visit(int(s))) {
+                cycle = path_;
+                return line;
+            }
+            if (budget_ <= 0) break;  // too large to see through; the animator bounds it while playing
+        }
+        return 0;
+    }
+
+private:
+    int Index(const std::string& name) const {
+        for (size_t i = 0; i < c_.states.size(); ++i)
+            if (c_.states[i].name == name) return int(i);
+        return -1;
+    }
+    int Follow(int to, int line) {
+        if (to < 0) return 0;
+        if (onPath_[size_t(to)]) {
+            path_.push_back(c_.states[size_t(to)].name);
+            return line;
+        }
+        return Visit(to);
+    }
+    int Visit(int s) {
+        if (--budget_ <= 0 || path_.size() > 256) return 0;
+        onPath_[size_t(s)] = true;
+        path_.push_back(c_.states[size_t(s)].name);
+        int found = FromTransition(s, 0);
+        if (!found) {
+            path_.pop_back();
+            onPath_[size_t(s)] = false;
+        }
+        return found;
+    }
+    // Transitions of state s from index i on, the ones before i not taken.
+    int FromTransition(int s, size_t i) {
+        const std::string& name = c_.states[size_t(s)].name;
+        for (; i < c_.transitions.size(); ++i) {
+            const AnimTransition& t = c_.transitions[i];
+            if (t.from != name) continue;
+            auto known = assumed_.find(t.parameter);
+            if (known != assumed_.end()) {
+                if (known->second == t.value) return Follow(Index(t.to), transitionLines_[i]);
+                continue;
+            }
+            assumed_[t.parameter] = t.value;
+            int found = Follow(Index(t.to), transitionLines_[i]);
+            assumed_.erase(t.parameter);
+            if (found || budget_ <= 0) return found;
+            assumed_[t.parameter] = !t.value;
+            found = FromTransition(s, i + 1);
+            assumed_.erase(t.parameter);
+            return found;
+        }
+        // No transition taken: the entry events fire, the first "Play" enters its state.
+        const auto& plays = playsOnEntry_[size_t(s)];
+        return plays.empty() ? 0 : Follow(Index(plays.front().first), plays.front().second);
+    }
+
+    const AnimController& c_;
+    const std::vector<int>& transitionLines_;
+    const std::vector<std::vector<std::pair<std::string, int>>>& playsOnEntry_;
+    std::vector<bool> onPath_;
+    std::vector<std::string> path_;
+    std::map<std::string, bool> assumed_;
+    int budget_ = 20000;
+};
+
 std::shared_ptr<AnimController> Parse(const std::string& text, const std::string& name, std::string& error) {
     auto ctrl = std::make_shared<AnimController>();
+    std::vector<int> transitionLines;
+    std::vector<std::vector<std::pair<std::string, int>>> playsOnEntry;  // per state: "Play" events at time 0
     ctrl->name = name;
     AnimState* st = nullptr;
     int lineNo = 0;
@@ -41,6 +128,7 @@ std::shared_ptr<AnimController> Parse(const std::string& text, const std::string
         if (w[0] == "state") {
             if (w.size() < 2) return fail("state without a name");
             ctrl->states.push_back({});
+            playsOnEntry.emplace_back();
             st = &ctrl->states.back();
             st->name = w[1];
             for (size_t i = 2; i < w.size(); ++i) {
@@ -51,6 +139,8 @@ std::shared_ptr<AnimController> Parse(const std::string& text, const std::string
                 } else if (w[i] == "next" && i + 1 < w.size()) st->next = w[++i];
                 else return fail("unknown state option \"" + w[i] + "\"");
             }
+            if (!std::isfinite(st->length) || st->length < 0) return fail("length must be a number of seconds, zero or more");
+            if (st->loop && st->length <= 0) return fail("looping state " + st->name + " needs a length above zero");
         } else if (w[0] == "track") {
             if (!st) return fail("track outside a state");
             AnimTrack tr;
@@ -79,6 +169,7 @@ std::shared_ptr<AnimController> Parse(const std::string& text, const std::string
             auto opAt = line.find(w[2], line.find(w[1]) + w[1].size());
             auto rest = Trim(line.substr(opAt + w[2].size()));
             ev.argument = std::string(rest);
+            if (ev.operation == "Play" && ev.time <= 0) playsOnEntry.back().push_back({ev.argument, lineNo});
             st->events.push_back(std::move(ev));
         } else if (w[0] == "when") {
             // when PARAM true|false from STATE|* to STATE
@@ -89,6 +180,7 @@ std::shared_ptr<AnimController> Parse(const std::string& text, const std::string
             t.from = w[4];
             t.to = w[6];
             ctrl->transitions.push_back(std::move(t));
+            transitionLines.push_back(lineNo);
         } else {
             return fail("unknown line \"" + std::string(line) + "\"");
         }
@@ -100,9 +192,21 @@ std::shared_ptr<AnimController> Parse(const std::string& text, const std::string
     for (auto& t : ctrl->transitions)
         if (!ctrl->FindState(t.to) || (t.from != "*" && !ctrl->FindState(t.from)))
             return fail("transition names an unknown state");
+    std::vector<std::string> cycle;
+    if (int line = CycleSearch(*ctrl, transitionLines, playsOnEntry).Find(cycle)) {
+        lineNo = line;
+        std::string round;
+        for (auto& c : cycle) round += (round.empty() ? "" : " -> ") + c;
+        return fail("states enter one another without end (" + round + ")");
+    }
     return ctrl;
 }
 }  // namespace
+
+std::shared_ptr<const AnimController> ParseAnimController(const std::string& text, const std::string& name,
+                                                          std::string& error) {
+    return Parse(text, name, error);
+}
 
 const AnimState* AnimController::FindState(const std::string& n) const {
     for (auto& s : states)
@@ -164,20 +268,33 @@ bool Animator::GetBool(const std::string& p) const {
 }
 
 void Animator::Enter(const std::string& s) {
+    if (entryDepth_ == 0) chainedEntries_ = 0;
+    if (++chainedEntries_ > kMaxChainedEntries) {
+        if (chainedEntries_ == kMaxChainedEntries + 1)
+            Log::Line("animator \"" + controller + "\" on \"" + gameObject()->Path() +
+                      "\": states keep entering one another; stopped in \"" + state_ + "\" instead of entering \"" + s +
+                      "\"");
+        return;
+    }
+    const uint64_t self = id();
+    const uint64_t entry = ++entries_;
+    ++entryDepth_;
     current_ = ctrl_ ? ctrl_->FindState(s) : nullptr;
     state_ = s;
     time_ = 0;
     Apply();
     CheckTransitions(nullptr);
-    if (state_ != s) return;
-    // Events at time 0 fire on entry.
-    if (current_)
+    // Events at time 0 fire on entry, until one of them leaves the state.
+    if (entries_ == entry && current_)
         for (auto& ev : current_->events)
             if (ev.time <= 0) {
                 Arg a;
                 if (!ev.argument.empty()) a = ev.argument;
                 gameObject()->SendMessage(ev.operation, a);
+                if (!Engine::Current().ComponentById(self)) return;
+                if (entries_ != entry) break;
             }
+    --entryDepth_;
 }
 
 void Animator::CheckTransitions(const std::string* changed) {
@@ -228,7 +345,7 @@ void Animator::Apply() {
 void Animator::Advance(float dt) {
     if (!current_) return;
     float step = dt * speed;
-    if (step <= 0) return;
+    if (!(step > 0)) return;  // also a speed that is not a number
     uint64_t self = id();
     const AnimState* st = current_;
     float before = time_;
@@ -247,10 +364,11 @@ void Animator::Advance(float dt) {
     };
     if (st->loop && len > 0) {
         if (!fire(before, std::min(after, len))) return;
-        while (after > len) {
+        for (int pass = 0; after > len && pass < kMaxLoopPassesPerFrame; ++pass) {
             after -= len;
             if (!fire(-1e-6f, std::min(after, len))) return;
         }
+        if (after > len) after = std::isfinite(after) ? std::fmod(after, len) : 0;
         time_ = after;
         Apply();
         return;

@@ -25,6 +25,8 @@
 // A transition from a named state is taken whenever the machine is in that
 // state with the bool at the value (also on entering the state); one from "*"
 // is taken when the bool changes to the value.
+// A looping state needs a length above zero. Transitions (and "Play" events at
+// time 0) that could enter state after state without end are refused.
 struct AnimKey {
     float time;
     float value;
@@ -61,11 +63,21 @@ struct AnimController {
     const AnimState* FindState(const std::string& n) const;
 };
 
+// Reads controller text; null with "animations/NAME.anim:LINE: reason" in error.
+std::shared_ptr<const AnimController> ParseAnimController(const std::string& text, const std::string& name,
+                                                          std::string& error);
 // Loads (and caches) a controller; returns null with the reason in error.
 std::shared_ptr<const AnimController> LoadAnimController(const std::string& name, std::string& error);
 
 class Animator : public Component {
 public:
+    // State changes one call may chain (transitions taken on entry, events
+    // that play a state); past it the machine stays where it is.
+    static constexpr int kMaxChainedEntries = 32;
+    // Passes through a looping state whose events fire in one frame; a huge
+    // speed or a tiny length skips the rest.
+    static constexpr int kMaxLoopPassesPerFrame = 8;
+
     std::string controller;
     float speed = 1;
 
@@ -90,4 +102,7 @@ private:
     std::string state_;
     float time_ = 0;
     std::map<std::string, bool> bools_;
+    int entryDepth_ = 0;
+    int chainedEntries_ = 0;
+    uint64_t entries_ = 0;  // counts every entry, so an event can tell it was left
 };
