@@ -469,6 +469,13 @@ bool Engine::DoLoad(const std::string& name) {
         Log::Line("cannot load scene \"" + name + "\": " + error);
         return false;
     }
+    size_t objects = 0;
+    for (auto& rd : desc->roots) objects = std::min(objects + CountObjects(*desc, rd), kMaxObjectsPerLoad + 1);
+    if (objects > kMaxObjectsPerLoad) {
+        lastLoadError_ = desc->file + ": would build more than " + std::to_string(kMaxObjectsPerLoad) + " objects";
+        Log::Line("cannot load scene \"" + name + "\": " + lastLoadError_);
+        return false;
+    }
     std::vector<std::unique_ptr<GameObject>> built;
     for (auto& rd : desc->roots) {
         auto obj = BuildObject(*desc, rd, error);

@@ -1,6 +1,7 @@
 #include "engine/TextUtil.hpp"
 #include "engine/Scene.hpp"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -86,6 +87,10 @@ struct Parser {
             const SrcLine& l = lines[at];
             if (l.indent != indent + 1) {
                 error = Where(l) + "unexpected indentation";
+                return false;
+            }
+            if (l.indent > kMaxObjectNesting) {
+                error = Where(l) + "objects nested deeper than " + std::to_string(kMaxObjectNesting) + " levels";
                 return false;
             }
             std::string_view body = l.text;
@@ -358,6 +363,33 @@ bool Build(const SceneDesc& scene, const ObjectDesc& desc, std::unique_ptr<GameO
     return true;
 }
 
+// Counts with a cap, each template once: a few lines of templates using
+// templates can stand for billions of objects.
+struct ObjectCounter {
+    std::map<const ObjectDesc*, size_t> templates;
+    static constexpr size_t kCap = kMaxObjectsPerLoad + 1;
+
+    size_t Count(const SceneDesc& scene, const ObjectDesc& desc, int depth) {
+        if (depth > 64) return 1;  // the build reports the nesting
+        size_t n = 1;
+        if (!desc.useTemplate.empty()) {
+            std::shared_ptr<SceneDesc> holder;
+            std::string ignored;
+            if (const ObjectDesc* t = FindTemplate(scene, desc.useTemplate, holder, ignored)) {
+                auto it = templates.find(t);
+                if (it == templates.end())
+                    it = templates.emplace(t, Count(holder ? *holder : scene, *t, depth + 1)).first;
+                n = it->second;
+            }
+        }
+        for (auto& c : desc.children) {
+            n = std::min(kCap, n + Count(scene, c, depth + 1));
+            if (n >= kCap) break;
+        }
+        return n;
+    }
+};
+
 bool CheckBindings(GameObject* o, const std::string& file, std::string& error) {
     for (auto& c : o->components()) {
         if (auto* b = dynamic_cast<Button*>(c.get())) {
@@ -473,7 +505,14 @@ void ForgetSceneFiles() {
     cache.clear();
 }
 
+size_t CountObjects(const SceneDesc& scene, const ObjectDesc& desc) { return ObjectCounter{}.Count(scene, desc, 0); }
+
 std::unique_ptr<GameObject> BuildObject(const SceneDesc& scene, const ObjectDesc& desc, std::string& error) {
+    if (CountObjects(scene, desc) > kMaxObjectsPerLoad) {
+        error = desc.file + ":" + std::to_string(desc.line) + ": object " + desc.name + ": would build more than " +
+                std::to_string(kMaxObjectsPerLoad) + " objects";
+        return nullptr;
+    }
     std::unique_ptr<GameObject> out;
     if (!Build(scene, desc, out, "", error, 0)) return nullptr;
     return out;

@@ -70,8 +70,19 @@ struct SceneDesc {
 std::shared_ptr<SceneDesc> ParseScene(const std::string& text, const std::string& file, std::string& error);
 std::shared_ptr<SceneDesc> LoadSceneFile(const std::string& name, std::string& error);
 
+// The most objects one scene load (or one instantiated template) may build,
+// templates included, and how deep objects may nest in a file: far past any
+// scene of the game, well short of what would stall or exhaust the machine.
+constexpr size_t kMaxObjectsPerLoad = 20000;
+constexpr int kMaxObjectNesting = 64;
+
+// How many objects building desc makes, templates expanded; counting stops a
+// little past kMaxObjectsPerLoad.
+size_t CountObjects(const SceneDesc& scene, const ObjectDesc& desc);
+
 // Builds the objects of a description. Awake is not called here; errors name
-// the file, the object path and the field.
+// the file, the object path and the field. Refuses, before building anything,
+// a description that would make more than kMaxObjectsPerLoad objects.
 std::unique_ptr<GameObject> BuildObject(const SceneDesc& scene, const ObjectDesc& desc, std::string& error);
 // Checks what the built objects bind by name: button operations and the
 // operations animation events call.

@@ -33,8 +33,36 @@ std::optional<int> Integer(std::string_view t) {
     return v;
 }
 
+namespace {
+// Walks the tree without recursion: true when no element is deeper than max.
+bool WithinDepth(const pugi::xml_node& root, int max) {
+    int depth = 0;
+    pugi::xml_node n = root.first_child();
+    while (n) {
+        if (n.first_child()) {
+            if (++depth > max) return false;
+            n = n.first_child();
+            continue;
+        }
+        while (n && !n.next_sibling()) {
+            n = n.parent();
+            --depth;
+            if (n == root) return true;
+        }
+        if (n) n = n.next_sibling();
+    }
+    return true;
+}
+}  // namespace
+
 bool Parse(std::string_view text, std::string_view file, std::string_view reader, pugi::xml_document& doc) {
     pugi::xml_parse_result r = doc.load_buffer(text.data(), text.size());
+    if (r && !WithinDepth(doc, kMaxDepth)) {
+        doc.reset();
+        Debug(std::string(reader) + ": " + std::string(file) + " nests elements deeper than " +
+              std::to_string(kMaxDepth) + " levels; no records read");
+        return false;
+    }
     if (r) return true;
     Debug(std::string(reader) + ": " + std::string(file) + " is not readable XML (" + r.description() + " at byte " +
           std::to_string(r.offset) + "); no records read");

@@ -8,6 +8,10 @@
 
 // Reading helpers shared by the level and customer tables.
 namespace XmlTable {
+// A table nests three or four elements deep; one nested deeper than this is
+// refused as a whole, so no reader walks far down.
+constexpr int kMaxDepth = 32;
+
 // The element's text content, all text below it joined.
 std::string InnerText(pugi::xml_node node);
 // A decimal integer with optional sign and surrounding blanks.

@@ -216,3 +216,29 @@ TEST(Scene, ButtonDescribesWhatThePressDoesPastItsClickSound) {
     EXPECT_EQ(Get<Button>(Find("C"))->Describe(), "Counter.PlayClickSound");
     EXPECT_EQ(Get<Button>(Find("D"))->Describe(), "Counter.Ding");
 }
+
+TEST(Scene, TemplatesThatMultiplyAreRefusedBeforeBuilding) {
+    TestEngine t;
+    // Each level uses the next twice: 2^n objects from a few lines.
+    auto bomb = [](int levels) {
+        std::string s;
+        for (int i = 0; i < levels; ++i)
+            s += "template T" + std::to_string(i) + "\n  object A\n    use T" + std::to_string(i + 1) +
+                 "\n  object B\n    use T" + std::to_string(i + 1) + "\n";
+        return s + "template T" + std::to_string(levels) + "\nobject Root\n  use T0\n";
+    };
+    std::string error;
+    auto big = ParseScene(bomb(30), "bomb.scene", error);
+    ASSERT_TRUE(big) << error;
+    EXPECT_GT(CountObjects(*big, big->roots[0]), kMaxObjectsPerLoad);
+    EXPECT_FALSE(BuildObject(*big, big->roots[0], error));
+    EXPECT_EQ(error, "bomb.scene:152: object Root: would build more than 20000 objects");
+
+    // 2^13 - 1 objects from the template, the root itself named after its use.
+    auto fits = ParseScene(bomb(12), "fits.scene", error);
+    ASSERT_TRUE(fits) << error;
+    EXPECT_EQ(CountObjects(*fits, fits->roots[0]), 8191u);
+    auto obj = BuildObject(*fits, fits->roots[0], error);
+    ASSERT_TRUE(obj) << error;
+    EXPECT_TRUE(obj->TryFind("A/B/A/B/A/B/A/B/A/B/A/B"));
+}

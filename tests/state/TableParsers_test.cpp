@@ -193,3 +193,24 @@ TEST_F(Tables, SafeReadersReadTheTableWhenNothingHasYet) {
 }
 
 }  // namespace
+
+namespace {
+std::string Wrapped(int levels, const std::string& inner) {
+    std::string open, close;
+    for (int i = 0; i < levels; ++i) {
+        open += "<b>";
+        close += "</b>";
+    }
+    return open + inner + close;
+}
+}  // namespace
+
+TEST_F(Tables, DeeplyNestedTableIsRefusedWhole) {
+    // A goal written inside 100,000 elements would walk the reader off the stack.
+    EXPECT_EQ(LevelsParser::ParseText("<xml>" + Level(1, "5") + Level(2, Wrapped(100000, "7")) + "</xml>"), 0);
+    EXPECT_TRUE(t.Logged("Levels/Levels nests elements deeper than 32 levels; no records read"));
+    EXPECT_TRUE(LevelsParser::ListOfLevels.empty());
+    // Nesting a reader sees through is read as before.
+    EXPECT_EQ(LevelsParser::ParseText("<xml>" + Level(1, "5") + Level(2, Wrapped(20, "7")) + "</xml>"), 2);
+    EXPECT_EQ(LevelsParser::ListOfLevels.at(1).levelGoal, 7);
+}

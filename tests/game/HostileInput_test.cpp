@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "DriverRun.hpp"
+
+namespace {
+bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+// A copy of the game's assets (links to the real files) with some files
+// replaced or added: relative path -> text.
+std::filesystem::path AssetsWith(const std::filesystem::path& dir,
+                                 const std::vector<std::pair<std::string, std::string>>& files) {
+    namespace fs = std::filesystem;
+    const fs::path real = BURGER_ASSETS_DIR;
+    const fs::path assets = dir / "assets";
+    for (auto& [rel, text] : files) fs::create_directories((assets / rel).parent_path());
+    // Every real entry not replaced is linked, one level down where a folder
+    // holds replaced files.
+    std::function<void(const fs::path&)> link = [&](const fs::path& sub) {
+        for (auto& entry : fs::directory_iterator(real / sub)) {
+            fs::path rel = sub / entry.path().filename();
+            if (fs::is_directory(assets / rel) && !fs::is_symlink(assets / rel)) link(rel);
+            else if (!fs::exists(assets / rel)) fs::create_symlink(entry.path(), assets / rel);
+        }
+    };
+    for (auto& [rel, text] : files) std::ofstream(assets / rel) << text;
+    link({});
+    return assets;
+}
+
+std::string Nested(int levels, const std::string& inner = "1") {
+    return std::string(size_t(levels), '[') + inner + std::string(size_t(levels), ']');
+}
+}  // namespace
+
+// Host callbacks with absurdly nested or long JSON: every one is refused with
+// a short log line, and the game goes on answering.
+TEST(HostileInput, DeepAndLongHostJsonIsRefusedWithAShortLogLine) {
+    auto dir = FreshDataDir("hostile-json");
+    const std::string deep = Nested(100000);
+    const std::string nested = "nested deeper than 32 levels";
+    const std::vector<std::pair<std::string, std::string>> callbacks = {
+        {"host callChannel {\"channelName\":\"vivo\",\"moreGames\":" + deep + "}", nested},
+        {"host callChannel " + deep, nested},
+        {"host callAbPath " + deep, nested},
+        {"host callNaviteData {\"code\":1,\"adList\":" + deep + "}", "原生加载失败"},
+        {"host callIconNaviteData " + deep, "原生ICON加载失败"},
+        {"host callAbPath \"" + std::string(1 << 20, 'x') + "\"", "(1048578 bytes)"},
+    };
+    std::vector<std::string> script = {"frames 2", "log"};
+    for (auto& c : callbacks) {
+        script.push_back(c.first);
+        script.push_back("log");
+    }
+    script.push_back(R"(host callChannel {"channelName":"oppo","moreGames":[[1]]})");
+    script.push_back("log");
+    script.push_back("get ClientIdeMessage.initChannel");
+    auto run = RunDriver(script, dir);
+    ASSERT_EQ(run.replies.size(), script.size()) << run.stderrText.substr(0, 2000);
+    for (size_t i = 0; i < callbacks.size(); ++i) {
+        SCOPED_TRACE(callbacks[i].first.substr(0, 60));
+        const std::string& log = run.replies[3 + 2 * i];
+        EXPECT_EQ(run.replies[2 + 2 * i], "ok");
+        EXPECT_LT(log.size(), 1000u) << log.substr(0, 300);
+        EXPECT_TRUE(Contains(log, callbacks[i].second)) << log;
+    }
+    // A shallow list where a flag belongs is named by its kind, not written out.
+    const std::string& shallow = run.replies[script.size() - 2];
+    EXPECT_TRUE(Contains(shallow, "\"moreGames\" not a boolean: a JSON array")) << shallow;
+    EXPECT_EQ(run.replies.back(), "oppo");  // read before the bad key
+    EXPECT_EQ(run.exitCode, 0);
+}
+
+// Scene and animation files and tables that would hang, exhaust the stack or
+// build without end are refused with a line naming the file, and the game goes
+// on answering.
+TEST(HostileInput, SceneAnimationAndTableFilesAreBounded) {
+    auto dir = FreshDataDir("hostile-files");
+    // Thirty templates, each using the next twice: two billion objects.
+    std::string bomb;
+    for (int i = 0; i < 30; ++i)
+        bomb += "template T" + std::to_string(i) + "\n  object A\n    use T" + std::to_string(i + 1) +
+                "\n  object B\n    use T" + std::to_string(i + 1) + "\n";
+    bomb += "template T30\nobject Root\n  use T0\n";
+    std::string deepScene;
+    for (int i = 0; i < 2000; ++i) deepScene += std::string(size_t(2 * i), ' ') + "object O\n";
+    std::string deepTable;
+    for (int i = 0; i < 100000; ++i) deepTable += "<a>";
+    for (int i = 0; i < 100000; ++i) deepTable += "</a>";
+    auto assets = AssetsWith(dir, {
+        {"scenes/Bomb.scene", bomb},
+        {"scenes/Deep.scene", deepScene},
+        {"scenes/Cycle.scene", "object Panel\n  + Animator\n    controller = Cycle\n"},
+        {"animations/Cycle.anim", "state Open default\nstate Closing\nwhen I true from Closing to Closing\n"},
+        {"scenes/Spin.scene", "object Wheel\n  + Animator\n    controller = Spin\n    speed = 1e30\n"},
+        {"animations/Spin.anim", "state Round default loop length 0.000001\n"},
+        {"Levels/Levels.xml", "<xml><level number=\"1\"><goal>" + deepTable + "</goal></level></xml>"},
+    });
+    auto run = RunDriver({"load Bomb", "log", "load Deep", "log", "load Cycle", "log", "scene", "load Spin", "frames 3",
+                          "state Wheel", "load MainScene", "frames 2", "log"},
+                         dir, "--seed 7 --assets '" + assets.string() + "'");
+    ASSERT_EQ(run.replies.size(), 13u) << run.stderrText.substr(0, 2000);
+    EXPECT_TRUE(Contains(run.replies[1], "cannot load scene \"Bomb\": Bomb.scene: would build more than 20000 objects"))
+        << run.replies[1];
+    EXPECT_TRUE(Contains(run.replies[3], "cannot load scene \"Deep\": Deep.scene:66: objects nested deeper than 64 levels"))
+        << run.replies[3];
+    EXPECT_TRUE(Contains(run.replies[5], "animations/Cycle.anim:3: states enter one another without end "
+                                         "(Closing -> Closing)"))
+        << run.replies[5];
+    EXPECT_EQ(run.replies[6], "Start");  // none of them replaced the scene
+    EXPECT_EQ(run.replies[8], "ok");
+    EXPECT_EQ(run.replies[9], "Round");
+    EXPECT_EQ(run.replies[11], "ok");
+    EXPECT_TRUE(Contains(run.replies[12], "nests elements deeper than 32 levels; no records read")) << run.replies[12];
+    EXPECT_EQ(run.exitCode, 0);
+}
