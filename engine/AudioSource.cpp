@@ -1,16 +1,30 @@
 #include "engine/AudioSource.hpp"
 
+#include <map>
+
 #include "engine/ClassBinder.hpp"
 #include "engine/Engine.hpp"
+#include "engine/WavFile.hpp"
 
 AudioBackend* AudioBackend::current = nullptr;
 
 namespace {
-// Clip lengths when no sound device can tell them.
+// The length of a clip whose file cannot tell it.
 constexpr float kDefaultClipSeconds = 1.0f;
 
+// Without a sound device each clip still lasts as long as its file says, so
+// that positions (a paused countdown) are the same as with sound.
+float SilentLength(const std::string& clip) {
+    static std::map<std::string, float> known;
+    if (clip.find("..") != std::string::npos) return 0;
+    const std::string path = Engine::Current().AssetPath("sounds/" + clip + ".wav");
+    auto it = known.find(path);
+    if (it == known.end()) it = known.emplace(path, WavSeconds(path)).first;
+    return it->second;
+}
+
 float LengthOf(const std::string& clip) {
-    float len = AudioBackend::current ? AudioBackend::current->ClipLength(clip) : 0;
+    float len = AudioBackend::current ? AudioBackend::current->ClipLength(clip) : SilentLength(clip);
     return len > 0 ? len : kDefaultClipSeconds;
 }
 }  // namespace

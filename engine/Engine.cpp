@@ -407,6 +407,11 @@ int Engine::sceneBuildIndex() const {
     return -1;
 }
 
+void Engine::OpenURL(std::string url) {
+    Log::Line("opening " + url);
+    openedUrls.push_back(std::move(url));
+}
+
 bool Engine::LoadScene(std::string_view name) {
     if (inFrame_ || externalDepth_ > 0) {
         pendingLoad_ = std::string(name);

@@ -89,8 +89,9 @@ public:
     int screenWidth = 1920, screenHeight = 1080;
     int sleepTimeout = -2;         // -1 never sleep
     bool quitRequested = false;
+    // Links the front end is to open, in order; each is logged as "opening LINK".
     std::vector<std::string> openedUrls;
-    void OpenURL(std::string url) { openedUrls.push_back(std::move(url)); }
+    void OpenURL(std::string url);
     void Quit();                   // delivers OnApplicationQuit, then ends the loop
     void Pause(bool paused);       // delivers OnApplicationPause
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "channel/HostActivity.hpp"
@@ -75,6 +76,7 @@ std::string Driver::Execute(std::string_view line) {
     auto& e = Engine::Current();
     if (cmd.empty()) return Err("empty command");
     std::string reply;
+    std::optional<std::string> loadAsked;
     e.RunExternal([&] {
         if (cmd == "wait") {
             double s = 0;
@@ -95,8 +97,8 @@ std::string Driver::Execute(std::string_view line) {
         } else if (cmd == "scene") {
             reply = e.sceneName();
         } else if (cmd == "load") {
-            std::string name(Trim(rest));
-            reply = e.LoadScene(name) ? "ok" : Err(e.lastLoadError());
+            // Inside this call a load waits for its end; the answer is the load's own.
+            loadAsked = std::string(Trim(rest));
         } else if (cmd == "call") {
             std::string objPath(Word(rest));
             std::string type(Word(rest));
@@ -276,5 +278,6 @@ std::string Driver::Execute(std::string_view line) {
             reply = Err("unknown command \"" + cmd + "\"");
         }
     });
+    if (loadAsked) reply = e.LoadScene(*loadAsked) ? "ok" : Err(e.lastLoadError());
     return reply;
 }

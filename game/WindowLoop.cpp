@@ -149,9 +149,7 @@ int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver)
                 else SDL_EnableScreenSaver();
             }
             while (urlsOpened < engine.openedUrls.size()) {
-                const std::string& url = engine.openedUrls[urlsOpened++];
-                Log::Line("opening " + url);
-                SDL_OpenURL(url.c_str());
+                SDL_OpenURL(engine.openedUrls[urlsOpened++].c_str());
             }
             window.Present(draw, engine);
             if (firstFrame) {

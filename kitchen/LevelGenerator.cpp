@@ -183,7 +183,7 @@ void LevelGenerator::SetChildrenSprite(GameObject* holder, int count, const Spri
         GameObject* child = ChildOf(holder, i);
         if (!child) return;
         SetSprite(child, sprite);
-        if (idle) kitchen::PlayItemIdle(child);
+        if (idle) PlayState(child, "New State");
     }
 }
 

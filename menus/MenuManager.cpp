@@ -49,11 +49,7 @@ void MenuManager::Start() {
         CoinsWorld = ObjectRef(Find("CoinlWorldChooserText"));
         CoinsLevel = ObjectRef(Find("CoinlLevelsChooserText"));
         CoinsShop = ObjectRef(Find("CoinShopText"));
-        const std::string coins = std::to_string(GlobalVariables::coins);
-        SetLabel(CoinsWorld.get(), coins);
-        SetLabel(CoinsLevel.get(), coins);
-        SetLabel(CoinsShop.get(), coins);
-        SetLabel(Find("CoinHomeText"), coins);
+        ShowBalance();
 
         // The menu reads the ledger again: stars won in the kitchen show at once.
         if (GlobalVariables::EnsureLoaded())

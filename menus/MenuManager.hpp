@@ -83,6 +83,8 @@ public:
     void RefreshShopCoins();
     void RefreshShopCoins1();
     void RefreshCoins();
+    // Every coin label of this menu's scene shows the balance.
+    void ShowBalance();
     void AddCoinsTest();
     void AddCoinsTest(int amount);
     // The one reached by name: a button passes an amount or nothing (the test grant).

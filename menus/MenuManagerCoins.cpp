@@ -43,8 +43,10 @@ void MenuManager::GetCoins() {
         if (auto* m = dynamic_cast<MenuManager*>(Engine::Current().ComponentById(self))) {
             m->CallBack();
         } else if (auto* g = GlobalVariables::Instance()) {
-            // A watched video is never lost: pay it with no label to count on.
+            // A watched video is never lost: pay it with no label to count on,
+            // and a menu loaded since shows the new balance.
             g->StartCoroutine(GlobalVariables::moneyCounter(kVideoReward, nullptr), "moneyCounter");
+            if (auto* now = Engine::Current().FindObjectOfType<MenuManager>()) now->ShowBalance();
         } else {
             Debug("video watched, but there is no game state to pay it into");
         }
@@ -54,6 +56,17 @@ void MenuManager::GetCoins() {
 void MenuManager::CallBack() {
     StartCoinCounter(kVideoReward, Label(Find("CoinShopText")));
     RefreshShopCoins();
+}
+
+void MenuManager::ShowBalance() {
+    if (Engine::Current().sceneName() == "MainScene") {
+        SetBalance(CoinsWorld.get());
+        SetBalance(CoinsLevel.get());
+        SetBalance(CoinsShop.get());
+        SetBalance(Find("CoinHomeText"));
+    } else {
+        SetBalance(Find("CoinsText"));
+    }
 }
 
 void MenuManager::RefreshShopCoins() { SetBalance(Find("CoinShopText")); }

@@ -29,15 +29,6 @@ const std::string kWorldCoinLabel =
 const std::string kLevelCoinLabel =
     "Menus/LevelChooserMenu/LevelsChooseHolder/AnimationHolder/HeaderHolder/CoinHolderlHolder/CoinlLevelsChooserText";
 
-// The level button's still look. Animation state names cannot hold blanks, so
-// the controller may name it "Still" instead.
-void PlayStill(GameObject* look) {
-    auto* a = Get<Animator>(look);
-    if (!a) return;
-    if (a->HasState("New State")) a->Play("New State");
-    else if (a->HasState("Still")) a->Play("Still");
-}
-
 void AskForNativeAd() { ClientIdeSystem::Control(ClientIde::Native, std::string("108")); }
 
 // One carousel move: the world selected afterwards and the state that shows it.
@@ -202,14 +193,14 @@ void MenuManager::PrepareLevels() {
                     PlayState(unlocked, "LevelSelectSparkleIdle");
                     newest = i;
                 } else {
-                    PlayStill(unlocked);
+                    PlayState(unlocked, "New State");
                     for (int s = 0; s < std::min(value, 3); ++s) SetActive(stars ? stars->GetChild(s) : nullptr, true);
                 }
             } else {
                 if (b) b->interactable = false;
                 SetActive(unlocked, false);
                 SetActive(locked, true);
-                PlayStill(unlocked);
+                PlayState(unlocked, "New State");
             }
         }
     }

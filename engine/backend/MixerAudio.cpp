@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "engine/Log.hpp"
+#include "engine/WavFile.hpp"
 
 namespace {
 constexpr int kChannels = 32;
@@ -17,29 +18,6 @@ constexpr int kFrequency = 22050;
 constexpr int kChannelBits = 8;  // handle = generation << kChannelBits | channel
 
 std::string FileOf(const std::string& dir, const std::string& clip, const char* ext) { return dir + "/" + clip + ext; }
-
-// Seconds of a PCM WAV file from its header, without decoding it.
-float WavSeconds(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    char riff[12];
-    if (!f.read(riff, 12) || std::memcmp(riff, "RIFF", 4) || std::memcmp(riff + 8, "WAVE", 4)) return 0;
-    uint32_t byteRate = 0;
-    char id[4];
-    uint32_t size;
-    while (f.read(id, 4) && f.read(reinterpret_cast<char*>(&size), 4)) {
-        if (!std::memcmp(id, "fmt ", 4)) {
-            char fmt[16];
-            if (size < 16 || !f.read(fmt, 16)) return 0;
-            std::memcpy(&byteRate, fmt + 8, 4);
-            f.seekg(size - 16 + (size & 1), std::ios::cur);
-        } else if (!std::memcmp(id, "data", 4)) {
-            return byteRate ? float(size) / float(byteRate) : 0;
-        } else {
-            f.seekg(size + (size & 1), std::ios::cur);
-        }
-    }
-    return 0;
-}
 }  // namespace
 
 std::unique_ptr<MixerAudio> MixerAudio::Open(const std::string& soundsDir) {

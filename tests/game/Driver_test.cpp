@@ -84,3 +84,27 @@ TEST(Driver, SameSeedSameCommandsSameReplies) {
     EXPECT_EQ(a.replies, b.replies);
     EXPECT_FALSE(a.replies[6].empty());
 }
+
+TEST(Driver, LoadAnswersWithTheLoadsOwnResult) {
+    auto dir = FreshDataDir("driver-load");
+    auto run = RunDriver({"wait 1", "scene", "load NoSuchScene", "scene", "load ../MainScene", "load MainScene", "scene"}, dir);
+    ASSERT_EQ(run.replies.size(), 7u) << run.stderrText;
+    const std::string before = run.replies[1];
+    EXPECT_EQ(run.replies[2].rfind("error: ", 0), 0u) << run.replies[2];
+    EXPECT_TRUE(Contains(run.replies[2], "NoSuchScene")) << run.replies[2];
+    EXPECT_EQ(run.replies[3], before) << "a failed load leaves the scene as it was";
+    EXPECT_EQ(run.replies[4].rfind("error: ", 0), 0u) << run.replies[4];
+    EXPECT_EQ(run.replies[5], "ok");
+    EXPECT_EQ(run.replies[6], "MainScene");
+}
+
+TEST(Driver, OpeningALinkIsLoggedHeadless) {
+    auto dir = FreshDataDir("driver-link");
+    auto run = RunDriver({"load MainScene", "wait 0.5", "log", "call Canvas/PopUps/PopUpRate Rate RateClicked 5",
+                          "wait 0.5", "log"},
+                         dir);
+    ASSERT_EQ(run.replies.size(), 6u) << run.stderrText;
+    EXPECT_EQ(run.replies[3], "ok");
+    EXPECT_FALSE(Contains(run.replies[2], "opening ")) << run.replies[2];
+    EXPECT_TRUE(Contains(run.replies[5], "opening market://")) << run.replies[5];
+}

@@ -61,6 +61,9 @@ TEST_F(Serving, AWrongIngredientSendsBothHalvesBackToTheStart) {
     EXPECT_EQ(lg->sideFoodOrders, (std::vector<int>{1, 3}));
     for (int p = 0; p < 10; ++p) EXPECT_EQ(SpriteOf(Plate(p)), "ui/empty");
     for (int s = 0; s < 4; ++s) EXPECT_EQ(SpriteOf(Tray(s)), "ui/empty");
+    // The emptied items rest in their idle state.
+    EXPECT_EQ(StateOf(Plate(1)), "New State");
+    EXPECT_EQ(StateOf(Tray(2)), "New State");
     EXPECT_EQ(Verdict(), lg->IncorectSprite.name);
     EXPECT_EQ(StateOf("CorrectHolder"), "CorrectArrival");
 

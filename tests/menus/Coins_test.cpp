@@ -71,6 +71,19 @@ TEST_F(Coins, VideoWatchedAfterTheMenuWentStillPays) {
     EXPECT_EQ(t.store->GetInt("coins"), 350);
 }
 
+TEST_F(Coins, VideoWatchedAfterTheMenuCameBackShowsTheStoredBalance) {
+    m().GetCoins();
+    t.Load("LoadingGamePlayScene");
+    t.Load("MainScene");
+    ASSERT_EQ(TextOf("CoinHomeText"), "250");
+    std::string why;
+    ASSERT_TRUE(DeliverHostCallback("callMsg", "ok", why)) << why;
+    t.engine->Advance(1.5);
+    EXPECT_EQ(t.store->GetInt("coins"), 350);
+    for (const char* label : {"CoinHomeText", "CoinShopText", "CoinlWorldChooserText", "CoinlLevelsChooserText"})
+        EXPECT_EQ(TextOf(label), "350") << label;
+}
+
 TEST_F(Coins, TestGrantsAndTheHomeVideoReward) {
     m().AddCoinsTest();
     EXPECT_EQ(t.store->GetInt("coins"), 1250);

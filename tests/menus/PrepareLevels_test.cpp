@@ -43,7 +43,7 @@ TEST_F(PrepareLevels, StarsSparkleAndLocksFollowTheLedger) {
         EXPECT_TRUE(Tappable(i));
         EXPECT_TRUE(Unlocked(i));
         EXPECT_FALSE(Locked(i));
-        EXPECT_EQ(Look(i), "Still");
+        EXPECT_EQ(Look(i), "New State");
     }
     EXPECT_EQ(StarsShown(2), 0);
     EXPECT_EQ(Look(2), "LevelSelectSparkleIdle");

@@ -205,3 +205,23 @@ TEST(SoundInstance, ASecondManagerGivesWay) {
 }
 
 }  // namespace
+
+// No sound device: the clips still last as long as their files.
+TEST(SilentSound, TheCountdownLastsAsLongAsItsFileAndRemembersWhereItWasPaused) {
+    ASSERT_EQ(AudioBackend::current, nullptr);
+    TestEngine t;
+    t.Add("include parts/PersistentSound\n");
+    auto* sound = SoundManager::Instance();
+    ASSERT_TRUE(sound);
+    auto* countdown = SoundSource("TimeCountDown");
+    ASSERT_TRUE(countdown);
+    sound->Play_TimeCountDown();
+    t.engine->Advance(3.2);
+    sound->Pause_TimeCountDown();
+    EXPECT_NEAR(SoundManager::resumeCountdownTime, 3.2, 1e-3);
+    sound->Resume_TimeCountDown();
+    t.engine->Advance(6.7);  // 9.9 s into the ten-second clip
+    EXPECT_TRUE(countdown->isPlaying());
+    t.engine->Advance(0.2);
+    EXPECT_FALSE(countdown->isPlaying());
+}
