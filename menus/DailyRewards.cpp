@@ -9,6 +9,7 @@
 #include "engine/SceneHelpers.hpp"
 #include "engine/Store.hpp"
 #include "engine/Text.hpp"
+#include "state/ChampionshipCooldown.hpp"
 #include "state/GlobalVariables.hpp"
 #include "state/StoredKeys.hpp"
 
@@ -147,8 +148,10 @@ void DailyRewards::SetActiveDay(int dayNumber) {
 }
 
 void DailyRewards::StoreQuitTime() {
-    timeQuitString = WallClock::Format(WallClock::Now());
-    Store::Current().SetString(StoredKey::VremeQuit, timeQuitString);
+    // "VremeQuit" is also the moment of the stored championship rest: the rest
+    // running now goes with it, or the time served so far would count again.
+    ChampionshipCooldown::StoreRest(ChampionshipCooldown::RestStillToRun());
+    timeQuitString = Store::Current().GetString(StoredKey::VremeQuit);
     Store::Current().Save();
 }
 

@@ -4,6 +4,7 @@
 
 #include "channel/ClientIde.hpp"
 #include "channel/ClientIdeSystem.hpp"
+#include "clocks/Timer.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Button.hpp"
 #include "engine/Engine.hpp"
@@ -25,6 +26,7 @@ constexpr int kHomeVideoReward = 100;
 constexpr int kTestGrant = 1000;
 // An advert takes half an hour off the championship's rest.
 constexpr float kAdvertRestCut = 1800;
+constexpr const char* kModesHolder = "Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ModesHolder";
 
 Text* Label(GameObject* object) { return Get<Text>(object); }
 
@@ -115,21 +117,23 @@ void MenuManager::TestVideoReward() {
 }
 
 void MenuManager::testTimer() {
-    float& counterTime = ChampionshipCooldown::counterTime();
+    float& counterTime = Timer::counterTime();
+    // In the kitchen the menu's clock is not counting: the stored rest is the one running.
+    const float rest = ChampionshipCooldown::RestStillToRun();
     Store& store = Store::Current();
-    if (counterTime > kAdvertRestCut) {
+    if (rest > kAdvertRestCut) {
         Debug("OnFullScreenADdisplayed smanji za vece od 1800");
-        counterTime -= kAdvertRestCut;
+        counterTime = rest - kAdvertRestCut;
         store.SetInt(StoredKey::ChefPlayed, 0);
-        store.SetFloat(StoredKey::ChefTimer, counterTime);
+        ChampionshipCooldown::StoreRest(counterTime);
+        if (ChampionshipCooldown::counting())
+            if (auto* clock = FindComponent<Timer>(kModesHolder)) clock->SetTimerText();
     } else {
         counterTime = 0;
         Debug("OnFullScreenADdisplayed psotqavi na 0");
-        SetActive(Find("Available"), false);
-        GameObject* chef = Find("ChefDeselected");
-        SetTappable(chef, true);
-        Tint(FindIn(chef, "ChefBlue"), Color::White());
-        store.SetFloat(StoredKey::ChefTimer, 0);
+        ChampionshipCooldown::counting() = false;
+        Timer::ShowAvailable(nullptr, nullptr);
+        ChampionshipCooldown::StoreRest(0);
         store.SetInt(StoredKey::ChefPlayed, 1);
     }
     store.Save();

@@ -1,5 +1,8 @@
 #include "state/ChampionshipCooldown.hpp"
 
+#include <algorithm>
+
+#include "engine/Log.hpp"
 #include "engine/Store.hpp"
 #include "engine/WallClock.hpp"
 #include "state/StoredKeys.hpp"
@@ -11,15 +14,33 @@ float& counterTime() {
     return seconds;
 }
 
-float RestStillToRun() {
-    if (counterTime() > 0) return counterTime();
+bool& counting() {
+    static bool live = false;
+    return live;
+}
+
+float StoredRestNow() {
     Store& store = Store::Current();
     if (!store.HasKey(StoredKey::ChefTimer)) return 0;
     float rest = store.GetFloat(StoredKey::ChefTimer);
-    // Without a readable moment the stored rest is kept as it stands.
-    if (auto since = WallClock::Parse(store.GetString(StoredKey::VremeQuit)))
+    const std::string moment = store.GetString(StoredKey::VremeQuit);
+    if (auto since = WallClock::Parse(moment))
         rest -= float(WallClock::Now().ToSeconds() - since->ToSeconds());
-    return rest > 0 ? rest : 0;
+    else
+        // Without a readable moment the stored rest is kept as it stands.
+        Debug("ChampionshipCooldown: stored VremeQuit \"" + moment + "\" does not parse; the stored rest is kept");
+    return std::clamp(rest, 0.0f, kRestSeconds);
+}
+
+float RestStillToRun() {
+    if (counting()) return std::clamp(counterTime(), 0.0f, kRestSeconds);
+    return StoredRestNow();
+}
+
+void StoreRest(float rest) {
+    Store& store = Store::Current();
+    store.SetFloat(StoredKey::ChefTimer, rest);
+    store.SetString(StoredKey::VremeQuit, WallClock::Format(WallClock::Now()));
 }
 
 }  // namespace ChampionshipCooldown

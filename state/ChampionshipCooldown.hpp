@@ -1,21 +1,31 @@
 #pragma once
 
-// The championship's rest still to run, in seconds. counterTime() is the
-// cool-down clock's class-level counterTime; the quit-time save and the advert
-// reward reach it only through this accessor, so the value can move into the
-// clock's own class without touching them.
+// The championship's rest, shared by the cool-down clock in the main menu
+// (Timer), the championship's end, the quit-time save, the pause-time save of
+// the daily rewards and the advert reward.
 //
-// It starts at 0, "no rest running", not at the length of a rest: a process
-// that never saw a championship must not store two hours of rest at quit, or
-// an install that never played would find the mode locked after its first
-// quit.
+// The store keeps the rest as a pair: "ChefTimer" seconds left as of the
+// moment "VremeQuit". Whoever writes one of the two writes both (StoreRest),
+// so that the pair always describes one moment and no served time is counted
+// twice.
 namespace ChampionshipCooldown {
 constexpr float kRestSeconds = 7200;  // the rest after each championship
-float& counterTime();
 
-// What the quit-time save stores: counterTime while a rest runs in this
-// process; otherwise what the stored rest ("ChefTimer" as of "VremeQuit") has
-// left now, which covers a championship that ended after the clock last read
-// the store and a rest carried over from an earlier run. Never below 0.
+// The cool-down clock's class-level counterTime: seconds left while the clock
+// counts in the main menu. It starts at 0, "no rest running", not at the
+// length of a rest: a process that never saw a championship must not store
+// two hours of rest at quit.
+float& counterTime();
+// True while a Timer in the loaded scene counts counterTime down; otherwise
+// counterTime may be stale (the menu was left) and the store is the truth.
+bool& counting();
+
+// The rest running now: counterTime while the clock counts; otherwise what
+// the stored pair has left now. Never below 0 nor above a whole rest (a device
+// clock set back cannot lock the mode for longer than one rest).
 float RestStillToRun();
+// The rest the stored pair leaves at the current moment, or 0 without one.
+float StoredRestNow();
+// Writes "ChefTimer" = rest and "VremeQuit" = now together (no save).
+void StoreRest(float rest);
 }  // namespace ChampionshipCooldown

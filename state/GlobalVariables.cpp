@@ -185,10 +185,8 @@ void GlobalVariables::OnApplicationQuit() {
     quitSaved_ = true;
     float rest = ChampionshipCooldown::RestStillToRun();
     Debug("<color=red>GlobalVariables OnApplicationQuit: ChefTimer " + Store::Format(rest) + "</color>");
-    Store& store = Store::Current();
-    store.SetFloat(StoredKey::ChefTimer, rest);
-    store.SetString(StoredKey::VremeQuit, WallClock::Format(WallClock::Now()));
-    store.Save();
+    ChampionshipCooldown::StoreRest(rest);
+    Store::Current().Save();
 }
 
 Routine GlobalVariables::moneyCounter(int kolicina, Text* moneyText) {

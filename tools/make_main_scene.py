@@ -5,10 +5,6 @@ selector, shop, settings, daily reward and rate pop-ups, laid out for a
 repetitive, so they are generated here; edit this script, not the output."""
 import os
 
-# The championship's cool-down clock (Timer) sits on the mode tabs once that
-# component exists; until then the championship tab starts usable.
-HAVE_COOLDOWN_CLOCK = False
-
 OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "scenes", "MainScene.scene")
 L = []
 
@@ -228,21 +224,19 @@ for i, (key, label) in enumerate(modes):
     w(9, f"onClick = {MM} SelectGameMode {i}")
     if key == "Chef":
         # the championship's rest: greyed out until the cool-down clock finds it over
-        if HAVE_COOLDOWN_CLOCK:
-            w(9, "interactable = false")
-        image(8, "ChefBlue", "ui/tab_chef_picture", "stretch", color="0.5 0.5 0.5 1" if HAVE_COOLDOWN_CLOCK else None)
-        w(8, "object Available" + ("" if HAVE_COOLDOWN_CLOCK else " inactive"))
+        w(9, "interactable = false")
+        image(8, "ChefBlue", "ui/tab_chef_picture", "stretch", color="0.5 0.5 0.5 1")
+        w(8, "object Available")
         w(9, "rect stretch")
         w(9, "+ Image")
         w(10, "sprite = ui/cooldown_overlay")
         w(10, "color = 0 0 0 0.5")
         text(9, "TimerText", "02:00:00", "stretch", size=40, color=WHITE, outline=True)
     text(8, "Label", label, "stretch", size=40, color=WHITE, outline=True)
-if HAVE_COOLDOWN_CLOCK:
-    w(6, "+ Timer")
-    w(7, "timerText = " + kModes + "/DeselectedHolder/ChefDeselected/Available/TimerText")
-    w(7, "Available = " + kModes + "/DeselectedHolder/ChefDeselected/Available")
-    w(7, "ChefDeselected = " + kModes + "/DeselectedHolder/ChefDeselected")
+w(6, "+ Timer")
+w(7, "timerText = " + kModes + "/DeselectedHolder/ChefDeselected/Available/TimerText")
+w(7, "Available = " + kModes + "/DeselectedHolder/ChefDeselected/Available")
+w(7, "ChefDeselected = " + kModes + "/DeselectedHolder/ChefDeselected")
 w(6, "object SelectedHolder")
 w(7, "rect stretch")
 for i, (key, label) in enumerate(modes):

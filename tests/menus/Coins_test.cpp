@@ -135,6 +135,7 @@ TEST_F(Coins, AdvertShortensTheChampionshipRest) {
     const std::string chef =
         "Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ModesHolder/DeselectedHolder/ChefDeselected";
     ChampionshipCooldown::counterTime() = 7200;
+    ChampionshipCooldown::counting() = true;
     m().testTimer();
     EXPECT_FLOAT_EQ(ChampionshipCooldown::counterTime(), 5400);
     EXPECT_FLOAT_EQ(t.store->GetFloat("ChefTimer"), 5400);
@@ -152,6 +153,7 @@ TEST_F(Coins, AdvertShortensTheChampionshipRest) {
     EXPECT_FALSE(Obj(chef + "/Available")->activeSelf());
     EXPECT_TRUE(FindComponent<Button>(chef)->interactable);
     EXPECT_EQ(FindComponent<Image>(chef + "/ChefBlue")->color, Color::White());
+    EXPECT_FALSE(ChampionshipCooldown::counting());
 }
 
 }  // namespace

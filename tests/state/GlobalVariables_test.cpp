@@ -256,9 +256,12 @@ TEST_F(GameState, QuitStoresTheRestStillToRun) {
     WallClock::Set({2026, 12, 29, 22, 14, 46});
     AddState();
     t.engine->Frames(1);
+    // The menu's clock counts this rest down.
     ChampionshipCooldown::counterTime() = 3599.5f;
+    ChampionshipCooldown::counting() = true;
     t.engine->Advance(1);
     t.engine->Quit();
+    ChampionshipCooldown::counting() = false;
     EXPECT_EQ(store().GetFloat("ChefTimer"), 3599.5f);
     auto stored = WallClock::Parse(store().GetString("VremeQuit"));
     ASSERT_TRUE(stored.has_value());
