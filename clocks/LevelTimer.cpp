@@ -344,5 +344,9 @@ BURGER_COMPONENT(LevelTimer) {
     b.Operation("UnpauseTips", &LevelTimer::UnpauseTips);
     b.Operation("ActivateParticlesForCharacter", &LevelTimer::ActivateParticlesForCharacter);
     b.Operation("AddOrRemoveTime", &LevelTimer::AddOrRemoveTime);
+    b.Operation("TimeFreeze", &LevelTimer::TimeFreeze);
+    b.Operation("AddTime", &LevelTimer::AddTime);
+    b.Operation("UnlockAddTime", &LevelTimer::UnlockAddTime);
     b.Routine("TimerDecrease", &LevelTimer::TimerDecrease);
+    b.Routine("TimeFreezeRoutine", &LevelTimer::TimeFreezeRoutine);
 }

@@ -48,8 +48,14 @@ public:
     void ActivateParticlesForCharacter();
     // Time attack: +n for a served order, -n for a wrong tap.
     void AddOrRemoveTime(int numerOfSeconds);
+    // In-shift power-ups, 500 coins each: the clock and patience held for 5 s
+    // (longer while paused), or 10 s back on the clock while under a minute is left.
+    void TimeFreeze();
+    void AddTime();
+    void UnlockAddTime();
 
     Routine TimerDecrease();
+    Routine TimeFreezeRoutine();
 
     // "mm:ss" as the clock shows it, for whole seconds t >= 1.
     static std::string FormatClock(int t);
@@ -68,5 +74,8 @@ public:
 private:
     void Recolour();
     void StartCountdownOnce();
+    // Started and not over: power-ups can be bought.
+    bool ShiftRunning() const;
     bool timeUp_ = false;
+    bool addTimeLocked_ = false;
 };

@@ -147,7 +147,16 @@ BURGER_COMPONENT(LevelGenerator) {
     b.Operation("HideHints", &LevelGenerator::HideHints);
     b.Operation("ActivateHints", &LevelGenerator::ActivateHints);
     b.Operation("StartLoadingSceneFromGameplay", &LevelGenerator::StartLoadingSceneFromGameplay);
+    b.Operation("ActivateHintPowerUp", &LevelGenerator::ActivateHintPowerUp);
+    b.Operation("ActivateTipMasterPowerUp", &LevelGenerator::ActivateTipMasterPowerUp);
+    b.Operation("ActivateHappyTimePowerUp", &LevelGenerator::ActivateHappyTimePowerUp);
+    b.Operation("BuyStartPowerUp", &LevelGenerator::BuyStartPowerUp);
+    b.Operation("UndoMeal", &LevelGenerator::UndoMeal);
+    b.Operation("SubmitMeal", &LevelGenerator::SubmitMeal);
+    b.Operation("GenerateLeaderBoardFood", &LevelGenerator::GenerateLeaderBoardFood);
     b.Routine("StartGameCoorutine", &LevelGenerator::StartGameCoorutine);
+    b.Routine("UndoMealCoorutine", &LevelGenerator::UndoMealCoorutine);
+    b.Routine("WaitForJudges", &LevelGenerator::WaitForJudges);
     b.Routine("HideHintsCoorutine", &LevelGenerator::HideHintsCoorutine);
     b.Routine("ActivateHintsCoorutine", &LevelGenerator::ActivateHintsCoorutine);
 }

@@ -175,6 +175,25 @@ public:
     Routine ActivateHintsCoorutine();
     void StartLoadingSceneFromGameplay(std::string msg);
 
+    // ---- Start-of-shift boosts (goal pop-up buttons).
+    void ActivateHintPowerUp();
+    void ActivateTipMasterPowerUp();
+    void ActivateHappyTimePowerUp();
+    // Changes the balance by numberOfCoins (negative to charge), counting the
+    // goal pop-up's label.
+    void BuyStartPowerUp(int numberOfCoins);
+
+    // ---- Chef Championship (undo and submit controls; taps arrive through
+    // ClickedIngredient and ClickedSideFood).
+    void UndoMeal();
+    void SubmitMeal();
+    // Fills the leaderboard, pays the prize and starts the cool-down.
+    void GenerateLeaderBoardFood();
+    Routine UndoMealCoorutine();
+    Routine WaitForJudges();
+    // The player's place (0 first, 1 second, 2 third) for a draw r in [0, 1].
+    static int PlaceForDraw(float r);
+
     // Career difficulty and unlock thresholds by level number (any level is accepted).
     static int IngredientsPerOrderForLevel(int level);
     static int CharactersForLevel(int level);
@@ -194,8 +213,15 @@ public:
     bool HintsOn() const { return hintsPowerActive || tutorial; }
 
 private:
+    void BuyBoost(int entry, bool& flag, int price, const char* analyticsName);
+    // Time is up or the shift is being left: nothing more may be bought.
+    bool ShiftOver() const;
     void WrongTap();
     void Serve();
+    void ChampionshipIngredient(int k);
+    void ChampionshipSideFood(int j);
+    void PlaceOnPlate(int k);
+    void NudgeIngredientSlot(int id);
     void SetSlotButtonsTappable(GameObject* holder, int count, bool tappable);
     // Shows the sprite in the first count children; idle also plays their "New State".
     void SetChildrenSprite(GameObject* holder, int count, const Sprite& sprite, bool idle);
@@ -211,6 +237,8 @@ private:
     bool shiftStarted_ = false;
     bool shiftRunning_ = false;
     bool leaving_ = false;
+    // The championship's burger went to the judges: no more building.
+    bool submitted_ = false;
     // The tip lying in each slot, so that a new tip never covers another.
     std::array<ObjectRef, tipSlotCount> tipInSlot_;
 };

@@ -55,8 +55,7 @@ void LevelGenerator::Serve() {
 
 void LevelGenerator::ClickedIngredient(int k) {
     if (GlobalVariables::IsChampionship()) {
-        // The championship's free building has its own rules.
-        Call("ChampionshipClickedIngredient", k);
+        ChampionshipIngredient(k);
         return;
     }
     if (!GlobalVariables::IsCareer() && !GlobalVariables::IsTimeAttack()) {
@@ -106,7 +105,7 @@ void LevelGenerator::ClickedIngredient(int k) {
 
 void LevelGenerator::ClickedSideFood(int j) {
     if (GlobalVariables::IsChampionship()) {
-        Call("ChampionshipClickedSideFood", j);
+        ChampionshipSideFood(j);
         return;
     }
     if (!GlobalVariables::IsCareer() && !GlobalVariables::IsTimeAttack()) {

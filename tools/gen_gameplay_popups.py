@@ -301,6 +301,74 @@ def time_attack_end(o):
     o.end()
 
 
+def championship_menu(o):
+    # The championship's result: a waiting panel while the judges decide, then
+    # the leaderboard with the player's burger and two rivals'.
+    panel(o, "ChefChampionshipMenu", "1560,940")
+    o.obj("ChampionshipLeaderBoard", "stretch")
+    o.comp("Animator", controller="ChampionshipLeaderBoard")
+    o.image("Body", "stretch", "ui/panel", raycast=True)
+    header(o, "TextHeader", "锦标赛排名", width=900)
+    places = [("FirstPlaceHolder", "ui/place_first", "ui/podium_first", 0, 40, "你", "+500"),
+              ("SecondPlaceHolder", "ui/place_second", "ui/podium_second", -500, 0, "", "+100"),
+              ("ThirdPlaceHolder", "ui/place_third", "ui/podium_third", 500, -30, "", "+50")]
+    for n, (name, badge, podium, x, lift, player, prize) in enumerate(places):
+        o.obj(name, f"anchor=0.5,0.5 pos={x},{lift - 20} size=440,640")
+        o.image("Podium", "anchor=0.5,0 pivot=0.5,0 pos=0,0 size=400,170", podium)
+        o.label("Prize", "anchor=0.5,0 pivot=0.5,0 pos=0,20 size=300,70", prize, 48, WHITE, bold=True,
+                outline="0.35,0.2,0.02,1")
+        o.obj("FoodHolder", "anchor=0.5,0 pivot=0.5,0 pos=0,170 size=400,380")
+        o.image("PlateBG", "anchor=0.5,0 pivot=0.5,0 pos=-40,0 size=270,80", "world1/plate")
+        o.obj("DeliveryHolderPlace", "anchor=0.5,0 pivot=0.5,0 pos=-40,30 size=230,300")
+        for i in range(10):
+            o.obj(f"PlaceItem{i + 1}", f"anchor=0.5,0 pivot=0.5,0 pos=0,{i * 24} size=210,64")
+            o.comp("Image", sprite="ui/empty", preserveAspect="true", raycastTarget="false")
+            o.end()
+        o.end()
+        o.obj("DeliverySideFoodHolderPlace", "anchor=1,0 pivot=1,0 pos=0,0 size=90,360")
+        for i in range(4):
+            o.obj(f"PlaceSideFood{i + 1}", f"anchor=0.5,0 pivot=0.5,0 pos=0,{i * 86} size=80,80")
+            o.comp("Image", sprite="ui/empty", preserveAspect="true", raycastTarget="false")
+            o.end()
+        o.end()
+        o.end()  # FoodHolder
+        o.image("PlaceBadge", "anchor=0.5,1 pivot=0.5,1 pos=-150,0 size=110,110", badge)
+        o.label(f"Name{n + 1}", "anchor=0.5,1 pivot=0.5,1 pos=40,-20 size=300,70", player, 44, DARK, bold=True)
+        o.end()
+    o.button("ButtonHome", "anchor=0.5,0 pos=0,-30 size=300,110", "主页", [leave("home")], size=46)
+    o.end()  # ChampionshipLeaderBoard
+    o.obj("WaitingForJudgesHolder", "stretch", inactive=True)
+    o.comp("Animator", controller="ChampionshipWaiting")
+    o.comp("AnimEvents")
+    o.image("Body", "stretch", "ui/panel", raycast=True)
+    o.image("Judges", "anchor=0.5,0.5 pos=0,90 size=720,400", "ui/judges")
+    o.label("WaitingText", "anchor=0.5,0.5 pos=0,-220 size=1000,90", "评委正在品尝你的汉堡……", 52, DARK, bold=True)
+    o.end()
+    o.end()  # AnimationHolder
+    o.end()  # ChefChampionshipMenu
+
+
+def shop_holder(o):
+    # The kitchen's small shop: a video for coins. The back key opens it in the
+    # championship after its message pop-up was closed by the back key.
+    panel(o, "ShopHolder", "1000,700")
+    o.obj("Body", "stretch")
+    o.comp("Image", sprite="ui/panel")
+    header(o, "TextHeader", "商店")
+    o.obj("CoinsRow", "anchor=0.5,0.5 pos=0,130 size=420,90")
+    o.image("CoinIcon", "anchor=0,0.5 pos=50,0 size=76,76", "ui/coin")
+    o.label("CoinShopText", "pos=40,0 size=260,90", "0", 56, DARK, bold=True)
+    o.end()
+    o.image("VideoPack", "anchor=0.5,0.5 pos=-170,-40 size=200,200", "ui/coins_pack")
+    o.button("ButtonVideo", "anchor=0.5,0.5 pos=150,-40 size=380,120", "看视频 +100",
+             ["Canvas MenuManager PlayButtonSound", "Canvas MenuManager GetCoins"], size=42)
+    o.button("ButtonClose", "anchor=0.5,0 pos=0,70 size=300,110", "返回",
+             ["LevelTimer LevelTimer SetGameActive", close("ShopHolder"), RUNNING], size=46)
+    o.end()
+    o.end()
+    o.end()
+
+
 def loading(o):
     # Shown when the kitchen loads (its curtain down); the shift set-up lifts
     # the curtain, whose end switches this pop-up off (TurnOfLoading); leaving
@@ -337,6 +405,8 @@ def write(boost_ops=("ActivateHintPowerUp", "ActivateTipMasterPowerUp", "Activat
     win_menu(o)
     lose_menu(o)
     time_attack_end(o)
+    championship_menu(o)
+    shop_holder(o)
     loading(o)
     assert o.depth == 0, o.depth
     path = os.path.join(ROOT, "assets/scenes/parts/GamePlayPopUps.scene")
@@ -345,7 +415,4 @@ def write(boost_ops=("ActivateHintPowerUp", "ActivateTipMasterPowerUp", "Activat
 
 
 if __name__ == "__main__":
-    import sys
-    # --no-boosts leaves the boost buttons unbound (for a kitchen without them).
-    write(("", "", "") if "--no-boosts" in sys.argv else
-          ("ActivateHintPowerUp", "ActivateTipMasterPowerUp", "ActivateHappyTimePowerUp"))
+    write()

@@ -284,10 +284,11 @@ TEST_F(Hooks, TimeUpDisableInteractionLocksTheKitchen) {
 }
 
 TEST_F(Hooks, ChampionshipLeaderboardSetsTheBackKeyState) {
-    // The leaderboard lives in the championship's own pop-up, not in this kitchen.
     Coins()->ChampionshipLeaderboard();
     EXPECT_EQ(MenuManager::popupType, PopupType::Leaderboard);
-    EXPECT_TRUE(t.Logged("ChefChampionshipMenu"));
+    auto* board = FindComponent<Animator>("Canvas/PopUps/ChefChampionshipMenu/AnimationHolder/ChampionshipLeaderBoard");
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->currentState(), "ChampionshipLeaderBoardArriving");
 }
 
 }  // namespace

@@ -65,5 +65,6 @@ void AddFoodPictures();
 void AddCustomerPictures();
 void AddUiPictures();
 void AddScreenPictures();
+void AddChampionshipPictures();
 
 }  // namespace art

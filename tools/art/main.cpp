@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     art::AddCustomerPictures();
     art::AddUiPictures();
     art::AddScreenPictures();
+    art::AddChampionshipPictures();
     std::set<std::string> names;
     for (auto& p : art::Pictures())
         if (!names.insert(p.name).second) {

@@ -1,0 +1,144 @@
+// The in-shift time power-ups of the level clock: TimeFreeze (the clock and
+// the customer's patience held for 5 s under ice) and AddTime (+10 s).
+
+#include <algorithm>
+
+#include "channel/ClientIdeSystem.hpp"
+#include "clocks/CustomerTimer.hpp"
+#include "clocks/LevelTimer.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
+#include "engine/SceneHelpers.hpp"
+#include "engine/Store.hpp"
+#include "kitchen/LevelGenerator.hpp"
+#include "menus/SoundManager.hpp"
+#include "state/GameModes.hpp"
+#include "state/GlobalVariables.hpp"
+#include "state/StoredKeys.hpp"
+
+namespace {
+constexpr int kFreezePrice = 500;
+constexpr int kAddTimePrice = 500;
+constexpr float kFreezeSeconds = 5;
+constexpr int kAddedSeconds = 10;
+constexpr float kAddTimeBelow = 60;
+// The add-time button stays locked this long after a purchase, so that a
+// double tap buys once.
+constexpr float kAddTimeRelock = 0.4f;
+
+void PlayOn(const char* name, const char* state) { PlayState(Find(name), state); }
+
+void Charge(int price) {
+    GlobalVariables::coins -= price;
+    SetLabel(Find("CoinsText"), std::to_string(GlobalVariables::coins));
+    Store::Current().SetInt(StoredKey::Coins, GlobalVariables::coins);
+    Store::Current().Save();
+}
+
+void NotEnoughCoins() {
+    SoundManager::Do(&SoundManager::Play_NoMoney);
+    PlayOn("HeaderHolder/CoinHolderlHolder", "NotEnoughCoins");
+}
+}  // namespace
+
+bool LevelTimer::ShiftRunning() const {
+    auto* kitchen = LevelGenerator::InScene();
+    return !timeUp_ && kitchen && kitchen->shiftStarted();
+}
+
+void LevelTimer::TimeFreeze() {
+    Debug("TimeFreeze " + std::to_string(GlobalVariables::coins));
+    if (!LevelGenerator::timeFreezeActive && GlobalVariables::coins >= kFreezePrice) {
+        if (minutes < 0 || (minutes == 0 && seconds < 2)) return;
+        // Only a running shift can be held: a freeze ending before the start,
+        // in a pause or after time-up would set the shift running.
+        if (!ShiftRunning() || !LevelGenerator::gameActive) {
+            Debug("TimeFreeze: the shift is not running");
+            return;
+        }
+        SoundManager::Do(&SoundManager::Play_PowerUp);
+        Charge(kFreezePrice);
+        SoundManager::Do(&SoundManager::Play_Coins);
+        StartCoroutine("TimeFreezeRoutine");
+        ClientIdeSystem::FlurryInGamePowerUsed("TimeFreeze");
+    } else if (GlobalVariables::coins < kFreezePrice) {
+        NotEnoughCoins();
+    }
+}
+
+Routine LevelTimer::TimeFreezeRoutine() {
+    const bool career = GlobalVariables::IsCareer();
+    timeFrezzeActive = true;
+    SoundManager::Do(&SoundManager::Pause_TimeCountDown);
+    if (auto* clock = Get<Animator>(Find("ClockHolder"))) clock->SetSpeed(0);
+    LevelGenerator::gameActive = false;
+    LevelGenerator::timeFreezeActive = true;
+    PlayOn("IceHolderBg", "IceArriving");
+    PlayOn("IceHolderMainTimer", "IceArriving");
+    if (career) PlayOn("IceHolderCustomerTimer", "IceArriving");
+
+    co_await Seconds(kFreezeSeconds);
+    co_await Until([this] { return !isPause; });
+
+    SoundManager::Do(&SoundManager::Resume_TimeCountDown);
+    if (auto* clock = Get<Animator>(Find("ClockHolder"))) clock->SetSpeed(1);
+    PlayOn("IceHolderBg", "IceDeparting");
+    PlayOn("IceHolderMainTimer", "IceDeparting");
+    if (career) {
+        PlayOn("IceHolderCustomerTimer", "IceDeparting");
+        LevelGenerator::customerActive = true;
+        LevelGenerator::gameActive = true;
+        if (auto* patience = FindComponent<CustomerTimer>("CustomerTimerBar")) patience->ContinueCustomerTimer();
+    }
+    LevelGenerator::gameActive = true;
+    LevelGenerator::timeFreezeActive = false;
+    timeFrezzeActive = false;
+    StopCoroutine("TimerDecrease");
+    StartCoroutine("TimerDecrease");
+}
+
+void LevelTimer::AddTime() {
+    Debug("AddTime " + std::to_string(GlobalVariables::coins));
+    if (GlobalVariables::coins >= kAddTimePrice && counterTime < kAddTimeBelow) {
+        if (addTimeLocked_ || !ShiftRunning()) {
+            Debug("AddTime: not now");
+            return;
+        }
+        addTimeLocked_ = true;
+        SetTappable(Find("AddTimeImage"), false);
+        SoundManager::Do(&SoundManager::Play_PowerUp);
+        Charge(kAddTimePrice);
+
+        auto* holder = Find("AddTimeSecHolder");
+        if (auto* label = Get<Text>(FindIn(holder, "+10"))) {
+            label->text = "+" + std::to_string(kAddedSeconds);
+            label->color = PowerMain;
+            label->outlineColor = PowerOutline;
+        }
+        if (auto* anim = Get<Animator>(holder)) anim->Play("AddTime");
+
+        counterTime = std::min(counterTime + float(kAddedSeconds), counterTimeStart);
+        if (auto* clock = Get<Animator>(Find("ClockHolder"))) {
+            if (counterTime > 10) {
+                clock->Play("ClockIdle");
+                SoundManager::Do(&SoundManager::Stop_TimeCountDown);
+            } else {
+                clock->Play("ClockLastTenSecondsAndEnd");
+            }
+        }
+        if (LevelGenerator::gameActive) {
+            SetTimerText();
+            if (auto* image = timerImage()) image->SetFillAmount(image->fillAmount() + timeUnit * kAddedSeconds * 0.01f);
+            Recolour();
+        }
+        Invoke("UnlockAddTime", kAddTimeRelock);
+        ClientIdeSystem::FlurryInGamePowerUsed("AddTime");
+    } else if (GlobalVariables::coins < kAddTimePrice) {
+        NotEnoughCoins();
+    }
+}
+
+void LevelTimer::UnlockAddTime() {
+    addTimeLocked_ = false;
+    if (!timeUp_) SetTappable(Find("AddTimeImage"), true);
+}

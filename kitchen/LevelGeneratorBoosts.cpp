@@ -1,0 +1,60 @@
+// The start-of-shift boosts bought on the goal pop-up: Hint, Tip Master and
+// Happy Time. Their effects are carried out where the flags are read.
+
+#include "channel/ClientIdeSystem.hpp"
+#include "clocks/LevelTimer.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
+#include "kitchen/KitchenScene.hpp"
+#include "kitchen/LevelGenerator.hpp"
+#include "menus/SoundManager.hpp"
+#include "state/GlobalVariables.hpp"
+
+namespace {
+constexpr const char* kBoostRowPath = "Canvas/PopUps/PopUpGoal/AnimationHolder/Body/ContentHolder/PowerslHolder";
+constexpr int kBoughtMarkChild = 4;
+constexpr int kHappyTimeEntry = 2;
+}  // namespace
+
+bool LevelGenerator::ShiftOver() const {
+    if (leaving_) return true;
+    auto* clock = Find("LevelTimer");
+    auto* timer = clock ? clock->GetComponent<LevelTimer>() : nullptr;
+    return timer && timer->timeUp();
+}
+
+void LevelGenerator::BuyBoost(int entry, bool& flag, int price, const char* analyticsName) {
+    if (flag) return;
+    if (ShiftOver()) {
+        // The flags are process-wide: one raised now would carry into the next shift.
+        Debug(std::string("LevelGenerator: the shift is over, ") + analyticsName + " not bought");
+        return;
+    }
+    if (GlobalVariables::coins < price) {
+        SoundManager::Do(&SoundManager::Play_NoMoney);
+        PlayState(Find("CoinsHolder"), "NotEnoughCoins");
+        return;
+    }
+    SoundManager::Do(&SoundManager::Play_Boost);
+    BuyStartPowerUp(-price);
+    flag = true;
+    if (entry == kHappyTimeEntry) PlayState(Find("CustomerTimer"), "CustomerTimerIdle");
+    SetActive(ChildOf(ChildOf(Find(kBoostRowPath), entry), kBoughtMarkChild), true);
+    ClientIdeSystem::FlurryLevelStartBoostUsed(analyticsName);
+}
+
+void LevelGenerator::ActivateHintPowerUp() { BuyBoost(0, hintsPowerActive, hintPowerPrice, "HintPower"); }
+
+void LevelGenerator::ActivateTipMasterPowerUp() {
+    BuyBoost(1, tipsMasterPowerActive, tipsMasterPowerPrice, "TipMasterPower");
+}
+
+void LevelGenerator::ActivateHappyTimePowerUp() {
+    BuyBoost(kHappyTimeEntry, happyTimePowerActive, happyTimePowerPrice, "HappyTimePower");
+}
+
+void LevelGenerator::BuyStartPowerUp(int numberOfCoins) {
+    GameObject* goalCoins = Find("NumberOfCoinsGoal");
+    StartCoroutine(GlobalVariables::moneyCounter(numberOfCoins, Get<Text>(goalCoins)), "moneyCounter");
+    SetLabel(CoinsNumberText.get(), std::to_string(GlobalVariables::coins));
+}
