@@ -12,16 +12,13 @@
 #include "engine/SceneHelpers.hpp"
 #include "engine/ScrollRect.hpp"
 #include "engine/Text.hpp"
+#include "menus/LevelGrid.hpp"
 #include "menus/MenuManager.hpp"
 #include "menus/SoundManager.hpp"
 #include "menus/StringLoggingExtensions.hpp"
 #include "state/GlobalVariables.hpp"
 
 namespace {
-constexpr int kLevelsPerRow = 5;
-// Scroll offset of the level grid's first row and the height of one row.
-constexpr float kFirstRowY = -1745;
-constexpr float kRowHeight = 294;
 
 const std::string kWorldChooseHolder = "Menus/WorldChooserMenu/WorldChooseHolder";
 const std::string kWorldCoinLabel =
@@ -205,9 +202,9 @@ void MenuManager::PrepareLevels() {
         }
     }
 
-    const int row = newest / kLevelsPerRow;
+    const int row = newest / LevelGrid::kColumns;
     if (GameObject* content = Find("Content")) {
-        content->rect.anchoredPosition = {0, kFirstRowY + kRowHeight * row};
+        content->rect.anchoredPosition = {0, float(LevelGrid::kFirstRowY + LevelGrid::kRowHeight * row)};
         // The last rows cannot come up to the top: the grid stops where its
         // last row meets the bottom of the scroll area, as a drag would.
         if (auto* scroll = content->parent() ? content->parent()->GetComponent<ScrollRect>() : nullptr) scroll->KeepContentInView();

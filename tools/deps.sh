@@ -6,7 +6,7 @@ packages=(cmake g++ ninja-build pkg-config ccache libpugixml-dev nlohmann-json3-
   zlib1g-dev libarchive-dev
   fonts-wqy-microhei fontconfig libcurl4-openssl-dev)
 if [ "${1:-}" = "--test" ]; then
-  packages+=(xvfb xdotool imagemagick)
+  packages+=(xvfb xdotool imagemagick python3)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,23 @@
+#!/usr/bin/env python3
+"""Writes assets/scenes/parts/RewardDays.scene: the daily reward's six days,
+spliced under "DaysHolder" in MainScene (template RewardDay of that scene)."""
+import scenegen
+
+# What each day's label promises; the sixth day is the gift.
+AMOUNTS = [100, 200, 300, 400, 500, None]
+SPACING = 240
+
+
+def build():
+    p = scenegen.Part("RewardDays", "gen_reward_days.py", ["The daily reward's days 1 to 6, left to right."])
+    for d, amount in enumerate(AMOUNTS, start=1):
+        p.w(0, f"object Day{d}")
+        p.w(1, "use RewardDay")
+        p.w(2, f"set DayText Text.text = 第{d}天")
+        p.w(2, f"set AmountText Text.text = {amount if amount else '礼物'}")
+        p.w(1, f"rect anchor=0.5,0.5 pos={(d - 3.5) * SPACING:g},0 size=220,300")
+    return [p]
+
+
+if __name__ == "__main__":
+    scenegen.main(build)
