@@ -3,84 +3,14 @@
 // would, until the clock runs out.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "DriverRun.hpp"
+#include "DriverSession.hpp"
 
 namespace {
-
-// One running game binary, answering one driver command at a time.
-class Session {
-public:
-    explicit Session(const std::string& tag) : dir_(FreshDataDir(tag)) {
-        int toGame[2], fromGame[2];
-        if (::pipe(toGame) != 0 || ::pipe(fromGame) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(toGame[0], 0);
-            ::dup2(fromGame[1], 1);
-            std::string errors = (dir_ / "stderr.txt").string();
-            if (FILE* e = std::fopen(errors.c_str(), "w")) ::dup2(::fileno(e), 2);
-            ::close(toGame[1]);
-            ::close(fromGame[0]);
-            ::execl(BURGER_BINARY, BURGER_BINARY, "--headless", "--agreed", "--data", dir_.c_str(), "--seed", "7", nullptr);
-            ::_exit(127);
-        }
-        ::close(toGame[0]);
-        ::close(fromGame[1]);
-        in_ = ::fdopen(toGame[1], "w");
-        out_ = ::fdopen(fromGame[0], "r");
-    }
-    ~Session() {
-        if (in_) std::fclose(in_);
-        if (out_) std::fclose(out_);
-        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
-    }
-    bool running() const { return in_ && out_; }
-
-    std::string operator()(const std::string& command) {
-        if (!running()) return "error: no game";
-        std::fprintf(in_, "%s\n", command.c_str());
-        std::fflush(in_);
-        std::string line;
-        char buf[65536];
-        while (std::fgets(buf, sizeof buf, out_)) {
-            line += buf;
-            if (!line.empty() && line.back() == '\n') {
-                line.pop_back();
-                return line;
-            }
-        }
-        return "error: the game ended";
-    }
-    int Int(const std::string& command) {
-        auto reply = (*this)(command);
-        try {
-            return std::stoi(reply);
-        } catch (...) {
-            ADD_FAILURE() << command << " -> " << reply;
-            return -1;
-        }
-    }
-    std::vector<int> Ints(const std::string& command) {
-        std::vector<int> v;
-        std::istringstream words((*this)(command));
-        for (int x; words >> x;) v.push_back(x);
-        return v;
-    }
-
-private:
-    std::filesystem::path dir_;
-    pid_t pid_ = -1;
-    FILE* in_ = nullptr;
-    FILE* out_ = nullptr;
-};
 
 constexpr const char* kTips = "Canvas/MainMenu/AnimationHolder/RestorantHolder/Tips/Tip";
 constexpr const char* kWinButtons = "Canvas/PopUps/WinMenu/AnimationHolder/WinHolder/AnimationHolder/ButtonsHolder/";
