@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 
 #include "engine/Animator.hpp"
+#include "engine/ClassBinder.hpp"
 #include "engine/ClassDb.hpp"
 #include "engine/Download.hpp"
 #include "engine/Component.hpp"
@@ -163,8 +166,8 @@ void Engine::Frames(int n) {
 }
 
 void Engine::Advance(double seconds) {
-    int n = int(seconds * 60 + 0.5);
-    Frames(n);
+    const int64_t frames = (WaitUs(seconds, "Advance") * 60 + 500000) / 1000000;
+    for (int64_t left = frames; left > 0 && !quitRequested; left -= INT_MAX) Frames(int(std::min<int64_t>(left, INT_MAX)));
 }
 
 void Engine::Frame(double dtSeconds) {
@@ -284,12 +287,26 @@ void Engine::RunAnimators() {
 
 // --- delayed calls and routines ---------------------------------------------
 
+int64_t Engine::WaitUs(double seconds, std::string_view what) {
+    if (std::isnan(seconds)) {
+        Log::Line(std::string(what) + ": a wait of nan seconds is taken as none");
+        return 0;
+    }
+    if (seconds <= 0) return 0;
+    if (seconds > kMaxWaitSeconds) {
+        Log::Line(std::string(what) + ": a wait of " + codec::Format(seconds) + " seconds is cut to " +
+                  codec::Format(kMaxWaitSeconds));
+        seconds = kMaxWaitSeconds;
+    }
+    return int64_t(seconds * 1e6 + 0.5);
+}
+
 void Engine::Invoke(Component* c, std::string_view op, float seconds, float repeat) {
     Delayed d;
     d.component = c->id();
     d.op = std::string(op);
-    d.atUs = timeUs_ + int64_t(double(seconds) * 1e6 + 0.5);
-    d.repeatUs = repeat > 0 ? int64_t(double(repeat) * 1e6 + 0.5) : 0;
+    d.atUs = timeUs_ + WaitUs(seconds, op);
+    d.repeatUs = repeat > 0 ? WaitUs(repeat, op) : 0;
     d.seq = ++delayedSeq_;
     delayed_.push_back(std::move(d));
 }

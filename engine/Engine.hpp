@@ -42,6 +42,13 @@ public:
     void Frames(int n);                // frames of 1/60 s
     void Advance(double seconds);      // frames of 1/60 s covering this span
 
+    // A wait of game time in whole microseconds, as the routines, delayed
+    // calls and the driver take it: negative is no wait, and a wait that is
+    // not a number or too long for the clock is logged (what says who asked)
+    // and taken as none or as kMaxWaitSeconds.
+    static constexpr double kMaxWaitSeconds = 1e9;  // about 31 years: never, in a game
+    static int64_t WaitUs(double seconds, std::string_view what);
+
     int64_t timeUs() const { return timeUs_; }
     double time() const { return timeUs_ / 1e6; }
     float deltaTime() const { return deltaTime_; }

@@ -56,7 +56,7 @@ std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<promise_typ
 void Seconds::await_suspend(Routine::Handle h) const {
     auto& p = h.promise();
     p.wait = Routine::WaitKind::Time;
-    p.wakeAtUs = Engine::Current().timeUs() + int64_t(seconds * 1e6 + 0.5);
+    p.wakeAtUs = Engine::Current().timeUs() + Engine::WaitUs(seconds, "routine");
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const {

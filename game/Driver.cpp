@@ -49,6 +49,10 @@ std::string OneLine(std::string s) {
 
 std::string Err(const std::string& why) { return "error: " + why; }
 
+// One driver command advances at most a day of game time: a longer one would
+// keep the driver from answering for minutes.
+constexpr double kMaxDriverWait = 86400;
+
 GameObject* Object(std::string_view path) { return Engine::Current().FindObject(path); }
 
 void CollectButtons(GameObject* o, std::vector<std::string>& out) {
@@ -80,16 +84,16 @@ std::string Driver::Execute(std::string_view line) {
     e.RunExternal([&] {
         if (cmd == "wait") {
             double s = 0;
-            if (!codec::Parse(rest, s).empty() || s < 0) {
-                reply = Err("wait takes seconds");
+            if (!codec::Parse(rest, s).empty() || !(s >= 0 && s <= kMaxDriverWait)) {
+                reply = Err("wait takes 0 to " + codec::Format(kMaxDriverWait) + " seconds");
                 return;
             }
             e.Advance(s);
             reply = "ok";
         } else if (cmd == "frames") {
             int n = 0;
-            if (!codec::Parse(rest, n).empty() || n < 0) {
-                reply = Err("frames takes a count");
+            if (!codec::Parse(rest, n).empty() || n < 0 || n > kMaxDriverWait * 60) {
+                reply = Err("frames takes a count from 0 to " + std::to_string(int(kMaxDriverWait * 60)));
                 return;
             }
             e.Frames(n);

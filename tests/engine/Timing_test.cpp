@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -40,6 +43,11 @@ public:
         co_await NextFrame();
         events.push_back("never");
     }
+    static inline double waitFor = 0;
+    Routine WaitFor() {
+        co_await Seconds(waitFor);
+        events.push_back("waited");
+    }
     Routine Child() {
         co_await Seconds(0.5);
         events.push_back("child done");
@@ -58,6 +66,7 @@ BURGER_COMPONENT(Probe) {
     b.Operation("StopMe", &Probe::StopMe);
     b.Routine("Counter", &Probe::Counter);
     b.Routine("WaitOnce", &Probe::WaitOnce);
+    b.Routine("WaitFor", &Probe::WaitFor);
 }
 
 class TimingTest : public ::testing::Test {
@@ -124,6 +133,33 @@ TEST_F(TimingTest, DelayedCallsFireInTimeOrderAndCancelByName) {
     ASSERT_EQ(pings.size(), 1u);
     EXPECT_GE(std::stoll(pings[0].substr(5)), 500000);
     EXPECT_FALSE(p->IsInvoking("Ping"));
+}
+
+// A wait that is not a number is none; one too long for the clock is for ever.
+TEST_F(TimingTest, WaitsOfNanOrInfinityNeitherBreakTheClockNorFireEarly) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    struct Case {
+        double seconds;
+        bool fires;
+        const char* logged;
+    };
+    for (const Case& c : {Case{nan, true, "nan"}, Case{-inf, true, ""}, Case{inf, false, "cut to"},
+                          Case{1e300, false, "cut to"}, Case{-1e300, true, ""}}) {
+        SCOPED_TRACE(c.seconds);
+        Probe::events.clear();
+        auto* p = Make();
+        t.Logs();
+        Probe::waitFor = c.seconds;
+        p->StartCoroutine("WaitFor");
+        p->Invoke("Tick", float(c.seconds));
+        if (*c.logged) EXPECT_TRUE(t.Logged(c.logged));
+        t.engine->Frames(600);
+        EXPECT_EQ(std::count(Probe::events.begin(), Probe::events.end(), "waited"), c.fires ? 1 : 0);
+        EXPECT_EQ(p->ticks, c.fires ? 1 : 0);
+        EXPECT_GT(t.engine->timeUs(), 0);
+        Destroy(p->gameObject());
+        t.engine->Frames(1);
+    }
 }
 
 TEST_F(TimingTest, UnknownOperationIsLoggedNotScheduled) {

@@ -115,3 +115,60 @@ TEST(HostileInput, SceneAnimationAndTableFilesAreBounded) {
     EXPECT_TRUE(Contains(run.replies[12], "nests elements deeper than 32 levels; no records read")) << run.replies[12];
     EXPECT_EQ(run.exitCode, 0);
 }
+
+namespace {
+
+bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+
+struct Case {
+    const char* command;
+    const char* reply;  // the reply starts with this
+};
+
+// Each command is followed by "scene": the game must still be there to answer.
+void ExpectReplies(const std::vector<Case>& cases, const std::string& tag) {
+    std::vector<std::string> script;
+    for (auto& c : cases) {
+        script.push_back(c.command);
+        script.push_back("scene");
+    }
+    auto run = RunDriver(script, FreshDataDir(tag));
+    ASSERT_EQ(run.replies.size(), script.size()) << run.stderrText.substr(0, 4000);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_TRUE(StartsWith(run.replies[2 * i], cases[i].reply))
+            << cases[i].command << " -> " << run.replies[2 * i];
+        EXPECT_FALSE(run.replies[2 * i + 1].empty());
+    }
+    EXPECT_EQ(run.exitCode, 0);
+}
+
+TEST(HostileInput, WaitsThatNoClockCanHoldAreRefused) {
+    ExpectReplies({{"wait nan", "error: wait takes"},
+                   {"wait -nan", "error: wait takes"},
+                   {"wait inf", "error: wait takes"},
+                   {"wait -inf", "error: wait takes"},
+                   {"wait 1e300", "error: wait takes"},
+                   {"wait 1e9", "error: wait takes"},
+                   {"wait -1", "error: wait takes"},
+                   {"frames 2147483647", "error: frames takes"},
+                   {"frames -5", "error: frames takes"},
+                   {"wait 0.05", "ok"},
+                   {"frames 3", "ok"}},
+                  "hostile-wait");
+}
+
+TEST(HostileInput, AFloodOfHostTextKeepsTheLogAndItsTailBounded) {
+    const std::string junk(1 << 20, '{');
+    std::vector<std::string> script;
+    for (int i = 0; i < 8; ++i) script.push_back("host callFail " + junk);
+    script.push_back("log");
+    auto dir = FreshDataDir("hostile-log");
+    auto run = RunDriver(script, dir);
+    ASSERT_EQ(run.replies.size(), script.size());
+    EXPECT_LT(run.replies.back().size(), 300u << 10);
+    EXPECT_NE(run.replies.back().find("more bytes]"), std::string::npos);
+    EXPECT_LT(std::filesystem::file_size(dir / "burger.log"), 1u << 20);
+    EXPECT_LT(run.stderrText.size(), 1u << 20);
+}
+
+}  // namespace
