@@ -110,6 +110,14 @@ FileKind Inspect(const std::string& path, std::string& error) {
     return FileKind::Store;
 }
 
+// What a damaged file makes SQLite say can run to pages: its first line, cut.
+std::string Brief(const std::string& reason) {
+    constexpr size_t kMaxReason = 200;
+    std::string out = reason.substr(0, reason.find('\n'));
+    if (out.size() > kMaxReason) out = out.substr(0, kMaxReason) + "...";
+    return out;
+}
+
 // A file name as an SQLite URI path.
 std::string Uri(const std::string& path, const char* query) {
     std::string out = "file:";
@@ -232,7 +240,7 @@ bool Store::MoveAside(const std::string& path, const std::string& reason) {
     fs::rename(path, target, ec);
     if (ec) {
         access_ = Access::Unread;
-        Log::Line("Store: " + path + " is unreadable (" + reason + ") and could not be moved aside (" + ec.message() +
+        Log::Line("Store: " + path + " is unreadable (" + Brief(reason) + ") and could not be moved aside (" + ec.message() +
                   "); it is left untouched and progress is kept in memory only");
         return false;
     }
@@ -240,7 +248,8 @@ bool Store::MoveAside(const std::string& path, const std::string& reason) {
     // still be opened together for a rescue.
     for (const char* suffix : {"-wal", "-shm"})
         if (Exists(path + suffix)) fs::rename(path + suffix, target + suffix, ec);
-    Log::Line("Store: " + path + " is unreadable (" + reason + "); moved it to " + target + " and started a fresh store");
+    Log::Line("Store: " + path + " is unreadable; moved it to " + target + " and started a fresh store (" +
+              Brief(reason) + ")");
     return true;
 }
 
