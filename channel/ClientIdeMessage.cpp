@@ -202,6 +202,7 @@ void ShowNative(NativeAdView::Kind kind, const std::string& text, const char* fa
     std::string error;
     if (!ReadNvkNaviteAdData(text, data, error)) {
         Debug(failLine);
+        Debug("advert payload rejected: " + error);
         return;
     }
     NativeAdView* view = NativeAdView::Find(kind);

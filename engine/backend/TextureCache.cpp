@@ -5,6 +5,17 @@
 #include <SDL_image.h>
 
 #include "engine/Log.hpp"
+#include "engine/Pictures.hpp"
+
+namespace {
+// A shipped picture by its sprite name, or one that arrived at run time.
+SDL_Surface* LoadSurface(const std::string& dir, const std::string& name) {
+    if (const std::string* bytes = Pictures::Find(name))
+        return IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1);
+    if (name.find("..") != std::string::npos) return nullptr;
+    return IMG_Load((dir + "/" + name + ".png").c_str());
+}
+}  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::string spritesDir) : renderer_(renderer), dir_(std::move(spritesDir)) {}
 
@@ -25,8 +36,7 @@ void TextureCache::Clear() {
 TextureCache::Entry TextureCache::Load(const std::string& name) {
     Entry e;
     std::string path = dir_ + "/" + name + ".png";
-    bool safe = name.find("..") == std::string::npos;
-    SDL_Surface* s = safe ? IMG_Load(path.c_str()) : nullptr;
+    SDL_Surface* s = LoadSurface(dir_, name);
     if (!s) {
         Log::Line("missing picture \"" + name + "\" (" + path + "): drawn as a placeholder");
         // A magenta and black checker: impossible to miss, never mistaken for art.
@@ -67,7 +77,7 @@ const TextureCache::Entry* TextureCache::GetScaled(const std::string& name, int 
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         Entry e;
-        SDL_Surface* s = name.find("..") == std::string::npos ? IMG_Load((dir_ + "/" + name + ".png").c_str()) : nullptr;
+        SDL_Surface* s = LoadSurface(dir_, name);
         SDL_Surface* src = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
         SDL_Surface* dst = src ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, s->format->Amask ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888) : nullptr;
         if (dst) {

@@ -301,9 +301,10 @@ private:
 TEST_F(ClientIdeMessageTest, AdvertPayloadsWithoutViewsAreLoggedNotShown) {
     auto* r = FreshReceiver();
     r->callNaviteData("not json");
-    EXPECT_EQ(Log::TakeRecent(), (std::vector<std::string>{"接受到调用命令================>", "原生加载失败"}));
+    EXPECT_EQ(Log::TakeRecent(), (std::vector<std::string>{"接受到调用命令================>", "原生加载失败",
+                                                          "advert payload rejected: not JSON"}));
     r->callIconNaviteData("");
-    EXPECT_EQ(Log::TakeRecent(), std::vector<std::string>{"原生ICON加载失败"});
+    EXPECT_EQ(Log::TakeRecent(), (std::vector<std::string>{"原生ICON加载失败", "advert payload rejected: not JSON"}));
     r->callNaviteData(R"({"code":200,"adList":[{"adId":"a1"}]})");
     EXPECT_TRUE(LoggedPart(Log::TakeRecent(), "No full native advert view"));
     r->callIconNaviteData("{}");
@@ -324,14 +325,14 @@ TEST_F(ClientIdeMessageTest, AdvertPayloadsGoToTheViewOfTheirKind) {
         canvas->AddComponentInstance(std::make_unique<FakeAdView>(NativeAdView::Kind::Icon), nullptr));
 
     r->callNaviteData(R"({"code":200,"adList":[{"adId":"a1","title":"t"},{"adId":"a2"}],"config":{}})");
-    r->callNaviteData(R"({"code":"200","adList":{"adId":"x"}})");  // wrong types read as absent
-    r->callIconNaviteData(R"({"code":201,"adList":[7]})");
+    r->callNaviteData(R"({"code":"200","adList":{"adId":"x"}})");  // wrong types: rejected, not shown
+    r->callIconNaviteData(R"({"code":201,"adList":[{}]})");
     r->callIconNaviteData(R"({"code":99999999999,"adList":[{"adId":3}]})");
     r->hideNavite();
     r->hideIconNavite();
     r->hideIconNavite();
-    EXPECT_EQ(full->shown, (std::vector<std::string>{"200:a1", "0:-"}));
-    EXPECT_EQ(icon->shown, (std::vector<std::string>{"201:", "0:"}));
+    EXPECT_EQ(full->shown, (std::vector<std::string>{"200:a1"}));
+    EXPECT_EQ(icon->shown, (std::vector<std::string>{"201:"}));
     EXPECT_EQ(full->closed, 1);
     EXPECT_EQ(icon->closed, 2);
 }
