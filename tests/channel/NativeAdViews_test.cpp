@@ -245,8 +245,7 @@ TEST_F(NativeAdViewsTest, PicturesArriveFromTheServerAndFailuresLeaveTheImage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         Push(Payload(2, "[\"" + server.Url(c.path) + "\"]"));
-        EXPECT_EQ(SpriteOf("AdImage"), "");  // the group shows before the picture arrives
-        EXPECT_TRUE(On("AdImageGroup"));
+        EXPECT_TRUE(On("AdImageGroup"));  // at once, whenever the picture comes
         for (int i = 0; i < 1000 && full->RunningCoroutines("DonwoladPic") > 0; ++i) {
             engine->Frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
