@@ -419,6 +419,13 @@ void LevelGenerator::StartLoadingSceneFromGameplay(std::string msg) {
         SoundManager::Do(&SoundManager::Stop_GameplayMusic);
         GlobalVariables::SceneToLoad = SceneTarget::MainMenu;
         GlobalVariables::GameplayMode = GameMode::Career;
+    } else if (choice == "levels") {
+        // Back to the level selector of the same world (the goal pop-up's close).
+        NativeAdvert();
+        SoundManager::Do(&SoundManager::Stop_GameplayMusic);
+        GlobalVariables::SceneToLoad = SceneTarget::MainMenu;
+        GlobalVariables::GameplayMode = GameMode::Career;
+        MenuManager::levelSelectorOnArrival = true;
     } else if (choice == "next") {
         NativeAdvert();
         if (GlobalVariables::currentLevel < GlobalVariables::kLevelsPerWorld)

@@ -16,6 +16,7 @@
 #include "state/GlobalVariables.hpp"
 
 int MenuManager::popupType = PopupType::Home;
+bool MenuManager::levelSelectorOnArrival = false;
 
 namespace {
 // Closing pop-ups play their animation before they go.
@@ -83,6 +84,14 @@ void MenuManager::Start() {
     }
 
     if (scene != "MapScene") ShowMenu(currentMenu.get());
+
+    if (scene == "MainScene" && levelSelectorOnArrival) {
+        levelSelectorOnArrival = false;
+        ShowPopUpMenu(Panel("Menus/WorldChooserMenu"));
+        SetArrivingStateOfWorldChooser();
+        SelectGameMode(GameMode::Career);
+        OpenLevelSelector();
+    }
 }
 
 void MenuManager::ShowMenu(GameObject* menu) {
@@ -227,6 +236,17 @@ void MenuManager::BackKeyGamePlay() {
     auto lock = [this](float seconds) { StartCoroutine(ChangeEscapeBool(seconds), "ChangeEscapeBool"); };
     auto levelTimer = [] { return FindComponent<LevelTimer>("LevelTimer"); };
 
+    if (mode == GameMode::Career && popupType == PopupType::NoBackAction) {
+        // Before the shift starts, the goal pop-up's close control leads back
+        // to the level selector; the back key does the same.
+        GameObject* goal = Panel("PopUps/PopUpGoal");
+        auto* panel = Get<Menu>(goal);
+        if (goal && goal->activeInHierarchy() && panel && panel->IsOpen()) {
+            lock(1.5f);
+            if (auto* g = FindComponent<LevelGenerator>("LevelGenerator")) g->StartLoadingSceneFromGameplay("levels");
+        }
+        return;
+    }
     if (mode == GameMode::Career || mode == GameMode::TimeAttack) {
         switch (popupType) {
             case PopupType::ShiftRunning:
@@ -307,6 +327,7 @@ BURGER_COMPONENT(MenuManager) {
     b.Field("currentMenu", &MenuManager::currentMenu);
     b.Field("canEscape", &MenuManager::canEscape);
     b.Shared("popupType", &MenuManager::popupType);
+    b.Shared("levelSelectorOnArrival", &MenuManager::levelSelectorOnArrival);
     b.Field("disabledObjects", &MenuManager::disabledObjects);
     b.Field("Levels", &MenuManager::Levels);
     b.Field("CoinsWorld", &MenuManager::CoinsWorld);

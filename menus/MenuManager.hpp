@@ -21,6 +21,9 @@ public:
     bool canEscape = true;
     // Back-key state, a PopupType value.
     static int popupType;
+    // Set when a shift is left for the level selector: the main menu's first
+    // frame then opens the world chooser and the level selector over it.
+    static bool levelSelectorOnArrival;
     std::vector<ObjectRef> disabledObjects;
     ObjectRef Levels;  // "LevelsHolder"
     ObjectRef CoinsWorld, CoinsLevel, CoinsShop;
@@ -72,6 +75,8 @@ public:
     Routine CloseUnlockedPopUp();
     // Whether the selected world may be started; plays the lock animation when not.
     bool WorldGate();
+    // The level selector of the selected world, over the world chooser.
+    void OpenLevelSelector();
 
     // Scene loading for buttons.
     void LoadScene(std::string levelName);

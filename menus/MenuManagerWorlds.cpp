@@ -133,13 +133,7 @@ void MenuManager::StartModeOrLevelSelector() {
         case GameMode::Career: {
             SetLabel(Panel(kLevelCoinLabel), std::to_string(GlobalVariables::coins));
             if (!WorldGate()) return;
-            const int world = GlobalVariables::numberOfWorldSelected;
-            const char* title = world == 1 ? "第一章" : world == 2 ? "第二章" : "第三章";
-            SetLabel(FindIn(Find("Menus"), "LevelChooserMenu/LevelsChooseHolder/AnimationHolder/LevelChooseText"), title);
-            ShowPopUpMenu(Panel("Menus/LevelChooserMenu"));
-            // The back key must close the level selector now that it is in front.
-            popupType = PopupType::LevelSelector;
-            PrepareLevels();
+            OpenLevelSelector();
             return;
         }
         default:
@@ -150,6 +144,17 @@ void MenuManager::StartModeOrLevelSelector() {
             ShowPopUpMenu(Panel("PopUps/LoadingMenu"));
             return;
     }
+}
+
+void MenuManager::OpenLevelSelector() {
+    SetLabel(Panel(kLevelCoinLabel), std::to_string(GlobalVariables::coins));
+    const int world = GlobalVariables::numberOfWorldSelected;
+    const char* title = world == 1 ? "第一章" : world == 2 ? "第二章" : "第三章";
+    SetLabel(FindIn(Find("Menus"), "LevelChooserMenu/LevelsChooseHolder/AnimationHolder/LevelChooseText"), title);
+    ShowPopUpMenu(Panel("Menus/LevelChooserMenu"));
+    // The back key must close the level selector now that it is in front.
+    popupType = PopupType::LevelSelector;
+    PrepareLevels();
 }
 
 void MenuManager::PrepareLevels() {

@@ -188,4 +188,67 @@ TEST(MenuFlow, SettingsAndShopFollowTheBackKey) {
                });
 }
 
+// No control in the shop grants coins for nothing: tapping every one of them
+// (but the way back) only asks the host for a rewarded video. The test grant
+// stays an operation the driver can call by name.
+TEST(MenuFlow, TheShopPaysCoinsOnlyForAWatchedVideo) {
+    Game game;
+    const std::string shop = "Canvas/Menus/ShopHolder/";
+    auto replies = game.Run({"wait 6", "tap Canvas/Menus/MainMenu/AnimationHolder/ButtonShop", "wait 1", "buttons"});
+    ASSERT_EQ(replies.size(), 4u);
+    std::vector<std::string> taps;
+    std::string all = replies[3] + " | ";
+    for (size_t at = 0, bar; (bar = all.find(" | ", at)) != std::string::npos; at = bar + 3) {
+        std::string path = all.substr(at, all.find(' ', at) - at);
+        if (path.rfind(shop, 0) == 0 && path.find("ButtonBack") == std::string::npos) taps.push_back(path);
+    }
+    ASSERT_FALSE(taps.empty()) << replies[3];
+    std::vector<Step> steps = {{"wait 6", "ok"},
+                               {"tap Canvas/Menus/MainMenu/AnimationHolder/ButtonShop", "ok"},
+                               {"wait 1", "ok"},
+                               {"sent", ""}};
+    for (auto& path : taps) {
+        steps.push_back({"tap " + path, "ok"});
+        steps.push_back({"wait 1", "ok"});
+        steps.push_back({"host callFail closed", "ok"});  // the video, when one was asked for, is not watched
+    }
+    steps.push_back({"wait 1", "ok"});
+    steps.push_back({"pref coins", "0"});
+    steps.push_back({"text CoinShopText", "0"});
+    steps.push_back({"call Canvas MenuManager AddCoinsTest", "ok"});
+    steps.push_back({"pref coins", "1000"});
+    Play(game, steps);
+}
+
+// The goal pop-up before a shift: its close control, and the back key, lead
+// back to the level selector of the same world, over the world chooser.
+TEST(MenuFlow, TheGoalPopUpClosesBackToTheLevelSelector) {
+    const std::string goal = "Canvas/PopUps/PopUpGoal";
+    for (const std::string& leave : {"tap " + goal + "/AnimationHolder/Body/ButtonClose", std::string("back")}) {
+        SCOPED_TRACE(leave);
+        Game game;
+        Play(game, {
+                       {"wait 6", "ok"},
+                       {"set GlobalVariables.tutorialPassed true", "ok"},
+                       {"set GlobalVariables.numberOfWorldSelected 2", "ok"},
+                       {"set GlobalVariables.GameplayMode 1", "ok"},
+                       {"set GlobalVariables.currentLevel 4", "ok"},
+                       {"load GamePlay", "ok"},
+                       {"wait 3", "ok"},
+                       {"active " + goal, "1"},
+                       {leave, "ok"},
+                       {"wait 4", "ok"},
+                       {"scene", "MainScene"},
+                       {"wait 1", "ok"},
+                       {"active Canvas/Menus/LevelChooserMenu", "1"},
+                       {"text LevelChooseText", "第二章"},
+                       {"get MenuManager.popupType", "7"},
+                       {"get GlobalVariables.numberOfWorldSelected", "2"},
+                       {"back", "ok"},
+                       {"get MenuManager.popupType", "6"},
+                       {"active Canvas/Menus/WorldChooserMenu", "1"},
+                   });
+    }
+}
+
 }  // namespace
