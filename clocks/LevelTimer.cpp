@@ -142,6 +142,7 @@ void LevelTimer::SetTimerText() {
     LevelGenerator::hintsPowerActive = false;
     LevelGenerator::tipsMasterPowerActive = false;
     LevelGenerator::happyTimePowerActive = false;
+    if (auto* shift = FindComponent<LevelGenerator>("LevelGenerator")) shift->ClearTipsAtShiftEnd();
 
     switch (GlobalVariables::GameplayMode) {
     case GameMode::Championship:

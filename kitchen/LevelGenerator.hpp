@@ -156,6 +156,9 @@ public:
     void AddPointsToScore(int amount);
     void CreateTip();
     Routine CleanTips(GameObject* tips, float time);
+    // When the shift ends: tips still lying on the counter leave it unpaid, as
+    // an uncollected tip does, so that none lies under the result screen.
+    void ClearTipsAtShiftEnd();
     void updata();
     // The goal of the level being played, from the level table.
     int CurrentGoal() const;

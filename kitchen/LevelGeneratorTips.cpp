@@ -144,4 +144,18 @@ Routine LevelGenerator::CleanTips(GameObject* tips, float time) {
     SoundManager::Do(&SoundManager::Play_TipsCollect);
 }
 
+void LevelGenerator::ClearTipsAtShiftEnd() {
+    GameObject* holder = Engine::Current().FindObject(kTipsHolderPath);
+    if (!holder) return;
+    for (auto& tip : holder->children()) {
+        if (tip->pendingDestroy || !tip->GetComponent<TipsCollect>()) continue;
+        GameObject* animated = ChildOf(tip.get(), 0);
+        auto* anim = Get<Animator>(animated);
+        // A tip being collected finishes and pays; the others go.
+        if (!anim || (anim->currentState() != "TipsArriving" && anim->currentState() != "TipsWaiting")) continue;
+        SetTappable(tip.get(), false);
+        anim->Play("TipsDeparting");
+    }
+}
+
 void LevelGenerator::updata() { SetLabel(Find("NumberOfCoinsGoal"), std::to_string(GlobalVariables::coins)); }

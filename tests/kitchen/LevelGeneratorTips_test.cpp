@@ -1,4 +1,6 @@
 #include "KitchenFixture.hpp"
+#include "clocks/LevelTimer.hpp"
+#include "engine/Layout.hpp"
 #include "engine/Store.hpp"
 
 namespace {
@@ -88,6 +90,40 @@ TEST_F(Tips, TipsFillTheFourSlotsAndAFifthIsPaidAtOnce) {
     EXPECT_EQ(next->name(), "Tip2");
     EXPECT_EQ(next->rect.anchoredPosition.x, lg->tipsPositions[1].x);
     EXPECT_EQ(LevelGenerator::numberOfTips, 4);
+}
+
+TEST_F(Tips, FourTipsEachHaveTheirOwnPlaceOnTheCounter) {
+    std::vector<Rect> places;
+    for (int i = 0; i < 4; ++i) {
+        GameObject* tip = NewTip(i);
+        ASSERT_NE(tip, nullptr);
+        places.push_back(ScreenRect(tip));
+    }
+    for (size_t a = 0; a < places.size(); ++a)
+        for (size_t b = a + 1; b < places.size(); ++b) {
+            float w = std::min(places[a].x + places[a].w, places[b].x + places[b].w) - std::max(places[a].x, places[b].x);
+            float h = std::min(places[a].y + places[a].h, places[b].y + places[b].h) - std::max(places[a].y, places[b].y);
+            EXPECT_TRUE(w <= 0 || h <= 0) << "tips " << a + 1 << " and " << b + 1 << " overlap";
+        }
+}
+
+TEST_F(Tips, TipsLeftWhenTheShiftEndsLeaveTheCounterUnpaid) {
+    ASSERT_NE(NewTip(0), nullptr);
+    ASSERT_NE(NewTip(1), nullptr);
+    GameObject* collecting = NewTip(2);
+    ASSERT_NE(collecting, nullptr);
+    t->engine->Advance(0.5);
+    ASSERT_TRUE(Press(std::string(kTips) + "/Tip3"));  // tapped just before the end: still paid
+    const int score = LevelGenerator::score;
+    auto* clock = Ensure<LevelTimer>("LevelTimer");
+    ASSERT_NE(clock, nullptr);
+    clock->counterTime = 0;
+    clock->SetTimerText();
+    EXPECT_FALSE(Press(std::string(kTips) + "/Tip1")) << "the shift is over";
+    t->engine->Advance(1.2);
+    EXPECT_TRUE(KitchenTest::Tips().empty()) << "nothing lies under the result screen";
+    EXPECT_EQ(LevelGenerator::numberOfTips, 0);
+    EXPECT_EQ(LevelGenerator::score, score + 20) << "only the tip being collected is paid";
 }
 
 TEST_F(Tips, AnUncollectedTipLeavesByItselfUnpaid) {
