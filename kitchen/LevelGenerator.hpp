@@ -126,6 +126,9 @@ public:
     ObjectRef Character;              // "CharacterHolder/AnimationHolder"
     ObjectRef DeliveryHolder;
     ObjectRef MainMealOrder;
+    // The bubble holding MainMealOrder and SideFoodOrder: in a career shift
+    // it is seen only as much as its customer is (walking in, at the counter).
+    ObjectRef OrderBubble;
     ObjectRef SideFoodOrder;
     ObjectRef DeliverySideFoodHolder;
     ObjectRef FoodDeliveryHolder;
@@ -135,6 +138,10 @@ public:
     // ---- Life cycle: world dressing on creation, shift set-up on the first frame.
     void Awake() override;
     void Start() override;
+    void Update() override;
+    // The time attack has no customer to speak the order: the bubble becomes
+    // an order ticket where the customer would stand.
+    void ShowOrderOnTicket();
 
     // ---- Orders.
     void GenerateNewOrder();
@@ -155,6 +162,9 @@ public:
     // ---- Score and tips.
     void AddPointsToScore(int amount);
     void CreateTip();
+    // Shows ingredientsList in the bubble's burger column, bottom first, each
+    // layer raised enough over the one below that thin layers stay readable.
+    void ShowBurgerOrder();
     Routine CleanTips(GameObject* tips, float time);
     // When the shift ends: tips still lying on the counter leave it unpaid, as
     // an uncollected tip does, so that none lies under the result screen.

@@ -21,6 +21,10 @@ constexpr int kLooksPerType = 3;
 constexpr int kCustomerTypes = 7;
 // The burger draw needs at least two ids for the item under the upper bun.
 constexpr int kFewestUnlockedIngredients = 4;
+// How far each burger layer in the bubble sits above the one below, as a
+// share of a layer's box.
+constexpr float kLayerRise = 0.55f;
+constexpr const char* kOrderTicket = "ui/order_ticket";
 }  // namespace
 
 void LevelGenerator::GenerateNewOrder() {
@@ -105,7 +109,6 @@ void LevelGenerator::MainMealOrded() {
 
     int n = Random::Range(3, largest + 1);
     numberOfIngredientsForMainMeal = n;
-    GameObject* bubble = MainMealOrder.get();
     for (int p = 0; p < n; ++p) {
         int id;
         if (p == 0) {
@@ -121,11 +124,45 @@ void LevelGenerator::MainMealOrded() {
             lastIngredient = id;
         }
         ingredientsList.push_back(id);
-        if (id - 1 < int(IngredientsSprites.size())) SetSprite(ChildOf(bubble, p), IngredientsSprites[size_t(id - 1)]);
     }
+    ShowBurgerOrder();
 
     if (numberofMainMealOrders == 1 && HintsOn()) ShowIngredientHint(kLowerBun, true);
     lastIngredient = kNoIngredient;
+}
+
+void LevelGenerator::ShowBurgerOrder() {
+    GameObject* column = MainMealOrder.get();
+    if (!column) return;
+    const int n = std::min(int(ingredientsList.size()), kBurgerRows);
+    for (int p = 0; p < n; ++p) {
+        const int id = ingredientsList[size_t(p)];
+        if (id >= 1 && id - 1 < int(IngredientsSprites.size())) SetSprite(ChildOf(column, p), IngredientsSprites[size_t(id - 1)]);
+    }
+    // A layer's picture is mostly air around a thin band (cheese, ketchup):
+    // raise each layer by a good share of its box, less only when the
+    // column is too short for the whole burger.
+    GameObject* first = ChildOf(column, 0);
+    if (!first || n < 2) return;
+    const float box = first->rect.sizeDelta.y, height = column->rect.sizeDelta.y;
+    const float step = std::min(box * kLayerRise, (height - box) / float(n - 1));
+    for (int p = 0; p < kBurgerRows; ++p)
+        if (GameObject* layer = ChildOf(column, p)) layer->rect.anchoredPosition.y = step * float(std::min(p, n - 1));
+}
+
+void LevelGenerator::ShowOrderOnTicket() {
+    GameObject* bubble = OrderBubble.get();
+    if (!bubble) return;
+    SetSprite(bubble, Sprite{std::string(kOrderTicket)});
+    // Centred over the customer's place, at the bubble's height.
+    bubble->rect.anchoredPosition.x = (bubble->rect.pivot.x - 0.5f) * bubble->rect.sizeDelta.x;
+}
+
+void LevelGenerator::Update() {
+    if (!GlobalVariables::IsCareer()) return;
+    GameObject* bubble = OrderBubble.get();
+    GameObject* customer = Character.get();
+    if (bubble && customer) bubble->alpha = customer->alpha;
 }
 
 void LevelGenerator::SideMealOrder(int count) {

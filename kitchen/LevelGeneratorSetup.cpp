@@ -211,6 +211,8 @@ void LevelGenerator::Start() {
     if (HasOrders()) {
         MainMealOrder = ObjectRef(Find("MainMealOrder"));
         SideFoodOrder = ObjectRef(Find("SideFoodOrder"));
+        OrderBubble = ObjectRef(Find("OrderBubble"));
+        if (GlobalVariables::IsTimeAttack()) ShowOrderOnTicket();
     }
     DeliverySideFoodHolder = ObjectRef(Find("DeliverySideFoodHolder"));
     FoodDeliveryHolder = ObjectRef(Find("FoodDeliveryHolder"));

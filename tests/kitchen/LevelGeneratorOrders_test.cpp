@@ -2,6 +2,7 @@
 #include <set>
 
 #include "KitchenFixture.hpp"
+#include "engine/Layout.hpp"
 
 namespace {
 
@@ -198,3 +199,60 @@ TEST_F(KitchenTest, RandomNamesComeFromBothLists) {
 }
 
 }  // namespace
+
+namespace {
+// How visible an object is: its own alpha and its parents'.
+float Seen(const GameObject* o) {
+    float a = 1;
+    for (; o; o = o->parent()) a *= o->alpha;
+    return a;
+}
+}  // namespace
+
+// The order is seen with its customer: not while the served customer walks
+// off and the next one is still away, fully once they stand at the counter.
+TEST_F(KitchenTest, TheOrderBubbleComesAndGoesWithItsCustomer) {
+    ASSERT_NO_FATAL_FAILURE(Open({1, 12}));
+    GameObject* bubble = Obj("OrderBubble");
+    GameObject* figure = Obj("CharacterHolder/AnimationHolder");
+    ASSERT_TRUE(bubble && figure);
+    lg->StartGame();
+    auto untilAtCounter = [&] {
+        for (int f = 0; f < 600 && StateOf(figure) != "CharacterIdle"; ++f) t->engine->Frames(1);
+        ASSERT_EQ(StateOf(figure), "CharacterIdle");
+        t->engine->Frames(1);
+        EXPECT_GT(Seen(bubble), 0.95f) << "the customer at the counter shows the order";
+    };
+    ASSERT_NO_FATAL_FAILURE(untilAtCounter());
+    for (int served = 0; served < 3; ++served) {
+        SCOPED_TRACE("order " + std::to_string(served + 1));
+        const auto before = lg->ingredientsList;
+        const auto sidesBefore = lg->sideFoodOrdersBackUp;
+        ServeOrder();
+        bool newOrderSeenAway = false, newOrderMade = false;
+        for (int f = 0; f < 600 && StateOf(figure) != "CharacterIdle"; ++f) {
+            t->engine->Frames(1);
+            const std::string state = StateOf(figure);
+            newOrderMade = newOrderMade || lg->ingredientsList != before || lg->sideFoodOrdersBackUp != sidesBefore;
+            if (newOrderMade && (state == "CharacterAway" || state == "CharacterHappyDeparting") && Seen(bubble) > 0.05f)
+                newOrderSeenAway = true;
+        }
+        EXPECT_FALSE(newOrderSeenAway) << "the next order showed before its customer came in";
+        ASSERT_NO_FATAL_FAILURE(untilAtCounter());
+    }
+}
+
+// The time attack has no customers: its order hangs on a ticket where a
+// customer would stand, in full view from the start.
+TEST_F(KitchenTest, TheTimeAttackOrderIsOnATicketOverTheCounter) {
+    ASSERT_NO_FATAL_FAILURE(Open({2, 30}));
+    GameObject* bubble = Obj("OrderBubble");
+    GameObject* place = Obj("CustomerPlace");
+    ASSERT_TRUE(bubble && place);
+    lg->StartGame();
+    t->engine->Advance(3);
+    EXPECT_GT(Seen(bubble), 0.95f);
+    EXPECT_EQ(SpriteOf(bubble), "ui/order_ticket") << "no speech bubble without a speaker";
+    Rect ticket = ScreenRect(bubble), spot = ScreenRect(place);
+    EXPECT_NEAR(ticket.x + ticket.w / 2, spot.x + spot.w / 2, 2.f);
+}

@@ -281,6 +281,13 @@ void AddScreenPictures() {
         c.Polygon({{42, 310}, {112, 310}, {28, 378}}, Solid(Hex(0xffffff)));
         c.RoundRect(8, 8, 384, 334, 52, Solid(Hex(0xffffff)));
     });
+    // The time attack's order, pinned where a customer would stand.
+    Add("ui/order_ticket", 400, 400, [](Canvas& c) {
+        c.RoundRect(0, 20, 400, 380, 36, Solid(Ink()));
+        c.RoundRect(8, 28, 384, 364, 30, Solid(Hex(0xfffaf0)));
+        c.RoundRect(8, 28, 384, 40, 20, Solid(Hex(0xe8493f)));
+        PaintCoin(c, 200, 24, 20);
+    });
     Add("ui/coins_pack", 220, 220, [](Canvas& c) {
         OutlinedEllipse(c, 110, 140, 90, 72, Hex(0xb8773f), 7);
         OutlinedPolygon(c, {{70, 70}, {150, 70}, {130, 40}, {90, 40}}, Hex(0xb8773f), 7);
