@@ -113,7 +113,7 @@ TEST_F(Tips, TipsLeftWhenTheShiftEndsLeaveTheCounterUnpaid) {
     GameObject* collecting = NewTip(2);
     ASSERT_NE(collecting, nullptr);
     t->engine->Advance(0.5);
-    ASSERT_TRUE(Press(std::string(kTips) + "/Tip3"));  // tapped just before the end: still paid
+    ASSERT_TRUE(Press(std::string(kTips) + "/Tip3"));  // tapped just before the end
     const int score = LevelGenerator::score;
     auto* clock = Ensure<LevelTimer>("LevelTimer");
     ASSERT_NE(clock, nullptr);
@@ -123,7 +123,7 @@ TEST_F(Tips, TipsLeftWhenTheShiftEndsLeaveTheCounterUnpaid) {
     t->engine->Advance(1.2);
     EXPECT_TRUE(KitchenTest::Tips().empty()) << "nothing lies under the result screen";
     EXPECT_EQ(LevelGenerator::numberOfTips, 0);
-    EXPECT_EQ(LevelGenerator::score, score + 20) << "only the tip being collected is paid";
+    EXPECT_EQ(LevelGenerator::score, score) << "the result is settled at 00:00";
 }
 
 TEST_F(Tips, AnUncollectedTipLeavesByItselfUnpaid) {
