@@ -14,9 +14,11 @@
 #include "channel/HostActivity.hpp"
 #include "channel/NPrivacyPolicy.hpp"
 #include "channel/RecordingHost.hpp"
+#include "clocks/LevelTimer.hpp"
 #include "engine/Button.hpp"
 #include "engine/Layout.hpp"
 #include "engine/Text.hpp"
+#include "engine/backend/Pointer.hpp"
 #include "kitchen/LevelGenerator.hpp"
 #include "state/GlobalVariables.hpp"
 
@@ -325,6 +327,96 @@ TEST_F(ScreensTest, NoBlackFrameFromLaunchToTheKitchen) {
     ASSERT_EQ(E().sceneName(), "GamePlay") << E().lastLoadError();
     watch(120);
     EXPECT_GT(darkest, 0.2f) << "darkest frame: " << where;
+}
+
+namespace {
+// Clicks the middle of the object as the window's pointer does.
+void Click(Engine& engine, Pointer& pointer, GameObject* object) {
+    ASSERT_NE(object, nullptr);
+    Rect r = ScreenRect(object);
+    pointer.Down(engine, r.x + r.w / 2, r.y + r.h / 2);
+    pointer.Up(engine, r.x + r.w / 2, r.y + r.h / 2);
+}
+bool Icy(SDL_Color c) { return c.b > 200 && c.g > 170 && c.r < c.b - 10; }
+}  // namespace
+
+TEST_F(ScreensTest, FrozenKitchen) {
+    GlobalVariables::tutorialPassed = true;
+    GlobalVariables::numberOfWorldSelected = 1;
+    GlobalVariables::GameplayMode = GameMode::Career;
+    GlobalVariables::coins = 2000;
+    GlobalVariables::currentLevel = 30;  // both power-ups open
+    ASSERT_TRUE(E().LoadScene("GamePlay")) << E().lastLoadError();
+    E().Advance(2.5);
+    Pointer pointer;
+    if (Named("PopUpUnlocked")->activeInHierarchy()) {
+        Click(E(), pointer, FindNamed(Named("PopUpUnlocked"), "ButtonContinue"));
+        E().Advance(1.5);
+    }
+    Click(E(), pointer, FindNamed(Named("PopUpGoal"), "ButtonStart"));
+    E().Advance(4);
+    ASSERT_TRUE(LevelGenerator::gameActive) << "the shift runs";
+    GameObject* clockIce = Named("IceHolderMainTimer");
+    ASSERT_NE(clockIce, nullptr);
+    Draw();
+    const int icyBefore = Count(clockIce, Icy);
+    Click(E(), pointer, Named("StopTimeImage"));
+    EXPECT_TRUE(LevelGenerator::timeFreezeActive) << "the freeze button takes a click";
+    E().Advance(1);
+    Draw();
+    Keep("frozen_kitchen.png");
+    EXPECT_GT(Count(clockIce, Icy), icyBefore + 4000) << "ice over the clock";
+    EXPECT_GT(Share(Named("IceHolderCustomerTimer"), Icy), 0.4f) << "ice over the patience bar";
+    Rect frame = ScreenRect(Named("IceHolderBg"));
+    EXPECT_GT(off->Count({frame.x, frame.y, 40, frame.h}, Icy), 10000) << "frost at the kitchen's edge";
+
+    E().Advance(0.5);
+    Click(E(), pointer, Named("AddTimeImage"));
+    EXPECT_EQ(GlobalVariables::coins, 1500) << "add-time waits for the last minute";
+    E().FindObjectOfType<LevelTimer>()->counterTime = 40;
+    Click(E(), pointer, Named("AddTimeImage"));
+    EXPECT_EQ(GlobalVariables::coins, 1000) << "the add-time button takes a click";
+}
+
+TEST_F(ScreensTest, ChampionshipLeaderboard) {
+    GlobalVariables::tutorialPassed = true;
+    GlobalVariables::numberOfWorldSelected = 1;
+    GlobalVariables::GameplayMode = GameMode::Championship;
+    ASSERT_TRUE(E().LoadScene("GamePlay")) << E().lastLoadError();
+    E().Advance(2.5);
+    Pointer pointer;
+    Click(E(), pointer, FindNamed(Named("PopUpMessage"), "ButtonStart"));
+    E().Advance(2);
+    auto* lg = E().FindObjectOfType<LevelGenerator>();
+    ASSERT_NE(lg, nullptr);
+    for (int id : {1, 3, 5, 4, 7, 2}) Click(E(), pointer, FindNamed(Named("Ingredient" + std::to_string(id)), "Button"));
+    Click(E(), pointer, FindNamed(Named("SideFood1"), "Button"));
+    Click(E(), pointer, FindNamed(Named("SideFood2"), "Button"));
+    EXPECT_EQ(lg->championshipallMealsOrder.size(), 8u) << "ingredient and side-dish slots take clicks";
+    Click(E(), pointer, Named("UndoHolder"));
+    E().Advance(0.3);
+    EXPECT_EQ(lg->championshipallMealsOrder.size(), 7u) << "the undo control takes a click";
+    Click(E(), pointer, Named("SubmitHolder"));
+    E().Advance(1);
+    Draw();
+    EXPECT_GT(GlyphPixels(Label("评委正在品尝你的汉堡……")), 3000) << "the judges' panel is drawn";
+    E().Advance(6);
+    Draw();
+    Keep("championship_leaderboard.png");
+    EXPECT_GT(Colours(), 40);
+    GameObject* you = Label("你");
+    ASSERT_NE(you, nullptr) << "the player's name is shown";
+    EXPECT_GT(GlyphPixels(you), 300);
+    for (const char* place : {"FirstPlaceHolder", "SecondPlaceHolder", "ThirdPlaceHolder"}) {
+        GameObject* holder = Named(place);
+        ASSERT_NE(holder, nullptr);
+        EXPECT_GT(Share(FindNamed(holder, "DeliveryHolderPlace"), [](SDL_Color c) { return c.r > 150 && c.g > 80 && c.b < 120; }), 0.08f)
+            << place << ": a burger stands on its plate";
+    }
+    EXPECT_GT(Share(FindNamed(Named("FirstPlaceHolder"), "PlaceBadge"), Yellowish), 0.2f) << "the gold badge";
+    Click(E(), pointer, FindNamed(Named("ChefChampionshipMenu"), "ButtonHome"));
+    E().Advance(3);
+    EXPECT_EQ(E().sceneName(), "MainScene") << "the leaderboard's home control takes a click";
 }
 
 #endif
