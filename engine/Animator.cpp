@@ -242,6 +242,12 @@ void Animator::Awake() {
     Enter(ctrl_->defaultState);
 }
 
+void Animator::UseController(std::shared_ptr<const AnimController> c) {
+    ctrl_ = std::move(c);
+    current_ = nullptr;
+    if (ctrl_) Enter(ctrl_->defaultState);
+}
+
 bool Animator::HasState(const std::string& s) const { return ctrl_ && ctrl_->FindState(s); }
 
 void Animator::Play(const std::string& s) {

@@ -81,6 +81,8 @@ public:
     std::string controller;
     float speed = 1;
 
+    // Plays a controller read elsewhere (tools), from its default state.
+    void UseController(std::shared_ptr<const AnimController> c);
     void Play(const std::string& state);
     void SetBool(const std::string& parameter, bool value);
     bool GetBool(const std::string& parameter) const;

@@ -8,6 +8,10 @@ packages=(cmake g++ ninja-build pkg-config ccache libpugixml-dev nlohmann-json3-
 if [ "${1:-}" = "--test" ]; then
   packages+=(xvfb xdotool imagemagick python3)
 fi
+# Only the fuzzing build (tools/fuzz.sh) uses clang and its fuzzer runtime.
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang-14 libclang-rt-14-dev libfuzzer-14-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
