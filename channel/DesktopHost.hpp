@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "channel/HostActivity.hpp"
+#include "channel/PictureServer.hpp"
 
 // How the desktop host answers, from assets/channel/desktop_host.json.
 struct DesktopHostSettings {
@@ -13,6 +15,13 @@ struct DesktopHostSettings {
     std::string privacyText;                // "" answers "-1" (no text)
     std::vector<std::string> bundles{""};   // one empty location: the loader moves on with no bundle
     bool videoSucceeds = true;
+    // A sample native advert (payload JSON text) pushed when "ADShowNative" is
+    // sent with one of these parameters; "{pictures}" in it stands for the
+    // address of the host's own picture server, which serves advertPictures
+    // (a folder below the assets).
+    std::string advert;
+    std::vector<std::string> advertMoments;
+    std::string advertPictures = "sprites/channel";
 };
 
 // The host activity of the desktop build: answers each request as the channel
@@ -20,6 +29,7 @@ struct DesktopHostSettings {
 class DesktopHost : public HostActivity {
 public:
     explicit DesktopHost(DesktopHostSettings settings = {});
+    ~DesktopHost() override;
 
     void Call(const std::string& method, const std::string& argument) override;
     void DeliverAnswers() override;
@@ -43,7 +53,10 @@ private:
         uint64_t frame;
     };
     void Queue(std::string callback, std::string argument);
+    // The sample advert with its picture locations filled in.
+    std::string AdvertPayload();
 
     DesktopHostSettings settings_;
     std::deque<Answer> answers_;
+    std::unique_ptr<PictureServer> pictures_;
 };

@@ -8,6 +8,7 @@
 #include "ChannelTestSupport.hpp"
 #include "channel/ClientIde.hpp"
 #include "channel/ClientIdeSystem.hpp"
+#include "engine/Image.hpp"
 
 class DesktopHostTest : public ChannelTest {
 protected:
@@ -159,4 +160,50 @@ TEST_F(DesktopHostTest, SettingsTakeChannelAsObjectOrText) {
     EXPECT_EQ(answered, 1);
     EXPECT_TRUE(Logged(Log::TakeRecent(), "使用默认参数"));
     EXPECT_EQ(r->initChannel, Channel::Null);
+}
+
+TEST_F(DesktopHostTest, ShippedSampleAdvertArrivesWithItsPictureAtItsMoment) {
+    auto settings = DesktopHost::LoadSettings(DesktopHost::DefaultSettingsPath());
+    ASSERT_FALSE(settings.advert.empty());
+    ASSERT_EQ(settings.advertMoments, (std::vector<std::string>{"101"}));
+    ReceiverWith(settings);
+    ASSERT_TRUE(engine->LoadScene("parts/NativeAdViews")) << engine->lastLoadError();
+    engine->Frames(1);
+    auto on = [&](const char* name) { return engine->FindObject(name)->activeSelf(); };
+
+    ClientIdeSystem::Control(ClientIde::Native, std::string("108"));  // not a moment of the sample
+    engine->Frames(2);
+    EXPECT_FALSE(on("NativeAd"));
+
+    ClientIdeSystem::Control(ClientIde::Native, std::string("101"));
+    engine->Frames(2);
+    EXPECT_TRUE(on("NativeAd"));
+    auto* picture = engine->FindObject("AdImage")->GetComponent<Image>();
+    for (int i = 0; i < 1000 && picture->sprite.empty(); ++i) {
+        engine->Frames(1);
+        usleep(2000);
+    }
+    EXPECT_EQ(picture->sprite.name.rfind("downloaded/", 0), 0u) << picture->sprite.name;
+    EXPECT_TRUE(LoggedPart(Log::TakeRecent(), "开始加载图片http://127.0.0.1:"));
+}
+
+TEST_F(DesktopHostTest, AdvertSettingsAreChecked) {
+    struct Case {
+        std::string text;
+        bool ok;
+    } cases[] = {
+        {R"({"advert":{"code":200},"advertMoments":["101","108"]})", true},
+        {R"({"advert":"{\"code\":200}"})", true},
+        {R"({"advert":7})", false},
+        {R"({"advertMoments":"101"})", false},
+        {R"({"advertMoments":[101]})", false},
+        {R"({"advertPictures":"../../etc"})", false},
+        {R"({"advertPictures":"/etc"})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        DesktopHostSettings s;
+        std::string error;
+        EXPECT_EQ(DesktopHost::ParseSettings(c.text, s, error), c.ok) << error;
+    }
 }

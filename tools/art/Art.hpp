@@ -66,5 +66,6 @@ void AddCustomerPictures();
 void AddUiPictures();
 void AddScreenPictures();
 void AddChampionshipPictures();
+void AddChannelPictures();
 
 }  // namespace art

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     art::AddUiPictures();
     art::AddScreenPictures();
     art::AddChampionshipPictures();
+    art::AddChannelPictures();
     std::set<std::string> names;
     for (auto& p : art::Pictures())
         if (!names.insert(p.name).second) {
