@@ -260,6 +260,7 @@ void MenuManager::BackKeyGamePlay() {
                 break;
             case PopupType::OpensShop:
                 lock(1.5f);
+                RefreshShopCoins();  // the kitchen's shop shows the balance it sells against
                 ShowPopUpMenu(Panel("PopUps/ShopHolder"));
                 if (auto* t = levelTimer()) t->PauseGame();
                 popupType = PopupType::ShiftRunning;
@@ -280,6 +281,7 @@ void MenuManager::BackKeyGamePlay() {
                 break;
             case PopupType::OpensShop:
                 lock(1.5f);
+                RefreshShopCoins();
                 ShowPopUpMenu(Panel("PopUps/ShopHolder"));
                 popupType = PopupType::ShiftRunning;
                 break;

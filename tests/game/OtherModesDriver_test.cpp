@@ -33,6 +33,14 @@ void OpenCareerShift(Session& s, int coins) {
     s("sent");
 }
 
+// Taps the open order as a player reading it would: the burger bottom up, then the side dishes.
+void ServeTheOrder(Session& s) {
+    for (int id : s.Ints("get LevelGenerator.ingredientsList"))
+        ASSERT_EQ(s("tap IngredientsHolder/Ingredient" + std::to_string(id) + "/Button"), "ok");
+    for (int side : s.Ints("get LevelGenerator.sideFoodOrders"))
+        ASSERT_EQ(s("tap SideFoodsHolder/SideFood" + std::to_string(side) + "/Button"), "ok");
+}
+
 void StartShift(Session& s) {
     ASSERT_EQ(s(std::string("tap ") + "Canvas/PopUps/PopUpGoal/AnimationHolder/Body/ButtonStart"), "ok");
     ASSERT_EQ(s("wait 1.6"), "ok");
@@ -78,10 +86,7 @@ TEST(BoostsDriven, EachBoostIsBoughtWithExactlyEnoughCoinsAndRefusedWithOneLess)
         }
         if (std::string(c.entry) == "BoostHappyTime") {
             // From the next customer on: serve the first one.
-            for (int id : s.Ints("get LevelGenerator.ingredientsList"))
-                ASSERT_EQ(s("tap IngredientsHolder/Ingredient" + std::to_string(id) + "/Button"), "ok");
-            for (int side : s.Ints("get LevelGenerator.sideFoodOrders"))
-                ASSERT_EQ(s("tap SideFoodsHolder/SideFood" + std::to_string(side) + "/Button"), "ok");
+            ASSERT_NO_FATAL_FAILURE(ServeTheOrder(s));
             EXPECT_EQ(s("get CustomerTimer.counterTime"), "13");
         }
         // Time is up: the flag does not outlive the shift.
@@ -173,20 +178,16 @@ TEST(TimeAttackDriven, StartedFromTheModeTabEndedByAPenaltyPastZero) {
     s("wait 1.6");
 
     // A served order puts two seconds on the clock.
-    const auto burger = s.Ints("get LevelGenerator.ingredientsList");
-    ASSERT_FALSE(burger.empty());
+    ASSERT_FALSE(s.Ints("get LevelGenerator.ingredientsList").empty());
     ASSERT_EQ(s("set LevelTimer.counterTime 30"), "ok");
-    for (int id : burger) ASSERT_EQ(s("tap IngredientsHolder/Ingredient" + std::to_string(id) + "/Button"), "ok");
-    for (int side : s.Ints("get LevelGenerator.sideFoodOrders"))
-        ASSERT_EQ(s("tap SideFoodsHolder/SideFood" + std::to_string(side) + "/Button"), "ok");
+    ASSERT_NO_FATAL_FAILURE(ServeTheOrder(s));
     EXPECT_EQ(s("get LevelTimer.counterTime"), "32");
     EXPECT_EQ(s("text AddTimeSecHolder/+10"), "+2");
     s("wait 1.5");
 
     // One second left, then a wrong tap: -2 takes the clock to -1 and ends the shift at once.
     ASSERT_EQ(s("set LevelTimer.counterTime 1"), "ok");
-    const auto next = s.Ints("get LevelGenerator.ingredientsList");
-    ASSERT_FALSE(next.empty());
+    ASSERT_EQ(s.Ints("get LevelGenerator.ingredientsList").front(), 1) << "a new order starts with the lower bun";
     ASSERT_EQ(s("tap IngredientsHolder/Ingredient2/Button"), "ok");
     EXPECT_EQ(s("get LevelTimer.counterTime"), "-1");
     EXPECT_EQ(s("text AddTimeSecHolder/+10"), "-2");
@@ -319,6 +320,33 @@ TEST(ChampionshipDriven, BuiltUndoneJudgedAndPaidThenRestingTwoHoursAcrossLaunch
         EXPECT_EQ(s("pref ChefPlayed"), "1");
         ASSERT_EQ(s(std::string("tap ") + kChefTab), "ok");
         EXPECT_EQ(s("get GlobalVariables.GameplayMode"), "0");
+    }
+}
+
+TEST(KitchenBackKeyDriven, BackKeyStateThreeOpensTheKitchensShopInEveryMode) {
+    for (const char* mode : {"0", "1", "2"}) {
+        SCOPED_TRACE(mode);
+        Session s("kitchen-shop");
+        ASSERT_TRUE(s.running());
+        ASSERT_EQ(s(std::string("set GlobalVariables.GameplayMode ") + mode), "ok");
+        ASSERT_EQ(s("load GamePlay"), "ok");
+        s("wait 3");
+        ASSERT_EQ(s("call LevelGenerator LevelGenerator StartGame"), "ok");
+        ASSERT_EQ(s("call LevelGenerator LevelGenerator StartGameChange"), "ok");
+        s("wait 2");
+        ASSERT_EQ(s("set MenuManager.popupType 3"), "ok");
+        ASSERT_EQ(s("back"), "ok");
+        s("wait 1");
+        EXPECT_EQ(s("active Canvas/PopUps/ShopHolder"), "1");
+        EXPECT_EQ(s("get MenuManager.popupType"), "1");
+        EXPECT_EQ(s("text Canvas/PopUps/ShopHolder/AnimationHolder/Body/CoinsRow/CoinShopText"),
+                  s("get GlobalVariables.coins"));
+        EXPECT_EQ(s("get LevelGenerator.gameActive"), std::string(mode) == "0" ? "true" : "false")
+            << "the shift is paused behind the shop, the championship has no clock to pause";
+        ASSERT_EQ(s("tap Canvas/PopUps/ShopHolder/AnimationHolder/Body/ButtonClose"), "ok");
+        s("wait 1");
+        EXPECT_EQ(s("state Canvas/PopUps/ShopHolder"), "Closed");
+        EXPECT_EQ(s("get LevelGenerator.gameActive"), "true") << "closing the shop resumes the shift";
     }
 }
 
