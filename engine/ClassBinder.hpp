@@ -162,6 +162,19 @@ public:
         return *this;
     }
 
+    // Refuses a value outside lo..hi for the field just bound (a number that
+    // selects a world, a level, a mode, or counts what exists).
+    ClassBinder& Range(int lo, int hi) {
+        FieldInfo& f = cls_.fields.back();
+        f.set = [inner = f.set, lo, hi, name = f.name](Component* c, std::string_view text) -> std::string {
+            int v = 0;
+            if (auto e = codec::Parse(text, v); !e.empty()) return e;
+            if (v < lo || v > hi) return name + " takes " + std::to_string(lo) + " to " + std::to_string(hi);
+            return inner(c, text);
+        };
+        return *this;
+    }
+
     // Enumerations are read and written by member name; names[i] is value i.
     template <class E> ClassBinder& Enum(const char* name, E T::*member, std::vector<std::string> names) {
         FieldInfo f;

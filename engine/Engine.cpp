@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -424,12 +425,34 @@ int Engine::sceneBuildIndex() const {
     return -1;
 }
 
-void Engine::OpenURL(std::string url) {
+bool Engine::OpenURL(std::string url) {
+    static constexpr std::string_view kSchemes[] = {"http://", "https://", "market://", "itms-apps://"};
+    bool ok = false;
+    for (auto scheme : kSchemes) {
+        bool same = url.size() > scheme.size();
+        for (size_t i = 0; same && i < scheme.size(); ++i)
+            same = std::tolower(static_cast<unsigned char>(url[i])) == scheme[i];
+        ok = ok || same;
+    }
+    // Blanks and control characters have no place in a link, and could make
+    // the desktop's opener read it as more than one.
+    for (char c : url) ok = ok && static_cast<unsigned char>(c) > ' ' && c != 0x7f;
+    if (!ok) {
+        Log::Line("not opening \"" + url.substr(0, 200) + "\": only web and app-store links are opened");
+        return false;
+    }
     Log::Line("opening " + url);
     openedUrls.push_back(std::move(url));
+    return true;
 }
 
 bool Engine::LoadScene(std::string_view name) {
+    if (!IsSceneName(name)) {
+        // Refused at once, so that a caller inside a frame hears of it too.
+        lastLoadError_ = "\"" + std::string(name.substr(0, 200)) + "\" is not a scene name (names inside the scenes folder only)";
+        Log::Line("cannot load scene: " + lastLoadError_);
+        return false;
+    }
     if (inFrame_ || externalDepth_ > 0) {
         pendingLoad_ = std::string(name);
         return true;
@@ -447,6 +470,11 @@ bool Engine::LoadScene(int buildIndex) {
 }
 
 void Engine::LoadSceneAsync(std::string_view name) {
+    if (!IsSceneName(name)) {
+        lastLoadError_ = "\"" + std::string(name.substr(0, 200)) + "\" is not a scene name (names inside the scenes folder only)";
+        Log::Line("cannot load scene: " + lastLoadError_);
+        return;
+    }
     asyncPending_ = true;
     asyncProgress_ = 0;
     asyncFramesLeft_ = kAsyncLoadFrames;

@@ -98,7 +98,9 @@ public:
     bool quitRequested = false;
     // Links the front end is to open, in order; each is logged as "opening LINK".
     std::vector<std::string> openedUrls;
-    void OpenURL(std::string url);
+    // Only web (http, https) and app-store (market, itms-apps) links are
+    // taken; anything else is refused with a log line.
+    bool OpenURL(std::string url);
     void Quit();                   // delivers OnApplicationQuit, then ends the loop
     void Pause(bool paused);       // delivers OnApplicationPause
 

@@ -1,6 +1,17 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+// i is an index of a container of n items (a negative one is not).
+inline bool InRange(int i, size_t n) { return i >= 0 && size_t(i) < n; }
+
+// a + b held within lo..hi (never wrapping).
+inline int ClampedAdd(int a, int b, int lo, int hi) {
+    return int(std::clamp<int64_t>(int64_t(a) + int64_t(b), lo, hi));
+}
 
 struct Vec2 {
     float x = 0, y = 0;

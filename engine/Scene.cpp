@@ -2,6 +2,7 @@
 #include "engine/Scene.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <mutex>
 
@@ -59,6 +60,10 @@ bool Expand(const std::string& text, const std::string& file, int baseIndent, st
         int indent = baseIndent + int(spaces / 2);
         if (StartsWith(body, "include ")) {
             std::string part(Trim(body.substr(8)));
+            if (!IsSceneName(part)) {
+                error = file + ":" + std::to_string(lineNo) + ": \"" + part.substr(0, 200) + "\" is not a scene name";
+                return false;
+            }
             std::string path = Engine::Current().AssetPath("scenes/" + part + ".scene");
             auto sub = Resources::ReadFile(path);
             if (!sub) {
@@ -481,7 +486,25 @@ std::shared_ptr<SceneDesc> ParseScene(const std::string& text, const std::string
     return scene;
 }
 
+bool IsSceneName(std::string_view name) {
+    if (name.empty() || name.size() > 200) return false;
+    size_t start = 0;
+    for (;;) {
+        size_t end = name.find('/', start);
+        std::string_view part = name.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        for (char c : part)
+            if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.')) return false;
+        if (end == std::string_view::npos) return true;
+        start = end + 1;
+    }
+}
+
 std::shared_ptr<SceneDesc> LoadSceneFile(const std::string& name, std::string& error) {
+    if (!IsSceneName(name)) {
+        error = "\"" + name.substr(0, 200) + "\" is not a scene name (names inside the scenes folder only)";
+        return nullptr;
+    }
     std::string path = Engine::Current().AssetPath("scenes/" + name + ".scene");
     {
         std::lock_guard lock(cacheMutex);

@@ -69,6 +69,9 @@ struct SceneDesc {
 // "FILE:LINE: reason".
 std::shared_ptr<SceneDesc> ParseScene(const std::string& text, const std::string& file, std::string& error);
 std::shared_ptr<SceneDesc> LoadSceneFile(const std::string& name, std::string& error);
+// A scene name names a file inside the scenes folder: parts of letters,
+// digits, '_', '-' and '.' joined by '/', none of them "." or "..".
+bool IsSceneName(std::string_view name);
 
 // The most objects one scene load (or one instantiated template) may build,
 // templates included, and how deep objects may nest in a file: far past any

@@ -8,6 +8,7 @@
 #include "engine/Math.hpp"
 #include "engine/Refs.hpp"
 #include "engine/Routine.hpp"
+#include "state/GameModes.hpp"
 
 class Animator;
 class Image;
@@ -24,8 +25,8 @@ class LevelGenerator : public Component {
 public:
     // Ingredient ids run 1..kIngredientCount, side-dish ids 1..kSideFoodCount;
     // the panels hold one slot per id.
-    static constexpr int kIngredientCount = 14;
-    static constexpr int kSideFoodCount = 4;
+    static constexpr int kIngredientCount = KitchenIds::Ingredients;
+    static constexpr int kSideFoodCount = KitchenIds::SideDishes;
     // The order bubble's burger column and the plate hold this many items.
     static constexpr int kBurgerRows = 10;
 

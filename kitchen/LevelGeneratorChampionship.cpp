@@ -110,7 +110,7 @@ void LevelGenerator::ChampionshipSideFood(int j) {
     championshipallMealsOrder.push_back(mark);
     ++championshipSideOrderIndex;
     GameObject* dish = ChildOf(DeliverySideFoodHolder.get(), j);
-    if (j < int(SideFoodSprites.size())) SetSprite(dish, SideFoodSprites[size_t(j)]);
+    if (InRange(j, SideFoodSprites.size())) SetSprite(dish, SideFoodSprites[size_t(j)]);
     PlayState(dish, "IgredientArrival");
     SoundManager::Do(&SoundManager::Play_SideFood);
 }

@@ -137,7 +137,7 @@ void LevelGenerator::ShowBurgerOrder() {
     const int n = std::min(int(ingredientsList.size()), kBurgerRows);
     for (int p = 0; p < n; ++p) {
         const int id = ingredientsList[size_t(p)];
-        if (id >= 1 && id - 1 < int(IngredientsSprites.size())) SetSprite(ChildOf(column, p), IngredientsSprites[size_t(id - 1)]);
+        if (InRange(id - 1, IngredientsSprites.size())) SetSprite(ChildOf(column, p), IngredientsSprites[size_t(id - 1)]);
     }
     // A layer's picture is mostly air around a thin band (cheese, ketchup):
     // raise each layer by a good share of its box, less only when the
@@ -172,7 +172,7 @@ void LevelGenerator::SideMealOrder(int count) {
         int id = allPosiblleSideFoodOrders[size_t(pick)];
         sideFoodOrders.push_back(id);
         allPosiblleSideFoodOrders.erase(allPosiblleSideFoodOrders.begin() + pick);
-        if (id - 1 < int(SideFoodSprites.size())) SetSprite(ChildOf(bubble, id - 1), SideFoodSprites[size_t(id - 1)]);
+        if (InRange(id - 1, SideFoodSprites.size())) SetSprite(ChildOf(bubble, id - 1), SideFoodSprites[size_t(id - 1)]);
     }
     sideFoodOrdersBackUp = sideFoodOrders;
     if (count > 0 && HintsOn() && !sideFoodOrders.empty()) ShowSideFoodHint(sideFoodOrders.front(), true);

@@ -54,6 +54,11 @@ void LevelGenerator::Serve() {
 }
 
 void LevelGenerator::ClickedIngredient(int k) {
+    if (k < 1 || k > kIngredientCount) {
+        Debug("LevelGenerator: no ingredient " + std::to_string(k) + " (1.." + std::to_string(kIngredientCount) +
+              "); tap ignored");
+        return;
+    }
     if (GlobalVariables::IsChampionship()) {
         ChampionshipIngredient(k);
         return;
@@ -76,7 +81,7 @@ void LevelGenerator::ClickedIngredient(int k) {
         SoundManager::Do(&SoundManager::Play_Ingredient);
         if (currentIndexOfIngredient == 0) PlayState(Find("Plate"), "IgredientArrival");
         GameObject* item = ChildOf(DeliveryHolder.get(), currentIndexOfIngredient);
-        if (k - 1 < int(IngredientsSprites.size())) SetSprite(item, IngredientsSprites[size_t(k - 1)]);
+        if (InRange(k - 1, IngredientsSprites.size())) SetSprite(item, IngredientsSprites[size_t(k - 1)]);
         PlayState(item, "IgredientArrival");
         ++currentIndexOfIngredient;
         ++mealPrice;
@@ -104,6 +109,11 @@ void LevelGenerator::ClickedIngredient(int k) {
 }
 
 void LevelGenerator::ClickedSideFood(int j) {
+    if (j < 0 || j >= kSideFoodCount) {
+        Debug("LevelGenerator: no side dish slot " + std::to_string(j) + " (0.." + std::to_string(kSideFoodCount - 1) +
+              "); tap ignored");
+        return;
+    }
     if (GlobalVariables::IsChampionship()) {
         ChampionshipSideFood(j);
         return;
@@ -118,7 +128,7 @@ void LevelGenerator::ClickedSideFood(int j) {
     if (due != sideFoodOrders.end()) {
         sideFoodOrders.erase(due);
         GameObject* dish = ChildOf(DeliverySideFoodHolder.get(), j);
-        if (j < int(SideFoodSprites.size())) SetSprite(dish, SideFoodSprites[size_t(j)]);
+        if (InRange(j, SideFoodSprites.size())) SetSprite(dish, SideFoodSprites[size_t(j)]);
         PlayState(dish, "IgredientArrival");
         SoundManager::Do(&SoundManager::Play_Ingredient);
         ShowSideFoodHint(s, false);

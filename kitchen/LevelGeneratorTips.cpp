@@ -44,9 +44,9 @@ void LevelGenerator::AddPointsToScore(int amount) {
     const int goal = mode == GameMode::Career ? CurrentGoal() : 0;
     if (mode == GameMode::Career && score < goal && score + amount >= goal) PlayState(Find("GoalHolder"), "GoalReach");
 
-    score += amount;
+    score = ClampedAdd(score, amount, -GlobalVariables::kMaxCoins, GlobalVariables::kMaxCoins);
 
-    GlobalVariables::coins += amount;
+    GlobalVariables::AddCoins(amount);
     SetLabel(Find("CoinsText"), std::to_string(GlobalVariables::coins));
     Store::Current().SetInt(StoredKey::Coins, GlobalVariables::coins);
     Store::Current().Save();

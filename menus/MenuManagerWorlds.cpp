@@ -217,6 +217,10 @@ void MenuManager::PrepareLevels() {
 }
 
 void MenuManager::LoadLevel(int lvl) {
+    if (lvl < 1 || lvl > GlobalVariables::kLevelsPerWorld) {
+        Debug("LoadLevel: no level " + std::to_string(lvl) + " (1.." + std::to_string(GlobalVariables::kLevelsPerWorld) + ")");
+        return;
+    }
     AskForNativeAd();
     GlobalVariables::SceneToLoad = SceneTarget::CareerLevel;
     GlobalVariables::currentLevel = lvl;

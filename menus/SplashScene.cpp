@@ -1,9 +1,12 @@
 #include "menus/SplashScene.hpp"
 
+#include <climits>
+
 #include "engine/ClassBinder.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Image.hpp"
+#include "engine/Math.hpp"
 #include "engine/Store.hpp"
 #include "state/StoredKeys.hpp"
 
@@ -16,7 +19,9 @@ void SplashScene::Start() {
     if (auto* bar = FindComponent<Image>("ProgressBar")) progressBarId_ = bar->id();
 
     Store& store = Store::Current();
-    appStartedNumber = store.HasKey(StoredKey::AppStartedNumber) ? store.GetInt(StoredKey::AppStartedNumber) + 1 : 1;
+    appStartedNumber = store.HasKey(StoredKey::AppStartedNumber)
+                           ? ClampedAdd(store.GetInt(StoredKey::AppStartedNumber), 1, 1, INT_MAX)
+                           : 1;
     // Written only; the next save of the store keeps it.
     store.SetInt(StoredKey::AppStartedNumber, appStartedNumber);
 

@@ -8,6 +8,12 @@ inline constexpr int Career = 1;
 inline constexpr int TimeAttack = 2;
 }  // namespace GameMode
 
+// Kitchen ids: ingredients 1..Ingredients, side dishes 1..SideDishes.
+namespace KitchenIds {
+inline constexpr int Ingredients = 14;
+inline constexpr int SideDishes = 4;
+}  // namespace KitchenIds
+
 // The values of GlobalVariables::SceneToLoad: what the loading scene opens next.
 namespace SceneTarget {
 inline constexpr int MainMenu = 0;

@@ -1,11 +1,14 @@
 #include "state/GlobalVariables.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <tuple>
 #include <cstdint>
 
 #include "engine/ClassBinder.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Math.hpp"
 #include "engine/Log.hpp"
 #include "engine/Store.hpp"
 #include "engine/Text.hpp"
@@ -38,23 +41,23 @@ int GlobalVariables::maxLevelWorld3 = 0;
 BURGER_COMPONENT(GlobalVariables) {
     b.Shared("numberOfStart", &GlobalVariables::numberOfStart);
     b.Shared("applicationID", &GlobalVariables::applicationID);
-    b.Shared("coins", &GlobalVariables::coins);
+    b.Shared("coins", &GlobalVariables::coins).Range(-GlobalVariables::kMaxCoins, GlobalVariables::kMaxCoins);
     b.Shared("tutorialPassed", &GlobalVariables::tutorialPassed);
-    b.Shared("numberOfWorldSelected", &GlobalVariables::numberOfWorldSelected);
-    b.Shared("numberOfWorldUnlocked", &GlobalVariables::numberOfWorldUnlocked);
+    b.Shared("numberOfWorldSelected", &GlobalVariables::numberOfWorldSelected).Range(0, GlobalVariables::kWorlds - 1);
+    b.Shared("numberOfWorldUnlocked", &GlobalVariables::numberOfWorldUnlocked).Range(1, GlobalVariables::kWorlds);
     b.Shared("numberOfLvl", &GlobalVariables::numberOfLvl);
-    b.Shared("numberOfUnlockedIngredients", &GlobalVariables::numberOfUnlockedIngredients);
-    b.Shared("numberOfUnlockedSideFoods", &GlobalVariables::numberOfUnlockedSideFoods);
+    b.Shared("numberOfUnlockedIngredients", &GlobalVariables::numberOfUnlockedIngredients).Range(0, KitchenIds::Ingredients);
+    b.Shared("numberOfUnlockedSideFoods", &GlobalVariables::numberOfUnlockedSideFoods).Range(0, KitchenIds::SideDishes);
     b.Shared("currentStars", &GlobalVariables::currentStars);
     b.Shared("currentStarsWorld1", &GlobalVariables::currentStarsWorld1);
     b.Shared("currentStarsWorld2", &GlobalVariables::currentStarsWorld2);
     b.Shared("currentStarsWorld3", &GlobalVariables::currentStarsWorld3);
-    b.Shared("SceneToLoad", &GlobalVariables::SceneToLoad);
-    b.Shared("currentLevel", &GlobalVariables::currentLevel);
-    b.Shared("GameplayMode", &GlobalVariables::GameplayMode);
-    b.Shared("maxLevelWorld1", &GlobalVariables::maxLevelWorld1);
-    b.Shared("maxLevelWorld2", &GlobalVariables::maxLevelWorld2);
-    b.Shared("maxLevelWorld3", &GlobalVariables::maxLevelWorld3);
+    b.Shared("SceneToLoad", &GlobalVariables::SceneToLoad).Range(SceneTarget::MainMenu, SceneTarget::Championship);
+    b.Shared("currentLevel", &GlobalVariables::currentLevel).Range(0, GlobalVariables::kLevelsPerWorld);
+    b.Shared("GameplayMode", &GlobalVariables::GameplayMode).Range(GameMode::Championship, GameMode::TimeAttack);
+    b.Shared("maxLevelWorld1", &GlobalVariables::maxLevelWorld1).Range(0, GlobalVariables::kLevelsPerWorld - 1);
+    b.Shared("maxLevelWorld2", &GlobalVariables::maxLevelWorld2).Range(0, GlobalVariables::kLevelsPerWorld - 1);
+    b.Shared("maxLevelWorld3", &GlobalVariables::maxLevelWorld3).Range(0, GlobalVariables::kLevelsPerWorld - 1);
     b.Field("world1Stars", &GlobalVariables::world1Stars);
     b.Field("world2Stars", &GlobalVariables::world2Stars);
     b.Field("world3Stars", &GlobalVariables::world3Stars);
@@ -144,11 +147,24 @@ void GlobalVariables::LoadProgress() {
     Store& store = Store::Current();
     if (store.HasKey(StoredKey::Coins)) {
         coins = store.GetInt(StoredKey::Coins);
+        if (coins > kMaxCoins || coins < -kMaxCoins) {
+            Debug("GlobalVariables: stored coins " + std::to_string(coins) + " are past the balance's limit; using " +
+                  std::to_string(std::clamp(coins, -kMaxCoins, kMaxCoins)));
+            coins = std::clamp(coins, -kMaxCoins, kMaxCoins);
+        }
         tutorialPassed = store.GetInt(StoredKey::TutorialPassed) == 1;
         numberOfWorldUnlocked = store.GetInt(StoredKey::NumberOfWorldUnlocked);
         numberOfLvl = store.GetInt(StoredKey::NumberOfLvl);
         numberOfUnlockedIngredients = store.GetInt(StoredKey::NumberOfUnlockedIngredients);
         numberOfUnlockedSideFoods = store.GetInt(StoredKey::NumberOfUnlockedSideFoods);
+        // Counts of buttons to enable: never fewer than none, never more than exist.
+        for (auto [count, most, name] : {std::tuple{&numberOfUnlockedIngredients, KitchenIds::Ingredients, "numberOfUnlockedIngredients"},
+                                         std::tuple{&numberOfUnlockedSideFoods, KitchenIds::SideDishes, "numberOfUnlockedSideFoods"}}) {
+            if (*count >= 0 && *count <= most) continue;
+            Debug(std::string("GlobalVariables: stored ") + name + " " + std::to_string(*count) + " is not 0.." +
+                  std::to_string(most) + "; using " + std::to_string(std::clamp(*count, 0, most)));
+            *count = std::clamp(*count, 0, most);
+        }
         if (numberOfWorldUnlocked < 1 || numberOfWorldUnlocked > kWorlds) {
             // The first world is always open; more than three do not exist.
             int fixed = numberOfWorldUnlocked < 1 ? 1 : kWorlds;
@@ -189,9 +205,13 @@ void GlobalVariables::OnApplicationQuit() {
     Store::Current().Save();
 }
 
+void GlobalVariables::AddCoins(int amount) {
+    coins = ClampedAdd(coins, amount, -kMaxCoins, kMaxCoins);
+}
+
 Routine GlobalVariables::moneyCounter(int kolicina, Text* moneyText) {
     Debug("MoneyCounter " + std::to_string(kolicina));
-    coins += kolicina;
+    AddCoins(kolicina);
     Store::Current().SetInt(StoredKey::Coins, coins);
     Store::Current().Save();
     if (!moneyText) {

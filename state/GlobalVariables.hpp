@@ -22,6 +22,11 @@ public:
     static constexpr int kStarsForWorld2 = 150;
     static constexpr int kStarsForWorld3 = 310;
     static constexpr double kCoinStepSeconds = 0.07;
+    // The coin balance stops here, whatever is added (it would wrap past the
+    // int range), and no debt runs below its negative.
+    static constexpr int kMaxCoins = 999'999'999;
+    // Adds amount (negative to pay) to coins, held within -kMaxCoins..kMaxCoins.
+    static void AddCoins(int amount);
 
     static GlobalVariables* instance;
     static int numberOfStart;

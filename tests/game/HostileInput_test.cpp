@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 
 #include "DriverRun.hpp"
+#include "engine/Store.hpp"
 
 namespace {
 bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
@@ -126,13 +129,13 @@ struct Case {
 };
 
 // Each command is followed by "scene": the game must still be there to answer.
-void ExpectReplies(const std::vector<Case>& cases, const std::string& tag) {
+void ExpectReplies(const std::vector<Case>& cases, const std::filesystem::path& dir) {
     std::vector<std::string> script;
     for (auto& c : cases) {
         script.push_back(c.command);
         script.push_back("scene");
     }
-    auto run = RunDriver(script, FreshDataDir(tag));
+    auto run = RunDriver(script, dir);
     ASSERT_EQ(run.replies.size(), script.size()) << run.stderrText.substr(0, 4000);
     for (size_t i = 0; i < cases.size(); ++i) {
         EXPECT_TRUE(StartsWith(run.replies[2 * i], cases[i].reply))
@@ -154,7 +157,7 @@ TEST(HostileInput, WaitsThatNoClockCanHoldAreRefused) {
                    {"frames -5", "error: frames takes"},
                    {"wait 0.05", "ok"},
                    {"frames 3", "ok"}},
-                  "hostile-wait");
+                  FreshDataDir("hostile-wait"));
 }
 
 TEST(HostileInput, AFloodOfHostTextKeepsTheLogAndItsTailBounded) {
@@ -169,6 +172,104 @@ TEST(HostileInput, AFloodOfHostTextKeepsTheLogAndItsTailBounded) {
     EXPECT_NE(run.replies.back().find("more bytes]"), std::string::npos);
     EXPECT_LT(std::filesystem::file_size(dir / "burger.log"), 1u << 20);
     EXPECT_LT(run.stderrText.size(), 1u << 20);
+}
+
+TEST(HostileInput, SceneNamesStayInsideTheScenesFolder) {
+    auto dir = FreshDataDir("hostile-scene");
+    std::ofstream(dir / "evil.scene") << "object Evil\n";
+    std::string up;
+    for (int i = 0; i < 40; ++i) up += "../";
+    const std::string outside = up + (dir / "evil").string().substr(1);
+    ExpectReplies({{("load " + outside).c_str(), "error: "},
+                   {"load ../scenes/MainScene", "error: "},
+                   {"load /etc/passwd", "error: "},
+                   {"load MainScene/../Splash", "error: "},
+                   {"load ./MainScene", "error: "},
+                   {"load Main\\Scene", "error: "},
+                   {"load MainScene", "ok"}},
+                  dir);
+}
+
+TEST(HostileInput, ALinkThatIsNotWebOrStoreIsNotOpened) {
+    auto run = RunDriver({"load MainScene", "set Rate.rateURL file:///etc/passwd", "call PopUpRate Rate RateClicked 5",
+                          "wait 2", "log"},
+                         FreshDataDir("hostile-link"));
+    ASSERT_EQ(run.replies.size(), 5u) << run.stderrText.substr(0, 4000);
+    EXPECT_EQ(run.replies[1], "ok");
+    EXPECT_EQ(run.replies[2], "ok");
+    EXPECT_NE(run.replies[4].find("not opening \"file:///etc/passwd\""), std::string::npos) << run.replies[4];
+}
+
+// Numbers at the edges of int: saturated or refused, never wrapped.
+TEST(HostileInput, CoinsSaturateAndNumbersThatSelectAreCheckedWhereTheyEnter) {
+    auto run = RunDriver({"load GamePlay",
+                          "call LevelGenerator LevelGenerator AddPointsToScore 2147483647",
+                          "call LevelGenerator LevelGenerator AddPointsToScore 2147483647",
+                          "get GlobalVariables.coins",
+                          "pref coins",
+                          "get LevelGenerator.score",
+                          "set GlobalVariables.coins 2147483647",
+                          "set GlobalVariables.currentLevel -2147483648",
+                          "set GlobalVariables.numberOfWorldSelected 3",
+                          "set GlobalVariables.GameplayMode -1",
+                          "set GlobalVariables.numberOfUnlockedIngredients 15",
+                          "get GlobalVariables.currentLevel",
+                          "log",
+                          "call LevelGenerator LevelGenerator ClickedIngredient -1",
+                          "call LevelGenerator LevelGenerator ClickedIngredient 2147483647",
+                          "call LevelGenerator LevelGenerator ClickedSideFood -2147483648",
+                          "call LevelGenerator LevelGenerator ClickedSideFood 4",
+                          "log"},
+                         FreshDataDir("hostile-numbers"));
+    ASSERT_EQ(run.replies.size(), 18u) << run.stderrText.substr(0, 4000);
+    EXPECT_EQ(run.replies[3], "999999999");
+    EXPECT_EQ(run.replies[4], "999999999");
+    EXPECT_EQ(run.replies[5], "999999999");
+    for (int i = 6; i <= 10; ++i) EXPECT_TRUE(StartsWith(run.replies[size_t(i)], "error: ")) << run.replies[size_t(i)];
+    EXPECT_NE(run.replies[11], "-2147483648");
+    const std::string& log = run.replies[17];
+    for (const char* part : {"no ingredient -1 ", "no ingredient 2147483647 ", "no side dish slot -2147483648 ",
+                             "no side dish slot 4 "})
+        EXPECT_NE(log.find(part), std::string::npos) << part << " in " << log;
+}
+
+TEST(HostileInput, StoredCountersAtTheirLimitsNeitherWrapNorStayOutOfRange) {
+    auto dir = FreshDataDir("hostile-stored");
+    {
+        Store s;
+        s.Open((dir / "prefs.db").string());
+        s.SetInt("coins", 2147483647);
+        s.SetInt("appStartedNumber", 2147483647);
+        s.SetInt("numberOfUnlockedIngredients", -2147483647 - 1);
+        s.SetInt("numberOfUnlockedSideFoods", 99);
+        ASSERT_TRUE(s.Save());
+    }
+    auto run = RunDriver({"load Splash", "frames 2", "pref appStartedNumber", "get GlobalVariables.coins",
+                          "get GlobalVariables.numberOfUnlockedIngredients",
+                          "get GlobalVariables.numberOfUnlockedSideFoods"},
+                         dir);
+    ASSERT_EQ(run.replies.size(), 6u) << run.stderrText.substr(0, 4000);
+    EXPECT_EQ(run.replies[2], "2147483647");
+    EXPECT_EQ(run.replies[3], "999999999");
+    EXPECT_EQ(run.replies[4], "0");
+    EXPECT_EQ(run.replies[5], "4");
+}
+
+// Named pipes in place of the store and the log: the game starts at once,
+// the pipe in the store's place is set aside, and progress is kept again.
+TEST(HostileInput, NamedPipesInPlaceOfTheStoreAndTheLogDoNotHoldTheGame) {
+    auto dir = FreshDataDir("hostile-pipes");
+    ASSERT_EQ(mkfifo((dir / "prefs.db").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((dir / "burger.log").c_str(), 0600), 0);
+    auto run = RunDriver({"frames 2", "pref coins", "quit"}, dir);
+    ASSERT_EQ(run.replies.size(), 3u) << run.stderrText.substr(0, 4000);
+    EXPECT_EQ(run.replies[1], "0");
+    bool setAside = false;
+    for (auto& e : std::filesystem::directory_iterator(dir))
+        setAside = setAside || (e.path().filename().string().rfind("prefs.db.corrupt-", 0) == 0 && e.is_fifo());
+    EXPECT_TRUE(setAside);
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "prefs.db"));
+    EXPECT_NE(run.stderrText.find("not a regular file"), std::string::npos);
 }
 
 }  // namespace
