@@ -1,6 +1,7 @@
 #include "state/ChampionshipCooldown.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Log.hpp"
 #include "engine/Store.hpp"
@@ -23,6 +24,10 @@ float StoredRestNow() {
     Store& store = Store::Current();
     if (!store.HasKey(StoredKey::ChefTimer)) return 0;
     float rest = store.GetFloat(StoredKey::ChefTimer);
+    if (!std::isfinite(rest)) {
+        Debug("ChampionshipCooldown: stored ChefTimer " + Store::Format(rest) + " is not a time; no rest is counted");
+        return 0;
+    }
     const std::string moment = store.GetString(StoredKey::VremeQuit);
     if (auto since = WallClock::Parse(moment))
         rest -= float(WallClock::Now().ToSeconds() - since->ToSeconds());

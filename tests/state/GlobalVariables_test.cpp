@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -281,6 +285,8 @@ TEST(GameStateQuit, CarriesOverAStoredRestThisRunHasNotCounted) {
         {"ChampionshipEndedHalfAnHourAgo", 7200, "12/29/2026 9:44:46 PM", 5400},
         {"RestOverLongAgo", 600, "12/29/2026 7:14:46 PM", 0},
         {"MomentUnreadable", 7200, "29.12.2026 21:44:46", 7200},
+        {"RestNotANumber", std::nanf(""), "12/29/2026 9:44:46 PM", 0},
+        {"RestInfinite", std::numeric_limits<float>::infinity(), "12/29/2026 9:44:46 PM", 0},
     };
     const std::string culture = WallClock::Culture();
     WallClock::SetCulture("en-US");
