@@ -6,6 +6,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Image.hpp"
 #include "engine/Log.hpp"
+#include "engine/SceneHelpers.hpp"
 
 namespace {
 using Look = CharacterChanger::CharacterStruct;
@@ -169,7 +170,7 @@ void CharacterChanger::ChangeCharacter(int number) {
     const auto& look = ListOfCharacters[size_t(number)];
     for (const auto& wear : kWear) {
         GameObject* slot = (CharacterReferences.*(wear.slot)).get();
-        if (auto* image = Get<Image>(slot)) image->sprite = look.*(wear.sprite);
+        SetSprite(slot, look.*(wear.sprite));
     }
 }
 

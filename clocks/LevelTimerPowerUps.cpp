@@ -115,7 +115,7 @@ void LevelTimer::AddTime() {
             label->color = PowerMain;
             label->outlineColor = PowerOutline;
         }
-        if (auto* anim = Get<Animator>(holder)) anim->Play("AddTime");
+        PlayState(holder, "AddTime");
 
         counterTime = std::min(counterTime + float(kAddedSeconds), counterTimeStart);
         if (auto* clock = Get<Animator>(Find("ClockHolder"))) {
