@@ -30,6 +30,14 @@ void Collect(GameObject* o, std::vector<GameObject*>& out) {
     out.push_back(o);
     for (auto& c : o->children()) Collect(c.get(), out);
 }
+
+// The objects active in the hierarchy, in hierarchy order: an inactive
+// object's whole branch is skipped at once.
+void CollectActive(GameObject* o, std::vector<GameObject*>& out) {
+    if (!o->activeSelf()) return;
+    out.push_back(o);
+    for (auto& c : o->children()) CollectActive(c.get(), out);
+}
 }  // namespace
 
 std::string Engine::DefaultDataDir() {
@@ -226,10 +234,10 @@ void Engine::RunStarts() {
 
 void Engine::RunUpdates() {
     std::vector<uint64_t> ids;
-    std::vector<GameObject*> all;
-    for (auto& r : roots_) Collect(r.get(), all);
-    for (auto* o : all) {
-        if (!o->activeInHierarchy() || o->pendingDestroy) continue;
+    std::vector<GameObject*> active;
+    for (auto& r : roots_) CollectActive(r.get(), active);
+    for (auto* o : active) {
+        if (o->pendingDestroy) continue;
         for (auto& c : o->components())
             if (c->started && c->enabled) ids.push_back(c->id());
     }
@@ -275,10 +283,10 @@ void Engine::RunDelayed() {
 
 void Engine::RunAnimators() {
     std::vector<uint64_t> ids;
-    std::vector<GameObject*> all;
-    for (auto& r : roots_) Collect(r.get(), all);
-    for (auto* o : all) {
-        if (!o->activeInHierarchy() || o->pendingDestroy) continue;
+    std::vector<GameObject*> active;
+    for (auto& r : roots_) CollectActive(r.get(), active);
+    for (auto* o : active) {
+        if (o->pendingDestroy) continue;
         for (auto& c : o->components())
             if (dynamic_cast<Animator*>(c.get()) && c->enabled) ids.push_back(c->id());
     }
