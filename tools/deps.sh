@@ -12,6 +12,10 @@ fi
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang-14 libclang-rt-14-dev libfuzzer-14-dev)
 fi
+# The level-curve report of the simulated player (tools/simplayer/report.sh) plots with gnuplot.
+if [ "${1:-}" = "--report" ]; then
+  packages+=(gnuplot-nox)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,157 @@
+// simplayer: plays the career levels and the time attack with simulated
+// players and reports the level curve.
+//
+//   simplayer [--profiles new,average,skilled] [--seeds N] [--first-seed S]
+//             [--levels A-B] [--worlds 1,2,0] [--no-time-attack] [--out DIR]
+//             [--runs FILE]
+//
+// With --out it writes DIR/level_curve.md and DIR/level_curve.csv, with
+// --runs one line per shift (for tuning the tables); it always prints the
+// points of the curve and exits 1 when one is missed.
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/Log.hpp"
+#include "tools/simplayer/Curve.hpp"
+#include "tools/simplayer/SimPlayer.hpp"
+
+namespace {
+
+std::vector<std::string> SplitList(const std::string& text) {
+    std::vector<std::string> out;
+    std::stringstream in(text);
+    for (std::string item; std::getline(in, item, ',');)
+        if (!item.empty()) out.push_back(item);
+    return out;
+}
+
+int Usage(const std::string& why) {
+    std::cerr << "simplayer: " << why << "\n"
+              << "usage: simplayer [--profiles new,average,skilled] [--seeds N] [--first-seed S] [--levels A-B]\n"
+                 "                 [--worlds 1,2,0] [--no-time-attack] [--out DIR] [--runs FILE]\n";
+    return 2;
+}
+
+bool ParseInt(const std::string& text, int& out) {
+    char* end = nullptr;
+    long v = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || v < -1000000 || v > 1000000) return false;
+    out = int(v);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> profiles = {"new", "average", "skilled"};
+    std::vector<int> worlds = {1, 2, 0};
+    int seeds = 3, firstSeed = 1, fromLevel = 1, toLevel = 60;
+    bool timeAttack = true;
+    std::string outDir, runsFile;
+
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--profiles" && value(v)) {
+            profiles = SplitList(v);
+            for (const auto& p : profiles)
+                if (!sim::FindProfile(p)) return Usage("unknown profile " + p);
+        } else if (arg == "--seeds" && value(v)) {
+            if (!ParseInt(v, seeds) || seeds < 1) return Usage("--seeds takes a positive number");
+        } else if (arg == "--first-seed" && value(v)) {
+            if (!ParseInt(v, firstSeed) || firstSeed < 0) return Usage("--first-seed takes a number");
+        } else if (arg == "--levels" && value(v)) {
+            const auto dash = v.find('-');
+            const std::string a = v.substr(0, dash), b = dash == std::string::npos ? a : v.substr(dash + 1);
+            if (!ParseInt(a, fromLevel) || !ParseInt(b, toLevel) || fromLevel < 1 || toLevel > 60 || fromLevel > toLevel)
+                return Usage("--levels takes A-B within 1-60");
+        } else if (arg == "--worlds" && value(v)) {
+            worlds.clear();
+            for (const auto& w : SplitList(v)) {
+                int n = -1;
+                if (!ParseInt(w, n) || n < 0 || n > 2) return Usage("--worlds takes 1, 2 and 0 (the third world)");
+                worlds.push_back(n);
+            }
+        } else if (arg == "--no-time-attack") {
+            timeAttack = false;
+        } else if (arg == "--out" && value(v)) {
+            outDir = v;
+        } else if (arg == "--runs" && value(v)) {
+            runsFile = v;
+        } else {
+            return Usage("unknown or incomplete argument " + arg);
+        }
+    }
+
+    Log::SetEcho(false);
+    std::vector<sim::Run> runs;
+    const auto began = std::chrono::steady_clock::now();
+    for (const auto& name : profiles) {
+        const sim::Profile& profile = *sim::FindProfile(name);
+        const auto profileBegan = std::chrono::steady_clock::now();
+        int shifts = 0;
+        for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
+            for (int world : worlds)
+                for (int level = fromLevel; level <= toLevel; ++level, ++shifts)
+                    runs.push_back({name, sim::PlayShift({1, world, level}, profile, uint64_t(seed))});
+            if (timeAttack)
+                for (int world : worlds) runs.push_back({name, sim::PlayShift({2, world, 1}, profile, uint64_t(seed))});
+        }
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - profileBegan).count();
+        std::fprintf(stderr, "simplayer: %s: %d career shifts and %s in %.2f s\n", name.c_str(), shifts,
+                     timeAttack ? "the time attacks" : "no time attack", wall);
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+
+    const auto summaries = sim::Summarise(runs);
+    const auto checks = sim::CheckCurve(summaries);
+    bool allMet = true;
+    for (const auto& c : checks) {
+        std::printf("%s  %s (%s)\n", c.ok ? "met   " : "MISSED", c.point.c_str(), c.figure.c_str());
+        allMet = allMet && c.ok;
+    }
+
+    if (!runsFile.empty()) {
+        std::ofstream out(runsFile);
+        out << "profile,mode,world,level,goal,score,meal,tips,served,lost,wrong_taps,won,stars,seconds\n";
+        for (const auto& r : runs) {
+            const auto& s = r.result;
+            out << r.profile << ',' << s.spec.mode << ',' << s.spec.world << ',' << s.spec.level << ',' << s.goal << ','
+                << s.score << ',' << s.mealPoints << ',' << s.tipPoints << ',' << s.served << ',' << s.lost << ','
+                << s.wrongTaps << ',' << s.won << ',' << s.stars << ',' << s.seconds << '\n';
+        }
+    }
+
+    if (!outDir.empty()) {
+        std::ostringstream how;
+        how << "Made by `simplayer` (tools/simplayer) from the tables that ship: " << seeds << " seed"
+            << (seeds > 1 ? "s" : "") << " from " << firstSeed << ", worlds";
+        for (int w : worlds) how << ' ' << w;
+        how << ", levels " << fromLevel << " to " << toLevel << (timeAttack ? " and the time attack" : "")
+            << ", no boosts or power-ups; " << runs.size() << " shifts in " << int(wall + 0.5) << " s. "
+            << "Each row sums up the shifts of one level over every seed and world. Profiles (read an order / "
+               "between taps / wrong taps / tips collected):";
+        for (const auto& name : profiles) {
+            const auto& p = *sim::FindProfile(name);
+            char buf[160];
+            std::snprintf(buf, sizeof buf, " %s %.2f s / %.2f s / %.0f %% / %.0f %%;", p.name.c_str(), p.readSeconds,
+                          p.tapSeconds, p.wrongRate * 100, p.tipHabit * 100);
+            how << buf;
+        }
+        std::ofstream(outDir + "/level_curve.md") << sim::Markdown(summaries, checks, how.str());
+        std::ofstream(outDir + "/level_curve.csv") << sim::Csv(summaries);
+    }
+    return allMet ? 0 : 1;
+}
