@@ -219,15 +219,31 @@ void Engine::RunStarts() {
     std::vector<uint64_t> queue;
     queue.swap(startQueue_);
     std::vector<uint64_t> waiting;
+    // Most of the queue waits in a few closed branches, its neighbours
+    // sharing a parent: the parent's activity is kept until a Start runs,
+    // which may switch objects on or off.
+    const GameObject* lastParent = nullptr;
+    bool lastParentActive = false;
+    auto active = [&](const GameObject* o) {
+        if (!o->activeSelf()) return false;
+        const GameObject* p = o->parent();
+        if (!p) return true;
+        if (p != lastParent) {
+            lastParent = p;
+            lastParentActive = p->activeInHierarchy();
+        }
+        return lastParentActive;
+    };
     for (auto id : queue) {
         Component* c = ComponentById(id);
         if (!c || c->started) continue;
-        if (!c->awoken || !c->IsActiveAndEnabled() || c->gameObject()->pendingDestroy) {
+        if (!c->awoken || !c->enabled || !c->gameObject() || !active(c->gameObject()) || c->gameObject()->pendingDestroy) {
             waiting.push_back(id);
             continue;
         }
         c->started = true;
         c->Start();
+        lastParent = nullptr;
     }
     startQueue_.insert(startQueue_.begin(), waiting.begin(), waiting.end());
 }
@@ -283,15 +299,20 @@ void Engine::RunDelayed() {
 
 void Engine::RunAnimators() {
     std::vector<uint64_t> ids;
+    // The class of a registered component tells an animator without a cast.
+    static const ComponentClass* animatorClass = ClassDb::Find(std::type_index(typeid(Animator)));
+    auto isAnimator = [](Component* c) {
+        return c->klass() && animatorClass ? c->klass() == animatorClass : dynamic_cast<Animator*>(c) != nullptr;
+    };
     std::vector<GameObject*> active;
     for (auto& r : roots_) CollectActive(r.get(), active);
     for (auto* o : active) {
         if (o->pendingDestroy) continue;
         for (auto& c : o->components())
-            if (dynamic_cast<Animator*>(c.get()) && c->enabled) ids.push_back(c->id());
+            if (c->enabled && isAnimator(c.get())) ids.push_back(c->id());
     }
     for (auto id : ids)
-        if (auto* a = dynamic_cast<Animator*>(ComponentById(id)); a && a->IsActiveAndEnabled()) a->Advance(deltaTime_);
+        if (auto* a = static_cast<Animator*>(ComponentById(id)); a && a->IsActiveAndEnabled()) a->Advance(deltaTime_);
 }
 
 // --- delayed calls and routines ---------------------------------------------
