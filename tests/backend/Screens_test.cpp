@@ -21,6 +21,7 @@
 #include "engine/backend/Pointer.hpp"
 #include "kitchen/LevelGenerator.hpp"
 #include "state/GlobalVariables.hpp"
+#include "state/LevelsParser.hpp"
 
 // The game's own screens drawn headless, as the screenshots in docs/ are:
 // each is checked for what a player must see on it. BURGER_DOCS_DIR=docs
@@ -249,8 +250,8 @@ TEST_F(ScreensTest, KitchenMidShift) {
 
 TEST_F(ScreensTest, WinScreen) {
     StartShift();
-    LevelGenerator::score = 150;  // goal 104: three stars from 136
-    E().Advance(95);
+    LevelGenerator::score = 2 * LevelsParser::Level(11).levelGoal;  // three stars
+    E().Advance(125);
     Draw();
     Keep("win_screen.png");
     GameObject* win = Named("WinMenu");

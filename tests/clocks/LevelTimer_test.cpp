@@ -48,6 +48,9 @@ struct Shift {
     }
 };
 
+// The shift length the kitchen scene gives the clock.
+constexpr float kShiftLength = 120;
+
 class LevelClock : public ::testing::Test {
 protected:
     Shift s;
@@ -56,9 +59,9 @@ protected:
 
 TEST_F(LevelClock, StartsFromTheSceneShiftLength) {
     ASSERT_NE(s.clock, nullptr);
-    EXPECT_FLOAT_EQ(clock().counterTimeStart, 90);
-    EXPECT_FLOAT_EQ(clock().timeUnit, 100.0f / 90);
-    EXPECT_EQ(s.Shown(), "01:30");
+    EXPECT_FLOAT_EQ(clock().counterTimeStart, kShiftLength);
+    EXPECT_FLOAT_EQ(clock().timeUnit, 100.0f / kShiftLength);
+    EXPECT_EQ(s.Shown(), "02:00");
     EXPECT_FLOAT_EQ(s.Fill(), 1);
 }
 
@@ -129,25 +132,25 @@ TEST(LevelClockTimeUp, EachModeEndsItsOwnWay) {
 TEST_F(LevelClock, TicksOnceASecondWhileTheShiftRuns) {
     clock().StartLevelTimer();
     s.t.engine->Advance(0.5);
-    EXPECT_FLOAT_EQ(clock().counterTime, 90);
+    EXPECT_FLOAT_EQ(clock().counterTime, kShiftLength);
     s.t.engine->Advance(0.5);
-    EXPECT_FLOAT_EQ(clock().counterTime, 89);
-    EXPECT_EQ(s.Shown(), "01:29");
-    EXPECT_NEAR(s.Fill(), 89.0 / 90, 1e-5);
+    EXPECT_FLOAT_EQ(clock().counterTime, kShiftLength - 1);
+    EXPECT_EQ(s.Shown(), "01:59");
+    EXPECT_NEAR(s.Fill(), (kShiftLength - 1) / kShiftLength, 1e-5);
     s.t.engine->Advance(3);
-    EXPECT_FLOAT_EQ(clock().counterTime, 86);
-    EXPECT_EQ(s.Shown(), "01:26");
+    EXPECT_FLOAT_EQ(clock().counterTime, kShiftLength - 4);
+    EXPECT_EQ(s.Shown(), "01:56");
 }
 
 TEST_F(LevelClock, FillTurnsYellowThenRed) {
     clock().StartLevelTimer();
-    s.t.engine->Advance(30);  // 60 left: 0.667
+    s.t.engine->Advance(40);  // 80 left: 0.667
     EXPECT_EQ(clock().timerImage()->color, clock().MyGreen);
-    s.t.engine->Advance(1);  // 59 left: 0.656
+    s.t.engine->Advance(1);  // 79 left: 0.658
     EXPECT_EQ(clock().timerImage()->color, ClockFillColour(0.5f, clock().MyGreen));
-    s.t.engine->Advance(29);  // 30 left: 0.333
+    s.t.engine->Advance(39);  // 40 left: 0.333
     EXPECT_EQ(clock().timerImage()->color, ClockFillColour(0.5f, clock().MyGreen));
-    s.t.engine->Advance(1);  // 29 left: 0.322
+    s.t.engine->Advance(1);  // 39 left: 0.325
     EXPECT_EQ(clock().timerImage()->color, Color::Red());
 }
 
@@ -388,7 +391,7 @@ TEST_F(LevelClock, ResumeBeforeTheShiftStartedChangesNothing) {
     EXPECT_TRUE(clock().isPause);
     EXPECT_EQ(clock().RunningCoroutines("TimerDecrease"), 0);
     s.t.engine->Advance(2);
-    EXPECT_FLOAT_EQ(clock().counterTime, 90);
+    EXPECT_FLOAT_EQ(clock().counterTime, kShiftLength);
 }
 
 TEST_F(LevelClock, ResumeDuringAFreezeLeavesTheClockStopped) {
@@ -399,7 +402,7 @@ TEST_F(LevelClock, ResumeDuringAFreezeLeavesTheClockStopped) {
     EXPECT_TRUE(LevelGenerator::gameActive);
     EXPECT_EQ(clock().RunningCoroutines("TimerDecrease"), 0);
     s.t.engine->Advance(3);
-    EXPECT_FLOAT_EQ(clock().counterTime, 90);
+    EXPECT_FLOAT_EQ(clock().counterTime, kShiftLength);
 }
 
 TEST_F(LevelClock, ResumingARunningShiftKeepsOneSecondPerTick) {
@@ -409,7 +412,7 @@ TEST_F(LevelClock, ResumingARunningShiftKeepsOneSecondPerTick) {
     clock().StartLevelTimer();
     EXPECT_EQ(clock().RunningCoroutines("TimerDecrease"), 1);
     s.t.engine->Advance(3.5);
-    EXPECT_FLOAT_EQ(clock().counterTime, 86);
+    EXPECT_FLOAT_EQ(clock().counterTime, kShiftLength - 4);
 }
 
 TEST_F(LevelClock, AShiftWhoseTimeIsUpStaysOver) {
@@ -441,7 +444,7 @@ TEST_F(LevelClock, ChampionshipPauseLeavesTheKitchenAlone) {
 
 TEST_F(LevelClock, AddedSecondsShowGreenAndStopAtTheShiftLength) {
     clock().counterTime = 50;
-    clock().timerImage()->SetFillAmount(50.0f / 90);
+    clock().timerImage()->SetFillAmount(50.0f / kShiftLength);
     clock().AddOrRemoveTime(2);
     auto* label = FindComponent<Text>("AddTimeSecHolder/+10");
     ASSERT_TRUE(label);
@@ -451,12 +454,12 @@ TEST_F(LevelClock, AddedSecondsShowGreenAndStopAtTheShiftLength) {
     EXPECT_EQ(FindComponent<Animator>("AddTimeSecHolder")->currentState(), "AddTime");
     EXPECT_FLOAT_EQ(clock().counterTime, 52);
     EXPECT_EQ(s.Shown(), "00:52");
-    EXPECT_NEAR(s.Fill(), 52.0 / 90, 1e-5);
+    EXPECT_NEAR(s.Fill(), 52.0 / kShiftLength, 1e-5);
     EXPECT_EQ(s.ClockAnim()->currentState(), "ClockIdle");
 
-    clock().counterTime = 89;
+    clock().counterTime = kShiftLength - 1;
     clock().AddOrRemoveTime(2);
-    EXPECT_FLOAT_EQ(clock().counterTime, 90);
+    EXPECT_FLOAT_EQ(clock().counterTime, kShiftLength);
 }
 
 TEST_F(LevelClock, RemovedSecondsShowRed) {
@@ -476,14 +479,14 @@ TEST_F(LevelClock, APausedClockTakesTheChangeButShowsItLater) {
     clock().counterTime = 40;
     clock().AddOrRemoveTime(2);
     EXPECT_FLOAT_EQ(clock().counterTime, 42);
-    EXPECT_EQ(s.Shown(), "01:30");
+    EXPECT_EQ(s.Shown(), "02:00");
     EXPECT_FLOAT_EQ(s.Fill(), 1);
 }
 
 TEST_F(LevelClock, APenaltyPastZeroEndsTheShiftAtOnce) {
     GlobalVariables::GameplayMode = GameMode::TimeAttack;
     clock().counterTime = 1;
-    clock().timerImage()->SetFillAmount(1.0f / 90);
+    clock().timerImage()->SetFillAmount(1.0f / kShiftLength);
     clock().StartLevelTimer();
     clock().AddOrRemoveTime(-2);
     EXPECT_FLOAT_EQ(clock().counterTime, -1);

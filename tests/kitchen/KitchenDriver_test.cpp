@@ -61,7 +61,7 @@ TEST(KitchenDriver, AServedShiftIsWonStarredAndLeadsToTheNextLevel) {
     const int score = s.Int("get LevelGenerator.score");
     const int tips = s.Int("get LevelGenerator.tipsEarningsFinal");
     const int meals = s.Int("get LevelGenerator.mealEarningFinal");
-    const int goal = 104;  // level 12 of the shipped table
+    const int goal = 70;  // level 12 of the shipped table
     EXPECT_GT(tips, 0) << "collected tips count";
     EXPECT_EQ(meals + tips, score);
     EXPECT_EQ(s.Int("text IngredientsScoreWinText"), meals);
@@ -91,10 +91,10 @@ TEST(KitchenDriver, AServedShiftIsWonStarredAndLeadsToTheNextLevel) {
 TEST(KitchenDriver, AnUnservedShiftIsLostAndRestartsOrGoesHome) {
     Session s("kitchen-lose");
     ASSERT_NO_FATAL_FAILURE(StartCareerShift(s, 12));
-    s("wait 92");
+    s("wait 122");
     ASSERT_EQ(s("active Canvas/PopUps/LoseMenu"), "1");
     EXPECT_EQ(s("text IngredientsScoreLoseText"), "0");
-    EXPECT_EQ(s("text GoalFinalLoseText"), "<color=#ff0000ff>0</color>/104");
+    EXPECT_EQ(s("text GoalFinalLoseText"), "<color=#ff0000ff>0</color>/70");
     const std::string ledger = s("pref AllLevels");
     EXPECT_EQ(ledger.substr(0, 5), "0!-1!") << "a lost level earns no stars";
 
@@ -106,8 +106,8 @@ TEST(KitchenDriver, AnUnservedShiftIsLostAndRestartsOrGoesHome) {
     ASSERT_EQ(s("call LevelGenerator LevelGenerator StartGame"), "ok");
     ASSERT_EQ(s("call LevelGenerator LevelGenerator StartGame"), "ok");  // double tap on start
     s("wait 3");
-    EXPECT_EQ(s("text LevelTimer/TimeText"), "01:29") << "one clock, ticking once a second";
-    s("wait 90");
+    EXPECT_EQ(s("text LevelTimer/TimeText"), "01:59") << "one clock, ticking once a second";
+    s("wait 120");
     ASSERT_EQ(s("active Canvas/PopUps/LoseMenu"), "1");
 
     ASSERT_EQ(s(std::string("tap ") + kLoseButtons + "ButtonHome"), "ok");

@@ -180,7 +180,7 @@ private:
 
 }  // namespace
 
-ShiftResult PlayShift(const ShiftSpec& spec, const Profile& profile, uint64_t seed) {
+ShiftResult PlayShift(const ShiftSpec& spec, const Profile& profile, uint64_t seed, const std::string& assetsDir) {
     ShiftResult out;
     out.spec = spec;
 
@@ -189,6 +189,7 @@ ShiftResult PlayShift(const ShiftSpec& spec, const Profile& profile, uint64_t se
     CharacterParser::ListOfCharacters.clear();
     EngineOptions options;
     options.seed = seed * 1000003u + uint64_t(spec.world) * 101u + uint64_t(spec.level) * 7u + uint64_t(spec.mode);
+    options.assetsDir = assetsDir;
     options.openStore = false;
     options.logToFile = false;
     auto engine = std::make_unique<Engine>(options);
@@ -202,7 +203,7 @@ ShiftResult PlayShift(const ShiftSpec& spec, const Profile& profile, uint64_t se
     // sounds play on it (silently without a sound device).
     if (!engine->LoadScene("parts/PersistentSound")) Log::Line("simplayer: no sound manager: " + engine->lastLoadError());
     if (!engine->LoadScene("GamePlay")) {
-        Log::Line("simplayer: the kitchen does not load: " + engine->lastLoadError());
+        out.error = "the kitchen does not load: " + engine->lastLoadError();
         Store::SetCurrent(nullptr);
         return out;
     }
@@ -210,6 +211,7 @@ ShiftResult PlayShift(const ShiftSpec& spec, const Profile& profile, uint64_t se
     LevelTimer* clock = Get<LevelTimer>(engine->FindObject("LevelTimer"));
     Animator* figure = Get<Animator>(engine->FindObject("CharacterHolder/AnimationHolder"));
     if (!lg || !clock) {
+        out.error = "the kitchen has no shift controller or clock";
         Store::SetCurrent(nullptr);
         return out;
     }
@@ -232,7 +234,7 @@ ShiftResult PlayShift(const ShiftSpec& spec, const Profile& profile, uint64_t se
             }
     }
     if (startedAt < 0) {
-        Log::Line("simplayer: no start control in level " + std::to_string(spec.level));
+        out.error = "no start control in level " + std::to_string(spec.level);
         Store::SetCurrent(nullptr);
         return out;
     }

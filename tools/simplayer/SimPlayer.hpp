@@ -32,6 +32,7 @@ struct ShiftSpec {
 
 struct ShiftResult {
     ShiftSpec spec;
+    std::string error;  // why the shift could not be played (empty when it was)
     int goal = 0;
     int score = 0;
     int mealPoints = 0;
@@ -45,7 +46,8 @@ struct ShiftResult {
 };
 
 // Plays one shift from the kitchen's loading to its result. The same seed
-// (with the same tables and rules) gives the same result.
-ShiftResult PlayShift(const ShiftSpec& spec, const Profile& player, uint64_t seed);
+// (with the same tables and rules) gives the same result. assetsDir empty:
+// the game's own assets (tables, scenes).
+ShiftResult PlayShift(const ShiftSpec& spec, const Profile& player, uint64_t seed, const std::string& assetsDir = {});
 
 }  // namespace sim

@@ -3,11 +3,12 @@
 //
 //   simplayer [--profiles new,average,skilled] [--seeds N] [--first-seed S]
 //             [--levels A-B] [--worlds 1,2,0] [--no-time-attack] [--out DIR]
-//             [--runs FILE]
+//             [--runs FILE] [--assets DIR]
 //
 // With --out it writes DIR/level_curve.md and DIR/level_curve.csv, with
 // --runs one line per shift (for tuning the tables); it always prints the
-// points of the curve and exits 1 when one is missed.
+// points of the curve and exits 1 when one is missed. --assets plays another
+// copy of the assets folder (a table being tried before it ships).
 
 #include <chrono>
 #include <cstdio>
@@ -35,7 +36,8 @@ std::vector<std::string> SplitList(const std::string& text) {
 int Usage(const std::string& why) {
     std::cerr << "simplayer: " << why << "\n"
               << "usage: simplayer [--profiles new,average,skilled] [--seeds N] [--first-seed S] [--levels A-B]\n"
-                 "                 [--worlds 1,2,0] [--no-time-attack] [--out DIR] [--runs FILE]\n";
+                 "                 [--worlds 1,2,0] [--no-time-attack] [--out DIR] [--runs FILE]\n"
+                 "                 [--assets DIR]\n";
     return 2;
 }
 
@@ -54,7 +56,7 @@ int main(int argc, char** argv) {
     std::vector<int> worlds = {1, 2, 0};
     int seeds = 3, firstSeed = 1, fromLevel = 1, toLevel = 60;
     bool timeAttack = true;
-    std::string outDir, runsFile;
+    std::string outDir, runsFile, assetsDir;
 
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -90,6 +92,8 @@ int main(int argc, char** argv) {
             outDir = v;
         } else if (arg == "--runs" && value(v)) {
             runsFile = v;
+        } else if (arg == "--assets" && value(v)) {
+            assetsDir = v;
         } else {
             return Usage("unknown or incomplete argument " + arg);
         }
@@ -105,15 +109,21 @@ int main(int argc, char** argv) {
         for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
             for (int world : worlds)
                 for (int level = fromLevel; level <= toLevel; ++level, ++shifts)
-                    runs.push_back({name, sim::PlayShift({1, world, level}, profile, uint64_t(seed))});
+                    runs.push_back({name, sim::PlayShift({1, world, level}, profile, uint64_t(seed), assetsDir)});
             if (timeAttack)
-                for (int world : worlds) runs.push_back({name, sim::PlayShift({2, world, 1}, profile, uint64_t(seed))});
+                for (int world : worlds) runs.push_back({name, sim::PlayShift({2, world, 1}, profile, uint64_t(seed), assetsDir)});
         }
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - profileBegan).count();
         std::fprintf(stderr, "simplayer: %s: %d career shifts and %s in %.2f s\n", name.c_str(), shifts,
                      timeAttack ? "the time attacks" : "no time attack", wall);
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+
+    for (const auto& r : runs)
+        if (!r.result.error.empty()) {
+            std::cerr << "simplayer: a shift could not be played: " << r.result.error << "\n";
+            return 2;
+        }
 
     const auto summaries = sim::Summarise(runs);
     const auto checks = sim::CheckCurve(summaries);
