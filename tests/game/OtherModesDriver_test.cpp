@@ -202,7 +202,7 @@ TEST(TimeAttackDriven, StartedFromTheModeTabEndedByAPenaltyPastZero) {
     s("wait 4");
     EXPECT_EQ(s("scene"), "GamePlay");
     EXPECT_EQ(s("get GlobalVariables.GameplayMode"), "2");
-    EXPECT_EQ(s("text LevelTimer/TimeText"), "01:30") << "a fresh clock";
+    EXPECT_EQ(s("text LevelTimer/TimeText"), "02:00") << "a fresh clock";
     ASSERT_EQ(s("tap Canvas/PopUps/PopUpMessage/AnimationHolder/Body/ButtonStart"), "ok");
     s("wait 1.6");
     ASSERT_EQ(s("set LevelTimer.counterTime 1"), "ok");
