@@ -236,7 +236,7 @@ void Animator::Awake() {
     std::string error;
     ctrl_ = LoadAnimController(controller, error);
     if (!ctrl_) {
-        Log::Line("animator on \"" + gameObject()->Path() + "\": " + error);
+        Log::Warning("animator on \"" + gameObject()->Path() + "\": " + error);
         return;
     }
     Enter(ctrl_->defaultState);
@@ -252,7 +252,7 @@ bool Animator::HasState(const std::string& s) const { return ctrl_ && ctrl_->Fin
 
 void Animator::Play(const std::string& s) {
     if (!ctrl_) {
-        Log::Line("animator on \"" + gameObject()->Path() + "\" has no controller to play \"" + s + "\"");
+        Log::Warning("animator on \"" + gameObject()->Path() + "\" has no controller to play \"" + s + "\"");
         return;
     }
     if (!ctrl_->FindState(s)) {

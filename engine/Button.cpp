@@ -16,7 +16,7 @@ bool Button::Press() {
         if (!target) continue;
         Component* c = target->GetComponent(bind.component);
         if (!c) {
-            Log::Line("missing component " + bind.component + " on \"" + bind.objectPath + "\" for a button");
+            Log::Warning("missing component " + bind.component + " on \"" + bind.objectPath + "\" for a button");
             continue;
         }
         const OperationInfo* op = c->klass()->FindOperation(bind.operation);
@@ -27,7 +27,7 @@ bool Button::Press() {
         Arg arg;
         std::string error;
         if (!ParseArg(op->arg, bind.argument, arg, error)) {
-            Log::Line("button argument for " + bind.component + "." + bind.operation + ": " + error);
+            Log::Warning("button argument for " + bind.component + "." + bind.operation + ": " + error);
             continue;
         }
         op->call(c, arg);

@@ -40,7 +40,7 @@ bool Component::Call(std::string_view operation, const Arg& arg) {
 
 void Component::Invoke(std::string_view operation, float seconds) {
     if (!class_ || !class_->FindOperation(operation)) {
-        Log::Line("cannot schedule unknown operation \"" + std::string(operation) + "\" on " + Where(this));
+        Log::Warning("cannot schedule unknown operation \"" + std::string(operation) + "\" on " + Where(this));
         return;
     }
     Engine::Current().Invoke(this, operation, seconds);
@@ -48,7 +48,7 @@ void Component::Invoke(std::string_view operation, float seconds) {
 
 void Component::InvokeRepeating(std::string_view operation, float seconds, float repeatRate) {
     if (!class_ || !class_->FindOperation(operation)) {
-        Log::Line("cannot schedule unknown operation \"" + std::string(operation) + "\" on " + Where(this));
+        Log::Warning("cannot schedule unknown operation \"" + std::string(operation) + "\" on " + Where(this));
         return;
     }
     Engine::Current().Invoke(this, operation, seconds, repeatRate);

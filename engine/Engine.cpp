@@ -56,7 +56,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
         dataDir_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
         std::error_code ec;
         std::filesystem::create_directories(dataDir_, ec);
-        if (ec) Log::Line("cannot create the data folder " + dataDir_ + ": " + ec.message());
+        if (ec) Log::Warning("cannot create the data folder " + dataDir_ + ": " + ec.message());
         if (options_.logToFile) Log::OpenFile(dataDir_ + "/burger.log");
         if (options_.openStore) {
             store_ = std::make_unique<Store>();
@@ -545,14 +545,14 @@ bool Engine::DoLoad(const std::string& name) {
     auto desc = LoadSceneFile(name, error);
     if (!desc) {
         lastLoadError_ = error;
-        Log::Line("cannot load scene \"" + name + "\": " + error);
+        Log::Warning("cannot load scene \"" + name + "\": " + error);
         return false;
     }
     size_t objects = 0;
     for (auto& rd : desc->roots) objects = std::min(objects + CountObjects(*desc, rd), kMaxObjectsPerLoad + 1);
     if (objects > kMaxObjectsPerLoad) {
         lastLoadError_ = desc->file + ": would build more than " + std::to_string(kMaxObjectsPerLoad) + " objects";
-        Log::Line("cannot load scene \"" + name + "\": " + lastLoadError_);
+        Log::Warning("cannot load scene \"" + name + "\": " + lastLoadError_);
         return false;
     }
     std::vector<std::unique_ptr<GameObject>> built;
@@ -560,7 +560,7 @@ bool Engine::DoLoad(const std::string& name) {
         auto obj = BuildObject(*desc, rd, error);
         if (!obj) {
             lastLoadError_ = error;
-            Log::Line("cannot load scene \"" + name + "\": " + error);
+            Log::Warning("cannot load scene \"" + name + "\": " + error);
             return false;
         }
         built.push_back(std::move(obj));
@@ -570,7 +570,7 @@ bool Engine::DoLoad(const std::string& name) {
         for (auto& b : built) raw.push_back(b.get());
         if (!ValidateScene(*desc, raw, error)) {
             lastLoadError_ = error;
-            Log::Line("cannot load scene \"" + name + "\": " + error);
+            Log::Warning("cannot load scene \"" + name + "\": " + error);
             return false;
         }
     }
@@ -609,23 +609,23 @@ GameObject* Engine::Instantiate(std::string_view templateName, GameObject* paren
         scene = LoadSceneFile(tname.substr(0, colon), error);
         tname = tname.substr(colon + 1);
         if (!scene) {
-            Log::Line("cannot instantiate \"" + std::string(templateName) + "\": " + error);
+            Log::Warning("cannot instantiate \"" + std::string(templateName) + "\": " + error);
             return nullptr;
         }
     }
     if (!scene) {
-        Log::Line("cannot instantiate \"" + tname + "\": no scene loaded");
+        Log::Warning("cannot instantiate \"" + tname + "\": no scene loaded");
         return nullptr;
     }
     auto it = scene->templates.find(tname);
     if (it == scene->templates.end()) {
-        Log::Line("missing template \"" + tname + "\" in scene \"" + scene->name + "\"");
+        Log::Warning("missing template \"" + tname + "\" in scene \"" + scene->name + "\"");
         return nullptr;
     }
     std::string error;
     auto obj = BuildObject(*scene, it->second, error);
     if (!obj) {
-        Log::Line("cannot instantiate \"" + tname + "\": " + error);
+        Log::Warning("cannot instantiate \"" + tname + "\": " + error);
         return nullptr;
     }
     obj->sceneName = sceneName_;

@@ -55,7 +55,7 @@ void GameObject::SetActive(bool active) { active_ = active; }
 
 GameObject* GameObject::GetChild(int index) const {
     if (index < 0 || index >= int(children_.size())) {
-        Log::Line("missing child " + std::to_string(index) + " of \"" + Path() + "\" in scene \"" + SceneOf(this) + "\"");
+        Log::Warning("missing child " + std::to_string(index) + " of \"" + Path() + "\" in scene \"" + SceneOf(this) + "\"");
         return nullptr;
     }
     return children_[size_t(index)].get();
@@ -82,7 +82,7 @@ GameObject* GameObject::TryFind(std::string_view path) const {
 
 GameObject* GameObject::Find(std::string_view path) const {
     auto* o = TryFind(path);
-    if (!o) Log::Line("missing object \"" + std::string(path) + "\" under \"" + Path() + "\" in scene \"" + SceneOf(this) + "\"");
+    if (!o) Log::Warning("missing object \"" + std::string(path) + "\" under \"" + Path() + "\" in scene \"" + SceneOf(this) + "\"");
     return o;
 }
 
@@ -135,7 +135,7 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> c, const 
 Component* GameObject::AddComponent(std::string_view typeName) {
     const ComponentClass* cls = ClassDb::Find(typeName);
     if (!cls) {
-        Log::Line("unknown component type \"" + std::string(typeName) + "\"");
+        Log::Warning("unknown component type \"" + std::string(typeName) + "\"");
         return nullptr;
     }
     return AddComponentInstance(cls->create(), cls);
@@ -174,7 +174,7 @@ bool GameObject::SendMessage(std::string_view operation, const Arg& arg) {
 
 GameObject* Find(std::string_view nameOrPath) {
     auto* o = Engine::Current().FindObject(nameOrPath);
-    if (!o) Log::Line("missing object \"" + std::string(nameOrPath) + "\" in scene \"" + Engine::Current().sceneName() + "\"");
+    if (!o) Log::Warning("missing object \"" + std::string(nameOrPath) + "\" in scene \"" + Engine::Current().sceneName() + "\"");
     return o;
 }
 
@@ -193,7 +193,7 @@ void SetActive(GameObject* object, bool active) {
 }
 
 void LogMissingComponent(const GameObject* object, std::type_index type) {
-    Log::Line("missing component " + ClassDb::NameOf(type) + " on \"" + object->Path() + "\" in scene \"" + SceneOf(object) + "\"");
+    Log::Warning("missing component " + ClassDb::NameOf(type) + " on \"" + object->Path() + "\" in scene \"" + SceneOf(object) + "\"");
 }
 
 void Destroy(GameObject* object) {

@@ -8,16 +8,19 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <thread>
 
 #include "engine/FileCompression.hpp"
 
 namespace {
 struct LogState {
+    std::mutex mutex;
     std::FILE* file = nullptr;
     std::string path;
     std::uintmax_t fileBytes = 0;  // the open file's size
     bool echo = true;
+    bool verbose = false;
     std::vector<std::string> recent;
     size_t recentBytes = 0;
     std::thread packing;  // compresses the older copy after a rotation
@@ -86,9 +89,10 @@ void Rotate(LogState& s, const std::string& path) {
 }
 }  // namespace
 
-namespace Log {
-void Line(std::string_view whole) {
+namespace {
+void Write(std::string_view whole, bool warning) {
     auto& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
     std::string note;
     std::string_view text = Capped(whole, note);
     auto put = [&](std::FILE* f) {
@@ -96,7 +100,7 @@ void Line(std::string_view whole) {
         std::fwrite(note.data(), 1, note.size(), f);
         std::fputc('\n', f);
     };
-    if (s.echo) put(stderr);
+    if (s.echo && (warning || s.verbose)) put(stderr);
     if (s.file) {
         put(s.file);
         std::fflush(s.file);
@@ -120,6 +124,11 @@ void Line(std::string_view whole) {
         s.recent.erase(s.recent.begin(), s.recent.begin() + std::ptrdiff_t(drop));
     }
 }
+}  // namespace
+
+namespace Log {
+void Line(std::string_view text) { Write(text, false); }
+void Warning(std::string_view text) { Write(text, true); }
 
 void OpenFile(const std::string& path) {
     CloseFile();
@@ -140,8 +149,10 @@ void CloseFile() {
 }
 
 void SetEcho(bool toStderr) { State().echo = toStderr; }
+void SetVerbose(bool everything) { State().verbose = everything; }
 
 std::vector<std::string> TakeRecent() {
+    std::lock_guard<std::mutex> lock(State().mutex);
     std::vector<std::string> out;
     out.swap(State().recent);
     State().recentBytes = 0;

@@ -10,9 +10,9 @@ void Routine::promise_type::unhandled_exception() {
     try {
         throw;
     } catch (const std::exception& e) {
-        Log::Line(std::string("routine failed: ") + e.what());
+        Log::Warning(std::string("routine failed: ") + e.what());
     } catch (...) {
-        Log::Line("routine failed with an unknown error");
+        Log::Warning("routine failed with an unknown error");
     }
 }
 

@@ -177,7 +177,7 @@ void Store::Open(const std::string& path) {
         return;
     case FileKind::Unreadable:
         access_ = Access::Unread;
-        Log::Line("Store: " + path + " cannot be read now (" + error +
+        Log::Warning("Store: " + path + " cannot be read now (" + error +
                   "); it is left untouched, and this session's progress is kept in memory only");
         return;
     case FileKind::Missing:
@@ -194,7 +194,7 @@ void Store::Open(const std::string& path) {
     }
     if (!Exists(path)) {
         access_ = Access::Pending;
-        Log::Line("Store: cannot create " + path + " now (" + error +
+        Log::Warning("Store: cannot create " + path + " now (" + error +
                   "); progress is kept in memory and written once it can be");
         return;
     }
@@ -202,7 +202,7 @@ void Store::Open(const std::string& path) {
     f = ReadOnly(path, readError);
     if (f == Failure::None) {
         access_ = Access::Pending;
-        Log::Line("Store: " + path + " cannot be written now (" + error +
+        Log::Warning("Store: " + path + " cannot be written now (" + error +
                   "); its progress is read and the file left untouched, and changes are kept in memory until it "
                   "can be written");
         return;
@@ -213,7 +213,7 @@ void Store::Open(const std::string& path) {
         return;
     }
     access_ = Access::Unread;
-    Log::Line("Store: " + path + " cannot be read now (" + error +
+    Log::Warning("Store: " + path + " cannot be read now (" + error +
               "); it is left untouched, and this session's progress is kept in memory only");
 }
 
@@ -223,7 +223,7 @@ void Store::StartFresh(const std::string& path) {
     CloseDb();
     values_.clear();
     access_ = Access::Pending;
-    Log::Line("Store: cannot start a fresh store at " + path + " now (" + error +
+    Log::Warning("Store: cannot start a fresh store at " + path + " now (" + error +
               "); progress is kept in memory and written once it can be");
 }
 
@@ -240,7 +240,7 @@ bool Store::MoveAside(const std::string& path, const std::string& reason) {
     fs::rename(path, target, ec);
     if (ec) {
         access_ = Access::Unread;
-        Log::Line("Store: " + path + " is unreadable (" + Brief(reason) + ") and could not be moved aside (" + ec.message() +
+        Log::Warning("Store: " + path + " is unreadable (" + Brief(reason) + ") and could not be moved aside (" + ec.message() +
                   "); it is left untouched and progress is kept in memory only");
         return false;
     }
@@ -248,7 +248,7 @@ bool Store::MoveAside(const std::string& path, const std::string& reason) {
     // still be opened together for a rescue.
     for (const char* suffix : {"-wal", "-shm"})
         if (Exists(path + suffix)) fs::rename(path + suffix, target + suffix, ec);
-    Log::Line("Store: " + path + " is unreadable; moved it to " + target + " and started a fresh store (" +
+    Log::Warning("Store: " + path + " is unreadable; moved it to " + target + " and started a fresh store (" +
               Brief(reason) + ")");
     return true;
 }
@@ -310,7 +310,7 @@ Store::Failure Store::LoadValues(sqlite3* db, std::string& error) {
             values_[key] = std::string(t ? t : "", size_t(sqlite3_column_bytes(load, 2)));
             continue;
         }
-        Log::Line("Store: " + path_ + ": the value of \"" + key + "\" is unreadable; it reads as missing");
+        Log::Warning("Store: " + path_ + ": the value of \"" + key + "\" is unreadable; it reads as missing");
     }
     sqlite3_finalize(load);
     if (rc != SQLITE_DONE) {
@@ -346,7 +346,7 @@ Store::Failure Store::OpenDb(const std::string& path, bool load, int busyMs, std
     std::vector<std::string> mode;
     if ((rc = Column(db_, "PRAGMA journal_mode=WAL", mode, error)) != SQLITE_OK) return Failure::Passing;
     if (mode.empty() || mode[0] != "wal")
-        Log::Line("Store: " + path + " cannot use a write-ahead log here; using journal mode " +
+        Log::Warning("Store: " + path + " cannot use a write-ahead log here; using journal mode " +
                   (mode.empty() ? std::string("?") : mode[0]));
     if (Exec(db_, "PRAGMA synchronous=NORMAL", error) != SQLITE_OK) return Failure::Passing;
 
@@ -478,7 +478,7 @@ void Store::DeleteAll() {
 
 void Store::SaveFailed(const std::string& why) {
     if (!failing_)
-        Log::Line("Store: saving " + path_ + " failed: " + why +
+        Log::Warning("Store: saving " + path_ + " failed: " + why +
                   "; the changes stay in memory and are written by the next save that succeeds");
     failing_ = true;
     // While the file keeps failing, later saves do not hold the frame.

@@ -14,6 +14,7 @@
 #include "channel/HostActivity.hpp"
 #include "engine/Log.hpp"
 #include "engine/backend/MixerAudio.hpp"
+#include "engine/backend/OpenInBackground.hpp"
 #include "engine/backend/Pointer.hpp"
 #include "engine/backend/Renderer.hpp"
 #include "engine/backend/Window.hpp"
@@ -108,8 +109,14 @@ int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver)
     HostActivity::SetCurrent(&host);
     {
         Engine engine(options);
-        std::unique_ptr<MixerAudio> audio = MixerAudio::Open(engine.AssetPath("sounds"));
-        AudioBackend::current = audio.get();
+        // The sound device opens on a worker thread: the first frames never
+        // wait for it, and the game is silent until it is there.
+        std::unique_ptr<MixerAudio> audio;
+        OpenInBackground<MixerAudio> sound([dir = engine.AssetPath("sounds")] {
+            auto device = MixerAudio::Open(dir);
+            SDL_TLSCleanup();  // SDL's own per-thread data, such as its error text
+            return device;
+        });
         Renderer draw(window.renderer(), AssetsDir(engine));
         Pointer pointer;
         Driver driver;
@@ -121,7 +128,7 @@ int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver)
         };
         DriverInput input;
         if (withDriver) input.Start();
-        if (!engine.LoadScene(0)) Log::Line("first scene did not load: " + engine.lastLoadError());
+        if (!engine.LoadScene(0)) Log::Warning("first scene did not load: " + engine.lastLoadError());
 
         bool firstFrame = true, running = true;
         int sleepTimeout = 0;
@@ -141,6 +148,7 @@ int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver)
                 }
                 if (driver.finished() || ended) running = false;
             }
+            if (!audio && sound.pending() && (audio = sound.Take())) AudioBackend::current = audio.get();
             if (audio) audio->Pump();
             engine.Frame(kFrameSeconds);
             if (engine.sleepTimeout != sleepTimeout) {

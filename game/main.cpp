@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -28,11 +29,13 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace {
 void Usage() {
     std::fprintf(stderr,
-                 "usage: burger [--headless | --driver] [--agreed] [--data DIR] [--seed N] [--assets DIR]\n"
+                 "usage: burger [--headless | --driver] [--agreed] [--verbose] [--data DIR] [--seed N] [--assets DIR]\n"
                  "  (no flag)   play in a window\n"
                  "  --headless  no window; scripted driver commands on standard input\n"
                  "  --driver    window, plus the scripted driver on standard input\n"
                  "  --agreed    start as if the player had agreed to the privacy policy\n"
+                 "  --verbose   every log line on standard error, not only warnings and errors\n"
+                 "              (BURGER_VERBOSE=1 does the same; the log file keeps every line)\n"
                  "       burger --gzip IN OUT | --gunzip IN OUT\n"
                  "  compresses (decompresses) the file IN into OUT with gzip\n");
 }
@@ -61,6 +64,8 @@ int RunHeadless(const EngineOptions& options) {
 int main(int argc, char** argv) {
     EngineOptions options;
     bool headless = false, driver = false;
+    // Standard error shows warnings and errors; the log file keeps every line.
+    if (const char* v = std::getenv("BURGER_VERBOSE"); v && *v && std::string(v) != "0") Log::SetVerbose(true);
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](const char* name) -> const char* {
@@ -76,6 +81,7 @@ int main(int argc, char** argv) {
         if (a == "--headless") headless = true;
         else if (a == "--driver") driver = true;
         else if (a == "--agreed") NPrivacyPolicy::agreedOnCommandLine = true;
+        else if (a == "--verbose") Log::SetVerbose(true);
         else if (a == "--data") options.dataDir = value("--data");
         else if (a == "--assets") options.assetsDir = value("--assets");
         else if (a == "--seed") options.seed = std::strtoull(value("--seed"), nullptr, 10);
@@ -88,7 +94,7 @@ int main(int argc, char** argv) {
         }
     }
     if (headless) {
-        // The driver's replies own standard output; the log goes to standard error.
+        // The driver's replies own standard output; warnings go to standard error.
         return RunHeadless(options);
     }
 #ifdef BURGER_WINDOW

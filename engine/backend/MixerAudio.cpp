@@ -22,7 +22,7 @@ std::string FileOf(const std::string& dir, const std::string& clip, const char* 
 
 std::unique_ptr<MixerAudio> MixerAudio::Open(const std::string& soundsDir) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Line(std::string("sound: no audio device (") + SDL_GetError() + "); the game plays silently");
+        Log::Warning(std::string("sound: no audio device (") + SDL_GetError() + "); the game plays silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
@@ -57,7 +57,7 @@ MixerAudio::Clip& MixerAudio::Load(const std::string& clip) {
     }
     if (!c.chunk) {
         c.missing = true;
-        Log::Line("sound: missing clip \"" + clip + "\" (" + FileOf(dir_, clip, ".wav") + ")");
+        Log::Warning("sound: missing clip \"" + clip + "\" (" + FileOf(dir_, clip, ".wav") + ")");
     }
     return clips_[clip] = c;
 }

@@ -82,7 +82,7 @@ Renderer::Renderer(SDL_Renderer* target, const std::string& assetsDir)
     std::string font = FindFontFile(assetsDir + "/fonts/fonts.cfg", why);
     static bool told = false;
     if (font.empty() && !told) {
-        Log::Line("text: " + why + "; labels are not drawn");
+        Log::Warning("text: " + why + "; labels are not drawn");
         told = true;
     }
     text_ = std::make_unique<TextRenderer>(target, font);

@@ -156,7 +156,7 @@ std::string FindFontFile(const std::string& configPath, std::string& why) {
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, std::string fontFile) : renderer_(renderer), fontFile_(std::move(fontFile)) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
-        Log::Line(std::string("text: SDL_ttf did not start: ") + TTF_GetError());
+        Log::Warning(std::string("text: SDL_ttf did not start: ") + TTF_GetError());
         fontFile_.clear();
     }
 }
@@ -178,7 +178,7 @@ TTF_Font* TextRenderer::Font(int size, bool bold, bool italic, int outline) {
     if (it != fonts_.end()) return it->second;
     TTF_Font* f = TTF_OpenFontIndex(fontFile_.c_str(), size, 0);
     if (!f) {
-        Log::Line("text: cannot open font " + fontFile_ + ": " + TTF_GetError());
+        Log::Warning("text: cannot open font " + fontFile_ + ": " + TTF_GetError());
     } else {
         TTF_SetFontStyle(f, style);
         if (outline > 0) TTF_SetFontOutline(f, outline);

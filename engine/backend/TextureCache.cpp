@@ -38,7 +38,7 @@ TextureCache::Entry TextureCache::Load(const std::string& name) {
     std::string path = dir_ + "/" + name + ".png";
     SDL_Surface* s = LoadSurface(dir_, name);
     if (!s) {
-        Log::Line("missing picture \"" + name + "\" (" + path + "): drawn as a placeholder");
+        Log::Warning("missing picture \"" + name + "\" (" + path + "): drawn as a placeholder");
         // A magenta and black checker: impossible to miss, never mistaken for art.
         s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!s) return e;
@@ -52,7 +52,7 @@ TextureCache::Entry TextureCache::Load(const std::string& name) {
     e.h = s->h;
     e.texture = MakeTexture(s, !e.placeholder);
     SDL_FreeSurface(s);
-    if (!e.texture) Log::Line("picture \"" + name + "\" could not be made a texture: " + SDL_GetError());
+    if (!e.texture) Log::Warning("picture \"" + name + "\" could not be made a texture: " + SDL_GetError());
     return e;
 }
 
