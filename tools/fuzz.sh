@@ -4,6 +4,7 @@
 #   tools/fuzz.sh [SECONDS_PER_HARNESS] [CORES] [HARNESS...]
 #
 # Defaults: 60 s per harness, at most 6 cores (a harness per core at a time).
+# Inputs grow up to the largest seed of the harness (4 KB at least).
 # Builds build-fuzz/ with clang-14 (installed by tools/deps.sh --fuzz). Each
 # harness starts from its checked-in corpus fuzz/corpus/NAME/ and grows a
 # working corpus in build-fuzz/corpus/NAME/; crashes, property failures, leaks,
@@ -28,7 +29,7 @@ run() {
   # Leak reports from the desktop libraries are not the game's.
   ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1 \
     "build-fuzz/fuzz_$n" "$work" "fuzz/corpus/$n" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=8192 -print_final_stats=1 -artifact_prefix="$found/" >"build-fuzz/$n.log" 2>&1 || true
+    -print_final_stats=1 -artifact_prefix="$found/" >"build-fuzz/$n.log" 2>&1 || true
 }
 running=0
 for n in "${harnesses[@]}"; do
