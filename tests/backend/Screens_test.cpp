@@ -354,9 +354,17 @@ TEST_F(ScreensTest, FrozenKitchen) {
         Click(E(), pointer, FindNamed(Named("PopUpUnlocked"), "ButtonContinue"));
         E().Advance(1.5);
     }
+    Click(E(), pointer, FindNamed(Named("BoostHint"), "BoostButton"));
+    EXPECT_TRUE(LevelGenerator::hintsPowerActive) << "the Hint boost takes a click";
     Click(E(), pointer, FindNamed(Named("PopUpGoal"), "ButtonStart"));
     E().Advance(4);
     ASSERT_TRUE(LevelGenerator::gameActive) << "the shift runs";
+    auto* lg = E().FindObjectOfType<LevelGenerator>();
+    ASSERT_FALSE(lg->ingredientsList.empty());
+    GameObject* arrow = FindNamed(FindNamed(Named("Ingredient" + std::to_string(lg->ingredientsList.front())), "Button"),
+                                  "HintArrow");
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(arrow->activeInHierarchy()) << "the hint arrow points at the first item";
     GameObject* clockIce = Named("IceHolderMainTimer");
     ASSERT_NE(clockIce, nullptr);
     Draw();
@@ -373,10 +381,10 @@ TEST_F(ScreensTest, FrozenKitchen) {
 
     E().Advance(0.5);
     Click(E(), pointer, Named("AddTimeImage"));
-    EXPECT_EQ(GlobalVariables::coins, 1500) << "add-time waits for the last minute";
+    EXPECT_EQ(GlobalVariables::coins, 500) << "add-time waits for the last minute";
     E().FindObjectOfType<LevelTimer>()->counterTime = 40;
     Click(E(), pointer, Named("AddTimeImage"));
-    EXPECT_EQ(GlobalVariables::coins, 1000) << "the add-time button takes a click";
+    EXPECT_EQ(GlobalVariables::coins, 0) << "the add-time button takes a click";
 }
 
 TEST_F(ScreensTest, ChampionshipLeaderboard) {
