@@ -11,6 +11,8 @@
 
 #include "engine/Log.hpp"
 
+#include <dlfcn.h>
+
 struct Download::Shared {
     std::string url;
     DownloadLimits limits;
@@ -22,6 +24,56 @@ struct Download::Shared {
 };
 
 namespace {
+
+// libcurl is opened on the first download, not at start-up: it brings TLS,
+// Kerberos and LDAP libraries that cost megabytes of memory in every run.
+struct Curl {
+    CURLcode (*global_init)(long);
+    CURL* (*easy_init)();
+    CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
+    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
+    void (*easy_cleanup)(CURL*);
+    const char* (*easy_strerror)(CURLcode);
+    CURLM* (*multi_init)();
+    CURLMcode (*multi_add_handle)(CURLM*, CURL*);
+    CURLMcode (*multi_perform)(CURLM*, int*);
+    CURLMsg* (*multi_info_read)(CURLM*, int*);
+    CURLMcode (*multi_poll)(CURLM*, struct curl_waitfd[], unsigned int, int, int*);
+    CURLMcode (*multi_remove_handle)(CURLM*, CURL*);
+    CURLMcode (*multi_cleanup)(CURLM*);
+};
+
+template <class F> bool Resolve(void* lib, const char* name, F& fn) {
+    fn = reinterpret_cast<F>(dlsym(lib, name));
+    return fn != nullptr;
+}
+
+// Null (logged once) when libcurl cannot be opened.
+const Curl* TheCurl() {
+    static const Curl* curl = [] () -> const Curl* {
+        void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        static Curl c;
+        bool ok = lib && Resolve(lib, "curl_global_init", c.global_init) &&
+                  Resolve(lib, "curl_easy_init", c.easy_init) && Resolve(lib, "curl_easy_setopt", c.easy_setopt) &&
+                  Resolve(lib, "curl_easy_getinfo", c.easy_getinfo) &&
+                  Resolve(lib, "curl_easy_cleanup", c.easy_cleanup) &&
+                  Resolve(lib, "curl_easy_strerror", c.easy_strerror) &&
+                  Resolve(lib, "curl_multi_init", c.multi_init) &&
+                  Resolve(lib, "curl_multi_add_handle", c.multi_add_handle) &&
+                  Resolve(lib, "curl_multi_perform", c.multi_perform) &&
+                  Resolve(lib, "curl_multi_info_read", c.multi_info_read) &&
+                  Resolve(lib, "curl_multi_poll", c.multi_poll) &&
+                  Resolve(lib, "curl_multi_remove_handle", c.multi_remove_handle) &&
+                  Resolve(lib, "curl_multi_cleanup", c.multi_cleanup);
+        if (!ok) {
+            Log::Line(std::string("downloads are off: libcurl cannot be opened (") + (lib ? "" : dlerror()) + ")");
+            return nullptr;
+        }
+        c.global_init(CURL_GLOBAL_DEFAULT);
+        return &c;
+    }();
+    return curl;
+}
 
 // Workers still running, so that quit can cancel them and wait for their end.
 struct Workers {
@@ -60,54 +112,54 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
-DownloadResult Fetch(Download::Shared& s) {
+DownloadResult Fetch(const Curl& curl, Download::Shared& s) {
     DownloadResult r;
     Transfer t{&s, {}, false};
-    CURL* easy = curl_easy_init();
-    CURLM* multi = curl_multi_init();
+    CURL* easy = curl.easy_init();
+    CURLM* multi = curl.multi_init();
     if (!easy || !multi) {
-        if (easy) curl_easy_cleanup(easy);
-        if (multi) curl_multi_cleanup(multi);
+        if (easy) curl.easy_cleanup(easy);
+        if (multi) curl.multi_cleanup(multi);
         r.error = "could not start the transfer";
         return r;
     }
     const long timeoutMs = std::max(1L, static_cast<long>(s.limits.maxSeconds * 1000.0));
-    curl_easy_setopt(easy, CURLOPT_URL, s.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s.limits.maxBytes));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "burger-kitchen");
-    curl_multi_add_handle(multi, easy);
+    curl.easy_setopt(easy, CURLOPT_URL, s.url.c_str());
+    curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    curl.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s.limits.maxBytes));
+    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+    curl.easy_setopt(easy, CURLOPT_WRITEDATA, &t);
+    curl.easy_setopt(easy, CURLOPT_USERAGENT, "burger-kitchen");
+    curl.multi_add_handle(multi, easy);
 
     CURLcode code = CURLE_OK;
     bool finished = false;
     while (!finished && !s.cancelled.load()) {
         int active = 0;
-        if (curl_multi_perform(multi, &active) != CURLM_OK) {
+        if (curl.multi_perform(multi, &active) != CURLM_OK) {
             code = CURLE_FAILED_INIT;
             break;
         }
         int queued = 0;
-        while (CURLMsg* m = curl_multi_info_read(multi, &queued)) {
+        while (CURLMsg* m = curl.multi_info_read(multi, &queued)) {
             if (m->msg == CURLMSG_DONE) {
                 code = m->data.result;
                 finished = true;
             }
         }
         // A short poll keeps a cancel quick even while the server is silent.
-        if (!finished) curl_multi_poll(multi, nullptr, 0, 50, nullptr);
+        if (!finished) curl.multi_poll(multi, nullptr, 0, 50, nullptr);
     }
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r.httpStatus);
-    curl_multi_remove_handle(multi, easy);
-    curl_easy_cleanup(easy);
-    curl_multi_cleanup(multi);
+    curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r.httpStatus);
+    curl.multi_remove_handle(multi, easy);
+    curl.easy_cleanup(easy);
+    curl.multi_cleanup(multi);
 
     if (s.cancelled.load()) {
         r.error = "cancelled";
@@ -116,7 +168,7 @@ DownloadResult Fetch(Download::Shared& s) {
     } else if (code == CURLE_OPERATION_TIMEDOUT) {
         r.error = "no answer within " + std::to_string(s.limits.maxSeconds) + " s";
     } else if (code != CURLE_OK) {
-        r.error = curl_easy_strerror(code);
+        r.error = curl.easy_strerror(code);
     } else if (r.httpStatus < 200 || r.httpStatus >= 300) {
         r.error = "HTTP " + std::to_string(r.httpStatus);
     } else {
@@ -155,8 +207,13 @@ std::shared_ptr<Download> Download::Start(std::string url, DownloadLimits limits
         Finish(*shared, std::move(r));
         return d;
     }
-    static std::once_flag curlReady;
-    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    const Curl* curl = TheCurl();
+    if (!curl) {
+        DownloadResult r;
+        r.error = "downloads are off: libcurl cannot be opened";
+        Finish(*shared, std::move(r));
+        return d;
+    }
     Workers& w = TheWorkers();
     {
         std::lock_guard lock(w.mutex);
@@ -164,8 +221,8 @@ std::shared_ptr<Download> Download::Start(std::string url, DownloadLimits limits
         w.live.push_back(shared);
         ++w.running;
     }
-    std::thread([shared] {
-        Finish(*shared, Fetch(*shared));
+    std::thread([shared, curl] {
+        Finish(*shared, Fetch(*curl, *shared));
         Workers& w = TheWorkers();
         std::lock_guard lock(w.mutex);
         --w.running;

@@ -8,6 +8,7 @@
 #include "ChannelTestSupport.hpp"
 #include "channel/ClientIde.hpp"
 #include "channel/ClientIdeSystem.hpp"
+#include "engine/Download.hpp"
 #include "engine/Image.hpp"
 
 class DesktopHostTest : public ChannelTest {
@@ -206,4 +207,32 @@ TEST_F(DesktopHostTest, AdvertSettingsAreChecked) {
         std::string error;
         EXPECT_EQ(DesktopHost::ParseSettings(c.text, s, error), c.ok) << error;
     }
+}
+
+TEST(PictureServer, ServesOnlyThePlainFilesOfItsFolder) {
+    char tmpl[] = "/tmp/burger-pictures-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    std::filesystem::create_directories(dir + "/sub");
+    std::ofstream(dir + "/a.png") << "picture";
+    std::ofstream(dir + "/.hidden") << "secret";
+    std::ofstream(dir + "/sub/b.png") << "nested";
+    PictureServer server(dir + "/");
+    ASSERT_TRUE(server.Start());
+    struct Case {
+        std::string path;
+        bool ok;
+    } cases[] = {{"/a.png", true}, {"/missing.png", false}, {"/.hidden", false}, {"/sub/b.png", false},
+                 {"/sub%2Fb.png", false}, {"/..%2Fetc%2Fpasswd", false}, {"/", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto d = Download::Start(server.BaseUrl() + c.path, {1000, 5});
+        for (int i = 0; i < 2500 && !d->Done(); ++i) usleep(2000);
+        auto r = d->Take();
+        EXPECT_EQ(r.ok, c.ok) << r.error;
+        if (c.ok) {
+            EXPECT_EQ(r.body, "picture");
+        }
+    }
+    std::filesystem::remove_all(dir);
 }
