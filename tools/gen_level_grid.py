@@ -25,11 +25,9 @@ def build():
         row, col = divmod(i, g["kColumns"])
         x = (2 * col - (g["kColumns"] - 1)) * g["kColumnWidth"] // 2
         y = top - g["kRowHeight"] * row
-        p.w(2, f"object Level{i + 1:02d}")
-        p.w(3, "use LevelButton")
-        p.w(4, f"set Number Text.text = {i + 1}")
-        p.w(4, f"set Button.onClick = {MM} LoadLevel {i + 1}")
-        p.w(3, f"rect anchor=0.5,0.5 pos={x},{y} size={g['kButtonSize']},{g['kButtonSize']}")
+        p.instance(2, f"Level{i + 1:02d}", "LevelButton",
+                   [f"Number Text.text = {i + 1}", f"Button.onClick = {MM} LoadLevel {i + 1}"],
+                   f"anchor=0.5,0.5 pos={x},{y} size={g['kButtonSize']},{g['kButtonSize']}")
     return [p]
 
 

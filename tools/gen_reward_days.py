@@ -11,11 +11,9 @@ SPACING = 240
 def build():
     p = scenegen.Part("RewardDays", "gen_reward_days.py", ["The daily reward's days 1 to 6, left to right."])
     for d, amount in enumerate(AMOUNTS, start=1):
-        p.w(0, f"object Day{d}")
-        p.w(1, "use RewardDay")
-        p.w(2, f"set DayText Text.text = 第{d}天")
-        p.w(2, f"set AmountText Text.text = {amount if amount else '礼物'}")
-        p.w(1, f"rect anchor=0.5,0.5 pos={(d - 3.5) * SPACING:g},0 size=220,300")
+        p.instance(0, f"Day{d}", "RewardDay",
+                   [f"DayText Text.text = 第{d}天", f"AmountText Text.text = {amount if amount else '礼物'}"],
+                   f"anchor=0.5,0.5 pos={(d - 3.5) * SPACING:g},0 size=220,300")
     return [p]
 
 

@@ -27,6 +27,15 @@ class Part:
     def w(self, indent, text):
         self.lines.append("  " * indent + text)
 
+    def instance(self, indent, name, template, overrides, rect):
+        """An object filled from a template of the including scene, with
+        "set" overrides ("Child Type.field = value") and its own rect."""
+        self.w(indent, f"object {name}")
+        self.w(indent + 1, f"use {template}")
+        for o in overrides:
+            self.w(indent + 2, f"set {o}")
+        self.w(indent + 1, f"rect {rect}")
+
     def text(self):
         return "\n".join(self.lines) + "\n"
 
