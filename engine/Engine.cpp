@@ -96,6 +96,13 @@ Engine& Engine::Current() {
 bool Engine::Exists() { return current != nullptr; }
 
 std::string Engine::AssetPath(std::string_view relative) const {
+    if (!relative.empty()) {
+        for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it) {
+            std::string file = *it + "/" + std::string(relative);
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(file, ec)) return file;
+        }
+    }
     std::string dir = options_.assetsDir;
     if (dir.empty()) {
         if (const char* env = std::getenv("BURGER_ASSETS")) dir = env;
@@ -105,6 +112,11 @@ std::string Engine::AssetPath(std::string_view relative) const {
 #endif
     if (dir.empty()) dir = "assets";
     return dir + "/" + std::string(relative);
+}
+
+void Engine::MountOverlay(std::string folder) {
+    std::erase(overlays_, folder);
+    overlays_.push_back(std::move(folder));
 }
 
 void Engine::Track(Component* c) {

@@ -110,6 +110,10 @@ public:
     const std::string& dataDir() const { return dataDir_; }
     static std::string DefaultDataDir();
     std::string AssetPath(std::string_view relative) const;
+    // Folders laid over the assets folder for the rest of the run, the latest
+    // mounted first: a file found in one is read in place of the assets' own.
+    void MountOverlay(std::string folder);
+    const std::vector<std::string>& overlays() const { return overlays_; }
 
     // Runs code from outside the frame loop (the driver, a host callback):
     // scene loads and destruction it asks for happen when it returns.
@@ -173,6 +177,7 @@ private:
     std::string lastLoadError_;
     std::shared_ptr<SceneDesc> currentScene_;
     std::string dataDir_;
+    std::vector<std::string> overlays_;
     std::unique_ptr<Store> store_;
 };
 

@@ -4,16 +4,19 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <filesystem>
+
+#include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/Pictures.hpp"
 
 namespace {
 // A shipped picture by its sprite name, or one that arrived at run time.
-SDL_Surface* LoadSurface(const std::string& dir, const std::string& name) {
+SDL_Surface* LoadSurface(const std::string& file, const std::string& name) {
     if (const std::string* bytes = Pictures::Find(name))
         return IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1);
     if (name.find("..") != std::string::npos) return nullptr;
-    return IMG_Load((dir + "/" + name + ".png").c_str());
+    return IMG_Load(file.c_str());
 }
 }  // namespace
 
@@ -33,10 +36,21 @@ void TextureCache::Clear() {
     bytes_ = 0;
 }
 
+std::string TextureCache::FileFor(const std::string& name) const {
+    // A mounted bundle's picture of the same name is drawn in place of ours.
+    if (Engine::Exists())
+        for (auto it = Engine::Current().overlays().rbegin(); it != Engine::Current().overlays().rend(); ++it) {
+            std::string file = *it + "/sprites/" + name + ".png";
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(file, ec)) return file;
+        }
+    return dir_ + "/" + name + ".png";
+}
+
 TextureCache::Entry TextureCache::Load(const std::string& name) {
     Entry e;
-    std::string path = dir_ + "/" + name + ".png";
-    SDL_Surface* s = LoadSurface(dir_, name);
+    std::string path = FileFor(name);
+    SDL_Surface* s = LoadSurface(path, name);
     if (!s) {
         Log::Warning("missing picture \"" + name + "\" (" + path + "): drawn as a placeholder");
         // A magenta and black checker: impossible to miss, never mistaken for art.
@@ -77,7 +91,7 @@ const TextureCache::Entry* TextureCache::GetScaled(const std::string& name, int 
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         Entry e;
-        SDL_Surface* s = LoadSurface(dir_, name);
+        SDL_Surface* s = LoadSurface(FileFor(name), name);
         SDL_Surface* src = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
         SDL_Surface* dst = src ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, s->format->Amask ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888) : nullptr;
         if (dst) {

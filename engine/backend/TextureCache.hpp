@@ -44,6 +44,7 @@ public:
 
 private:
     Entry Load(const std::string& name);
+    std::string FileFor(const std::string& name) const;
     SDL_Texture* MakeTexture(struct SDL_Surface* s, bool smooth);
     SDL_Renderer* renderer_;
     std::string dir_;

@@ -1,0 +1,63 @@
+#pragma once
+
+// Builds asset-bundle archives for tests: gzip-compressed tar files with any
+// entries, hostile ones included (names, links, sizes that lie).
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <string>
+#include <vector>
+
+struct BundleEntry {
+    std::string name;
+    std::string bytes;
+    enum Kind { File, Folder, Symlink, Hardlink } kind = File;
+    std::string linkTarget;
+};
+
+// A manifest listing these names.
+inline BundleEntry ManifestOf(const std::vector<std::string>& files) {
+    std::string list;
+    for (auto& f : files) list += (list.empty() ? "\"" : ",\"") + f + "\"";
+    return {"manifest.json", "{\"format\": 1, \"name\": \"test\", \"files\": [" + list + "]}"};
+}
+
+// The smallest PNG header our check looks for, then anything.
+inline std::string PngBytes(const std::string& tail = "pixels") { return std::string("\x89PNG\r\n\x1a\n", 8) + tail; }
+
+// The archive's bytes; gzip false writes a bare tar.
+inline std::string MakeBundle(const std::vector<BundleEntry>& entries, bool gzip = true) {
+    archive* a = archive_write_new();
+    if (gzip) archive_write_add_filter_gzip(a);
+    archive_write_set_format_pax_restricted(a);
+    std::vector<char> out(8u << 20);
+    size_t used = 0;
+    archive_write_open_memory(a, out.data(), out.size(), &used);
+    for (const auto& e : entries) {
+        archive_entry* en = archive_entry_new();
+        archive_entry_set_pathname(en, e.name.c_str());
+        archive_entry_set_perm(en, 0644);
+        switch (e.kind) {
+            case BundleEntry::File:
+                archive_entry_set_filetype(en, AE_IFREG);
+                archive_entry_set_size(en, la_int64_t(e.bytes.size()));
+                break;
+            case BundleEntry::Folder: archive_entry_set_filetype(en, AE_IFDIR); break;
+            case BundleEntry::Symlink:
+                archive_entry_set_filetype(en, AE_IFLNK);
+                archive_entry_set_symlink(en, e.linkTarget.c_str());
+                break;
+            case BundleEntry::Hardlink:
+                archive_entry_set_filetype(en, AE_IFREG);
+                archive_entry_set_hardlink(en, e.linkTarget.c_str());
+                break;
+        }
+        archive_write_header(a, en);
+        if (e.kind == BundleEntry::File && !e.bytes.empty()) archive_write_data(a, e.bytes.data(), e.bytes.size());
+        archive_entry_free(en);
+    }
+    archive_write_close(a);
+    archive_write_free(a);
+    return std::string(out.data(), used);
+}
