@@ -1,13 +1,17 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "channel/HostActivity.hpp"
 
-// A host that only records what the game sends and answers nothing by itself;
-// the scripted driver and the tests deliver the callbacks by hand.
+// A host that records what the game sends and answers nothing by itself
+// (the scripted driver and the tests deliver the callbacks by hand), except
+// the bundle-location request when bundleLocations is set.
 class RecordingHost : public HostActivity {
 public:
     struct Sent {
@@ -17,6 +21,11 @@ public:
     };
 
     void Call(const std::string& method, const std::string& argument) override;
+    void DeliverAnswers() override;
+
+    // When set, "onAbPath" is answered with these locations on the next frame,
+    // as the desktop host does ({""}: one empty location, no bundle).
+    std::optional<std::vector<std::string>> bundleLocations;
 
     // The calls since the last take, oldest first.
     std::vector<Sent> TakeSent();
@@ -30,4 +39,9 @@ public:
 private:
     std::vector<Sent> sent_;
     std::set<std::string> failing_;
+    struct Answer {
+        std::string argument;
+        uint64_t frame;
+    };
+    std::deque<Answer> bundleAnswers_;
 };

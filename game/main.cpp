@@ -1,6 +1,10 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
 #include <iostream>
 #include <string>
 
@@ -36,12 +40,15 @@ void Usage() {
                  "  --agreed    start as if the player had agreed to the privacy policy\n"
                  "  --verbose   every log line on standard error, not only warnings and errors\n"
                  "              (BURGER_VERBOSE=1 does the same; the log file keeps every line)\n"
+                 "  --bundles L headless: the host answers the start-up bundle request with the JSON\n"
+                 "              array of locations L (default [\"\"]), or not at all with none\n"
                  "       burger --gzip IN OUT | --gunzip IN OUT\n"
                  "  compresses (decompresses) the file IN into OUT with gzip\n");
 }
 
-int RunHeadless(const EngineOptions& options) {
+int RunHeadless(const EngineOptions& options, std::optional<std::vector<std::string>> bundles) {
     RecordingHost host;
+    host.bundleLocations = std::move(bundles);
     HostActivity::SetCurrent(&host);
     Engine engine(options);
     engine.LoadScene(0);
@@ -66,6 +73,9 @@ int main(int argc, char** argv) {
     bool headless = false, driver = false;
     // Standard error shows warnings and errors; the log file keeps every line.
     if (const char* v = std::getenv("BURGER_VERBOSE"); v && *v && std::string(v) != "0") Log::SetVerbose(true);
+    // The headless host answers the start-up bundle request as the desktop
+    // host does by default: one empty location.
+    std::optional<std::vector<std::string>> bundles = std::vector<std::string>{""};
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](const char* name) -> const char* {
@@ -84,7 +94,17 @@ int main(int argc, char** argv) {
         else if (a == "--verbose") Log::SetVerbose(true);
         else if (a == "--data") options.dataDir = value("--data");
         else if (a == "--assets") options.assetsDir = value("--assets");
-        else if (a == "--seed") options.seed = std::strtoull(value("--seed"), nullptr, 10);
+        else if (a == "--bundles") {
+            std::string v = value("--bundles");
+            auto list = nlohmann::json::parse(v, nullptr, false);
+            if (v == "none") bundles.reset();
+            else if (list.is_array() && std::all_of(list.begin(), list.end(), [](auto& x) { return x.is_string(); }))
+                bundles = list.get<std::vector<std::string>>();
+            else {
+                std::fprintf(stderr, "--bundles takes a JSON array of texts or none\n");
+                return 2;
+            }
+        } else if (a == "--seed") options.seed = std::strtoull(value("--seed"), nullptr, 10);
         else if (a == "--help" || a == "-h") {
             Usage();
             return 0;
@@ -95,7 +115,7 @@ int main(int argc, char** argv) {
     }
     if (headless) {
         // The driver's replies own standard output; warnings go to standard error.
-        return RunHeadless(options);
+        return RunHeadless(options, bundles);
     }
 #ifdef BURGER_WINDOW
     if (DisplayAvailable()) {
@@ -107,5 +127,5 @@ int main(int argc, char** argv) {
     (void)driver;
     std::fprintf(stderr, "this build has no window: starting the headless driver on standard input\n");
 #endif
-    return RunHeadless(options);
+    return RunHeadless(options, bundles);
 }

@@ -1,0 +1,141 @@
+#include "channel/LoadFromFileExample.hpp"
+
+#include <cstdio>
+
+#include "channel/ClientIde.hpp"
+#include "channel/ClientIdeSystem.hpp"
+#include "engine/AssetBundle.hpp"
+#include "engine/ClassBinder.hpp"
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
+#include "engine/SceneHelpers.hpp"
+
+namespace {
+// A cache folder that cannot be made is given this many frames before the
+// loader reports it as a failure rather than wait for good.
+constexpr int kCacheWaitFrames = 120;
+
+std::string CacheFolder() { return Engine::Current().dataDir() + "/bundles"; }
+}  // namespace
+
+void LoadFromFileExample::Start() {
+    SetActive(failPanel.get(), false);
+    Debug("加载AB包");
+    AskHost();
+}
+
+void LoadFromFileExample::AskHost() {
+    // The receiver outlives this loader: the answer finds it again by id.
+    const uint64_t self = id();
+    ClientIdeSystem::Control(ClientIde::ABPath, ListCallback([self](std::vector<std::string> paths) {
+        if (auto* loader = dynamic_cast<LoadFromFileExample*>(Engine::Current().ComponentById(self)))
+            loader->TakePaths(std::move(paths));
+    }));
+    Invoke("HostSilent", hostWaitSeconds);
+}
+
+void LoadFromFileExample::TakePaths(std::vector<std::string> paths) {
+    CancelInvoke("HostSilent");
+    if (paths.empty()) {
+        ShowFailure("没有资源包地址 (the host named no bundles)");
+        return;
+    }
+    PathArr = std::move(paths);
+    StartCoroutine(LoadScene([this] { StartGame(); }), "LoadScene");
+}
+
+void LoadFromFileExample::HostSilent() { ShowFailure("没有收到资源包地址 (the host has not answered)"); }
+
+void LoadFromFileExample::StartGame() {
+    Debug("AB包加载完成");
+    Engine::Current().LoadScene(sceneName);
+}
+
+Routine LoadFromFileExample::LoadScene(std::function<void()> completion) {
+    BundleCache cache(CacheFolder());
+    for (int waited = 0; !cache.Ready(); ++waited) {
+        if (waited >= kCacheWaitFrames) {
+            ShowFailure("资源包缓存不可用: " + cache.folder());
+            co_return;
+        }
+        co_await NextFrame();
+    }
+    const int total = int(PathArr.size());
+    for (int n = 1; n <= total; ++n) {
+        StartCoroutine(ImageUpdate(n, total), "ImageUpdate");
+        const std::string location = PathArr[size_t(n - 1)];
+        if (location.empty()) continue;
+        for (int waited = 0; !cache.Ready(); ++waited) {
+            Debug("加载失败");
+            if (waited >= kCacheWaitFrames) {
+                ShowFailure("资源包缓存不可用: " + cache.folder());
+                co_return;
+            }
+            co_await NextFrame();
+        }
+        load_ = cache.Load(location, kVersion);
+        co_await Until([load = load_] { return load->Done(); });
+        if (!load_->ok()) {
+            Debug(load_->error());
+            ShowFailure(location + ": " + load_->error());
+            load_.reset();
+            co_return;
+        }
+        Engine::Current().MountOverlay(load_->folder());
+        Debug(std::string(load_->fromCache() ? "资源包取自缓存: " : "资源包已下载: ") + location);
+        load_.reset();
+    }
+    completion();
+}
+
+Routine LoadFromFileExample::ImageUpdate(int n, int total) {
+    float value = 0;
+    const float ratio = float(n) / float(total);
+    char ratioText[32];
+    std::snprintf(ratioText, sizeof ratioText, "%g", double(ratio));
+    Debug(std::to_string(n) + " " + std::to_string(total) + " " + ratioText);
+    while (!(value > ratio)) {
+        co_await Seconds(0.01);
+        value += 0.05f;
+        if (auto* image = Get<Image>(LodingImage.get())) image->SetFillAmount(value);
+    }
+}
+
+void LoadFromFileExample::ShowFailure(const std::string& what) {
+    Debug("资源包加载失败: " + what);
+    SetLabel(failText.get(), "资源包加载失败\n" + what);
+    SetActive(failPanel.get(), true);
+}
+
+void LoadFromFileExample::Retry() {
+    StopCoroutine("LoadScene");
+    load_.reset();
+    SetActive(failPanel.get(), false);
+    if (PathArr.empty()) {
+        AskHost();
+        return;
+    }
+    StartCoroutine(LoadScene([this] { StartGame(); }), "LoadScene");
+}
+
+void LoadFromFileExample::GoOnWithout() {
+    StopCoroutine("LoadScene");
+    CancelInvoke("HostSilent");
+    load_.reset();
+    Debug("不加载AB包, 继续");
+    Engine::Current().LoadScene(sceneName);
+}
+
+BURGER_COMPONENT(LoadFromFileExample) {
+    b.Field("PathArr", &LoadFromFileExample::PathArr);
+    b.Field("sceneName", &LoadFromFileExample::sceneName);
+    b.Field("LodingImage", &LoadFromFileExample::LodingImage);
+    b.Field("failPanel", &LoadFromFileExample::failPanel);
+    b.Field("failText", &LoadFromFileExample::failText);
+    b.Field("hostWaitSeconds", &LoadFromFileExample::hostWaitSeconds);
+    b.Operation("StartGame", &LoadFromFileExample::StartGame);
+    b.Operation("Retry", &LoadFromFileExample::Retry);
+    b.Operation("GoOnWithout", &LoadFromFileExample::GoOnWithout);
+    b.Operation("HostSilent", &LoadFromFileExample::HostSilent);
+}
