@@ -75,7 +75,9 @@ Routine LoadFromFileExample::LoadScene(std::function<void()> completion) {
             co_await NextFrame();
         }
         load_ = cache.Load(location, kVersion);
-        co_await Until([load = load_] { return load->Done(); });
+        // load_ keeps the load alive; the wait holds only a plain pointer to it.
+        const BundleLoad* load = load_.get();
+        co_await Until([load] { return load->Done(); });
         if (!load_->ok()) {
             Debug(load_->error());
             ShowFailure(location + ": " + load_->error());

@@ -11,7 +11,7 @@
 
 // A host that records what the game sends and answers nothing by itself
 // (the scripted driver and the tests deliver the callbacks by hand), except
-// the bundle-location request when bundleLocations is set.
+// the bundle-location request while bundleLocations is set.
 class RecordingHost : public HostActivity {
 public:
     struct Sent {
@@ -23,9 +23,9 @@ public:
     void Call(const std::string& method, const std::string& argument) override;
     void DeliverAnswers() override;
 
-    // When set, "onAbPath" is answered with these locations on the next frame,
-    // as the desktop host does ({""}: one empty location, no bundle).
-    std::optional<std::vector<std::string>> bundleLocations;
+    // When set, "onAbPath" is answered with these locations on the next frame;
+    // by default as the desktop host does, with one empty location (no bundle).
+    std::optional<std::vector<std::string>> bundleLocations = std::vector<std::string>{""};
 
     // The calls since the last take, oldest first.
     std::vector<Sent> TakeSent();

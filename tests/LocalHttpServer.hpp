@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
@@ -23,8 +24,9 @@ public:
         std::string body;
         bool silent = false;
         std::string headers;  // extra header lines, each ending in \r\n
-        Route(int status = 200, std::string body = {}, bool silent = false, std::string headers = {})
-            : status(status), body(std::move(body)), silent(silent), headers(std::move(headers)) {}
+        int delayMs = 0;      // a slow server: waits this long before answering
+        Route(int status = 200, std::string body = {}, bool silent = false, std::string headers = {}, int delayMs = 0)
+            : status(status), body(std::move(body)), silent(silent), headers(std::move(headers)), delayMs(delayMs) {}
     };
 
     LocalHttpServer() {
@@ -91,6 +93,7 @@ private:
             ++hits_[path];
             if (auto it = routes_.find(path); it != routes_.end()) r = it->second;
         }
+        if (r.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(r.delayMs));
         if (r.silent) {
             held_.push_back(fd);
             return;
