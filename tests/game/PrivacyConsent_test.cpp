@@ -12,7 +12,7 @@ TEST(PrivacyConsent, FirstLaunchWaitsOnTheConsentScreenUntilThePlayerAgrees) {
                                 "wait 3", "scene", "pref Agree to the privacy policy"},
                                dir, "--seed 7");
     ASSERT_EQ(first.replies.size(), 8u) << first.stderrText;
-    EXPECT_EQ(first.replies[1], "Start");
+    EXPECT_EQ(first.replies[1], "Launch");
     EXPECT_EQ(first.replies[2], "1");
     EXPECT_EQ(first.replies[3], "missing");
     EXPECT_EQ(first.replies[4], "ok");
@@ -34,7 +34,7 @@ TEST(PrivacyConsent, AgreedOnTheCommandLinePassesWithoutStoringConsent) {
     // Without the flag the same folder still asks.
     auto again = RunDriverWith({"wait 3", "scene", "active PrivacyView"}, dir, "--seed 7");
     ASSERT_EQ(again.replies.size(), 3u);
-    EXPECT_EQ(again.replies[1], "Start");
+    EXPECT_EQ(again.replies[1], "Launch");
     EXPECT_EQ(again.replies[2], "1");
 }
 
@@ -44,5 +44,5 @@ TEST(PrivacyConsent, LeavingAsksTheHostForItsQuitScreenAndDoesNotGoOn) {
                              FreshDataDir("consent-exit"), "--seed 7");
     ASSERT_EQ(run.replies.size(), 6u) << run.stderrText;
     EXPECT_EQ(run.replies[3], "ADShowQuit");
-    EXPECT_EQ(run.replies[5], "Start");
+    EXPECT_EQ(run.replies[5], "Launch");
 }
