@@ -17,8 +17,8 @@
 #include <vector>
 
 // The real game in a real window on a virtual X display: the driver says
-// where the main menu's play button is, xdotool clicks there like a player,
-// and the game leaves the main menu.
+// where a control is, xdotool clicks there like a player, and the game
+// answers as it would to a player.
 namespace {
 
 namespace fs = std::filesystem;
@@ -96,63 +96,104 @@ struct Game {
 
 }  // namespace
 
-TEST(WindowEndToEnd, ClickOnThePlayButtonLeavesTheMainMenu) {
-    if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed (apt-get install xvfb xdotool)";
-    int display = 0;
-    for (int d = 140; d < 180; ++d)
-        if (!fs::exists("/tmp/.X" + std::to_string(d) + "-lock") && !fs::exists("/tmp/.X11-unix/X" + std::to_string(d))) {
-            display = d;
-            break;
+class WindowEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed (apt-get install xvfb xdotool)";
+        int display = 0;
+        for (int d = 140; d < 180; ++d)
+            if (!fs::exists("/tmp/.X" + std::to_string(d) + "-lock") && !fs::exists("/tmp/.X11-unix/X" + std::to_string(d))) {
+                display = d;
+                break;
+            }
+        ASSERT_NE(display, 0) << "no free X display number";
+        name = ":" + std::to_string(display);
+        xvfb = Spawn({"Xvfb", name, "-screen", "0", "1280x800x24", "-nolisten", "tcp"}, {});
+        ASSERT_GT(xvfb, 0);
+        ASSERT_TRUE(Eventually([&] { return fs::exists("/tmp/.X11-unix/X" + std::to_string(display)); })) << "Xvfb did not start";
+
+        data = fs::temp_directory_path() / ("burger-window-" + std::to_string(getpid()));
+        fs::remove_all(data);
+        fs::create_directories(data);
+        std::vector<std::string> env{"DISPLAY=" + name, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
+        g.pid = Spawn({BURGER_BINARY, "--driver", "--agreed", "--data", data.string(), "--seed", "7"}, env, &g.in, &g.out);
+        ASSERT_GT(g.pid, 0);
+        // Through the start chain to the main menu on the game's own clock.
+        EXPECT_EQ(g.Ask("wait 8"), "ok");
+        ASSERT_EQ(g.Ask("scene"), "MainScene");
+        ASSERT_TRUE(Eventually([&] {
+            window = Output("DISPLAY=" + name + " xdotool search --onlyvisible --pid " + std::to_string(g.pid) + " 2>/dev/null | head -1");
+            return !window.empty();
+        })) << "the game's window did not show";
+    }
+    void TearDown() override {
+        if (g.pid > 0) {
+            g.Ask("exit");
+            close(g.in);
+            int status = 0;
+            bool ended = Eventually([&] { return waitpid(g.pid, &status, WNOHANG) == g.pid; });
+            if (!ended) kill(g.pid, SIGKILL), waitpid(g.pid, &status, 0);
+            EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            close(g.out);
         }
-    ASSERT_NE(display, 0) << "no free X display number";
-    std::string name = ":" + std::to_string(display);
-    pid_t xvfb = Spawn({"Xvfb", name, "-screen", "0", "1280x800x24", "-nolisten", "tcp"}, {});
-    ASSERT_GT(xvfb, 0);
-    ASSERT_TRUE(Eventually([&] { return fs::exists("/tmp/.X11-unix/X" + std::to_string(display)); })) << "Xvfb did not start";
+        if (xvfb > 0) {
+            kill(xvfb, SIGTERM);
+            waitpid(xvfb, nullptr, 0);
+        }
+        if (!data.empty()) fs::remove_all(data);
+    }
+    // Clicks the middle of the object, where the driver says it is in the window.
+    void Click(const std::string& path) {
+        std::string rect = g.Ask("rect " + path);
+        std::istringstream r(rect);
+        float x = 0, y = 0, w = 0, h = 0;
+        ASSERT_TRUE(r >> x >> y >> w >> h) << rect;
+        ASSERT_GT(w, 10);
+        std::string click = "DISPLAY=" + name + " xdotool mousemove --window " + window + " " + std::to_string(int(x + w / 2)) + " " +
+                            std::to_string(int(y + h / 2)) + " click 1";
+        ASSERT_EQ(std::system(click.c_str()), 0);
+    }
+    // Lets the game run until `done` holds (the click has to travel through the X server).
+    template <class F> bool Soon(F done) {
+        return Eventually([&] {
+            g.Ask("wait 0.2");
+            return done();
+        });
+    }
 
-    auto data = fs::temp_directory_path() / ("burger-window-" + std::to_string(getpid()));
-    fs::remove_all(data);
-    fs::create_directories(data);
+    std::string name, window;
+    pid_t xvfb = -1;
+    fs::path data;
     Game g;
-    std::vector<std::string> env{"DISPLAY=" + name, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
-    g.pid = Spawn({BURGER_BINARY, "--driver", "--agreed", "--data", data.string(), "--seed", "7"}, env, &g.in, &g.out);
-    ASSERT_GT(g.pid, 0);
+};
 
-    // Through the start chain to the main menu on the game's own clock.
-    EXPECT_EQ(g.Ask("wait 8"), "ok");
-    ASSERT_EQ(g.Ask("scene"), "MainScene");
-    std::string rect = g.Ask("rect Canvas/Menus/MainMenu/AnimationHolder/ButtonPlay");
-    std::istringstream r(rect);
-    float x = 0, y = 0, w = 0, h = 0;
-    ASSERT_TRUE(r >> x >> y >> w >> h) << rect;
-    ASSERT_GT(w, 10);
-    std::string window;
-    ASSERT_TRUE(Eventually([&] {
-        window = Output("DISPLAY=" + name + " xdotool search --onlyvisible --pid " + std::to_string(g.pid) + " 2>/dev/null | head -1");
-        return !window.empty();
-    })) << "the game's window did not show";
-    std::string click = "DISPLAY=" + name + " xdotool mousemove --window " + window + " " + std::to_string(int(x + w / 2)) + " " +
-                        std::to_string(int(y + h / 2)) + " click 1";
-    ASSERT_EQ(std::system(click.c_str()), 0);
+TEST_F(WindowEndToEnd, ClickOnThePlayButtonLeavesTheMainMenu) {
+    Click("Canvas/Menus/MainMenu/AnimationHolder/ButtonPlay");
     // The tap opens the first level (a fresh save has not passed the tutorial).
     std::string scene;
-    EXPECT_TRUE(Eventually([&] {
-        g.Ask("wait 0.5");
+    EXPECT_TRUE(Soon([&] {
         scene = g.Ask("scene");
         return scene != "MainScene";
     })) << "still on the main menu after the click";
     EXPECT_TRUE(scene == "LoadingGamePlayScene" || scene == "GamePlay") << scene;
+}
 
-    g.Ask("exit");
-    close(g.in);
-    int status = 0;
-    bool ended = Eventually([&] { return waitpid(g.pid, &status, WNOHANG) == g.pid; });
-    if (!ended) kill(g.pid, SIGKILL), waitpid(g.pid, &status, 0);
-    EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    close(g.out);
-    kill(xvfb, SIGTERM);
-    waitpid(xvfb, nullptr, 0);
-    fs::remove_all(data);
+// The desktop host pushes its sample advert when the settings open; the
+// player clicks its action button and closes it with the mouse.
+TEST_F(WindowEndToEnd, SampleAdvertIsDrawnClickedAndClosedWithTheMouse) {
+    Click("Canvas/Menus/MainMenu/AnimationHolder/ButtonSettings");
+    ASSERT_TRUE(Soon([&] { return g.Ask("active NativeAd") == "1" && g.Ask("sprite AdImage") != ""; }))
+        << "the sample advert did not show with its picture";
+    g.Ask("log");
+    Click("AdBtn");
+    std::string log;
+    EXPECT_TRUE(Soon([&] {
+        log += g.Ask("log");
+        return log.find("点击广告") != std::string::npos;
+    })) << log;
+    EXPECT_NE(log.find("点击下载按钮"), std::string::npos) << log;
+    Click("AdCloseIcon");
+    EXPECT_TRUE(Soon([&] { return g.Ask("active NativeAd") == "0"; })) << "the advert did not close";
 }
 
 #endif
