@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <deque>
+#include <limits>
 #include <unordered_map>
 
 #include "engine/ClassBinder.hpp"
@@ -158,18 +160,25 @@ std::vector<std::string_view> SplitItems(std::string_view t) {
 std::string Parse(std::string_view t, int& v) {
     t = Trim(t);
     auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (ec != std::errc() || p != t.data() + t.size()) return "not an integer: \"" + std::string(t) + "\"";
+    if (ec != std::errc() || p != t.data() + t.size()) return "not an integer: \"" + std::string(t.substr(0, 200)) + "\"";
     return {};
 }
+// Times, speeds and sizes are finite: nan and infinity, which no clock or
+// layout can hold, are refused where they enter, as is a float past its range.
 std::string Parse(std::string_view t, double& v) {
     t = Trim(t);
-    auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (ec != std::errc() || p != t.data() + t.size()) return "not a number: \"" + std::string(t) + "\"";
+    double d = 0;
+    auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), d);
+    if (ec != std::errc() || p != t.data() + t.size() || !std::isfinite(d))
+        return "not a finite number: \"" + std::string(t.substr(0, 200)) + "\"";
+    v = d;
     return {};
 }
 std::string Parse(std::string_view t, float& v) {
     double d = 0;
     auto e = Parse(t, d);
+    if (e.empty() && std::fabs(d) > double(std::numeric_limits<float>::max()))
+        e = "not a finite number: \"" + std::string(Trim(t).substr(0, 200)) + "\"";
     if (e.empty()) v = float(d);
     return e;
 }

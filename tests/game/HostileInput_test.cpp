@@ -160,6 +160,19 @@ TEST(HostileInput, WaitsThatNoClockCanHoldAreRefused) {
                   FreshDataDir("hostile-wait"));
 }
 
+// A time or speed that no clock can hold is refused wherever it is set.
+TEST(HostileInput, TimesThatAreNotFiniteAreRefusedWhereTheyEnter) {
+    ExpectReplies({{"load GamePlay", "ok"},
+                   {"set LevelTimer.counterTime nan", "error: "},
+                   {"set LevelTimer.counterTime inf", "error: "},
+                   {"set LevelTimer.counterTime -inf", "error: "},
+                   {"set LevelTimer.counterTime 1e39", "error: "},
+                   {"set LevelTimer.timeUnit 1e300", "error: "},
+                   {"set LevelTimer.counterTime 30", "ok"},
+                   {"get LevelTimer.counterTime", "30"}},
+                  FreshDataDir("hostile-times"));
+}
+
 TEST(HostileInput, AFloodOfHostTextKeepsTheLogAndItsTailBounded) {
     const std::string junk(1 << 20, '{');
     std::vector<std::string> script;
