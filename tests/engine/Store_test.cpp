@@ -316,11 +316,13 @@ protected:
         for (auto& l : lines) n += l.find(part) != std::string::npos;
         return n;
     }
-    void ExpectProgressKept() {
+    // What a later launch reads, and nothing was set aside.
+    void ExpectStored(int coins, const std::string& allLevels) {
+        EXPECT_TRUE(FilesWith("corrupt").empty());
         Store again;
         again.Open(path);
-        EXPECT_EQ(again.GetInt("coins"), 123);
-        EXPECT_EQ(again.GetString("AllLevels"), "3!2!1");
+        EXPECT_EQ(again.GetInt("coins"), coins);
+        EXPECT_EQ(again.GetString("AllLevels"), allLevels);
     }
 };
 
@@ -366,7 +368,7 @@ TEST_F(SickMachine, LockHeldPastTheWaitLeavesTheFileAndItsProgress) {
     EXPECT_FALSE(s.Save());
     s.Close();
     ExpectUntouched(before);
-    ExpectProgressKept();
+    ExpectStored(123, "3!2!1");
 }
 
 TEST_F(SickMachine, LockReleasedWithinTheWaitIsWaitedFor) {
@@ -435,11 +437,7 @@ TEST_F(SickMachine, FullDiskKeepsChangesInMemoryUntilSpaceReturns) {
         return 0;
     });
     ASSERT_EQ(code, 0);
-    EXPECT_TRUE(FilesWith("corrupt").empty());
-    Store again;
-    again.Open(path);
-    EXPECT_EQ(again.GetInt("coins"), 202);
-    EXPECT_EQ(again.GetString("AllLevels"), std::string(5000, 'c'));
+    ExpectStored(202, std::string(5000, 'c'));
 }
 
 TEST_F(SickMachine, FullDiskAtStartReadsTheProgressAndWritesItLater) {
@@ -461,11 +459,7 @@ TEST_F(SickMachine, FullDiskAtStartReadsTheProgressAndWritesItLater) {
         return 0;
     });
     ASSERT_EQ(code, 0);
-    EXPECT_TRUE(FilesWith("corrupt").empty());
-    Store again;
-    again.Open(path);
-    EXPECT_EQ(again.GetInt("coins"), 130);
-    EXPECT_EQ(again.GetString("AllLevels"), "3!2!1");
+    ExpectStored(130, "3!2!1");
 }
 
 // A read-only file, or one in a read-only folder: root writes anyway, so a
@@ -507,11 +501,7 @@ TEST_P(ReadOnlyStore, IsReadAndWrittenOnceItIsWritableAgain) {
     });
     if (code == 77) GTEST_SKIP() << "read-only files cannot be shown on this machine";
     ASSERT_EQ(code, 0);
-    EXPECT_TRUE(FilesWith("corrupt").empty());
-    Store again;
-    again.Open(path);
-    EXPECT_EQ(again.GetInt("coins"), 140);
-    EXPECT_EQ(again.GetString("AllLevels"), "3!2!1");
+    ExpectStored(140, "3!2!1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ReadOnlyStore,
