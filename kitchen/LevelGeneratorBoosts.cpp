@@ -11,7 +11,6 @@
 #include "state/GlobalVariables.hpp"
 
 namespace {
-constexpr const char* kBoostRowPath = "Canvas/PopUps/PopUpGoal/AnimationHolder/Body/ContentHolder/PowerslHolder";
 constexpr int kBoughtMarkChild = 4;
 constexpr int kHappyTimeEntry = 2;
 }  // namespace
@@ -39,7 +38,7 @@ void LevelGenerator::BuyBoost(int entry, bool& flag, int price, const char* anal
     BuyStartPowerUp(-price);
     flag = true;
     if (entry == kHappyTimeEntry) PlayState(Find("CustomerTimer"), "CustomerTimerIdle");
-    SetActive(ChildOf(ChildOf(Find(kBoostRowPath), entry), kBoughtMarkChild), true);
+    SetActive(ChildOf(ChildOf(Find(kitchen::kBoostRowPath), entry), kBoughtMarkChild), true);
     ClientIdeSystem::FlurryLevelStartBoostUsed(analyticsName);
 }
 

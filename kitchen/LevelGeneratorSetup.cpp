@@ -28,7 +28,6 @@ constexpr float kTrayArrivalDelay = 0.5f;
 constexpr double kHintsPanelDelay = 0.35;
 constexpr Vec2 kChampionshipTrayPosition{-190, 236};
 constexpr const char* kLoadingCurtain = "LoadingHolder/LoadingHolder/AnimationHolder";
-constexpr const char* kBoostRowPath = "Canvas/PopUps/PopUpGoal/AnimationHolder/Body/ContentHolder/PowerslHolder";
 constexpr const char* kUnlockPopUp = "Canvas/PopUps/PopUpUnlocked/AnimationHolder/Body/";
 
 // Unlock thresholds: the level must be above the value.
@@ -246,7 +245,7 @@ void LevelGenerator::Start() {
 }
 
 void LevelGenerator::UnlockBoost(int entry) {
-    GameObject* row = Find(kBoostRowPath);
+    GameObject* row = Find(kitchen::kBoostRowPath);
     GameObject* boost = ChildOf(row, entry);
     if (!boost) return;
     GameObject* picture = ChildOf(boost, 0);
