@@ -11,10 +11,6 @@
 
 using nlohmann::json;
 
-namespace {
-uint64_t FrameNow() { return Engine::Exists() ? Engine::Current().frameCount() : 0; }
-}  // namespace
-
 DesktopHost::DesktopHost(DesktopHostSettings settings) : settings_(std::move(settings)) {}
 
 DesktopHost::~DesktopHost() = default;
@@ -54,21 +50,7 @@ void DesktopHost::Call(const std::string& method, const std::string& argument) {
     }
 }
 
-void DesktopHost::Queue(std::string callback, std::string argument) {
-    answers_.push_back({std::move(callback), std::move(argument), FrameNow()});
-}
-
-void DesktopHost::DeliverAnswers() {
-    // Only answers queued before this frame: one asked for during delivery
-    // waits for the next frame.
-    const uint64_t now = FrameNow();
-    while (!answers_.empty() && answers_.front().frame < now) {
-        auto a = std::move(answers_.front());
-        answers_.pop_front();
-        std::string error;
-        if (!DeliverHostCallback(a.callback, a.argument, error)) Debug("[desktop host] " + error);
-    }
-}
+void DesktopHost::DeliverAnswers() { answers_.Deliver("desktop host"); }
 
 bool DesktopHost::ParseSettings(const std::string& text, DesktopHostSettings& out, std::string& error) {
     DesktopHostSettings s;

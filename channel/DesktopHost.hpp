@@ -47,16 +47,11 @@ public:
     static inline const char* const VideoFailed = "video not available";
 
 private:
-    struct Answer {
-        std::string callback;
-        std::string argument;
-        uint64_t frame;
-    };
-    void Queue(std::string callback, std::string argument);
+    void Queue(std::string callback, std::string argument) { answers_.Queue(std::move(callback), std::move(argument)); }
     // The sample advert with its picture locations filled in.
     std::string AdvertPayload();
 
     DesktopHostSettings settings_;
-    std::deque<Answer> answers_;
+    HostAnswerQueue answers_;
     std::unique_ptr<PictureServer> pictures_;
 };

@@ -4,9 +4,26 @@
 
 #include "channel/ClientIdeMessage.hpp"
 #include "engine/ClassDb.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Log.hpp"
 
 namespace {
 HostActivity* current = nullptr;
+uint64_t FrameNow() { return Engine::Exists() ? Engine::Current().frameCount() : 0; }
+}  // namespace
+
+void HostAnswerQueue::Queue(std::string callback, std::string argument) {
+    answers_.push_back({std::move(callback), std::move(argument), FrameNow()});
+}
+
+void HostAnswerQueue::Deliver(const std::string& hostName) {
+    const uint64_t now = FrameNow();
+    while (!answers_.empty() && answers_.front().frame < now) {
+        auto a = std::move(answers_.front());
+        answers_.pop_front();
+        std::string error;
+        if (!DeliverHostCallback(a.callback, a.argument, error)) Debug("[" + hostName + "] " + error);
+    }
 }
 
 HostActivity* HostActivity::Current() { return current; }

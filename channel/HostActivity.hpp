@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -40,3 +42,22 @@ public:
 // texts); the callbacks that take nothing must get an empty arg. Returns false
 // with the reason when there is no receiver or no such callback.
 bool DeliverHostCallback(const std::string& name, const std::string& arg, std::string& error);
+
+// The answers a stand-in host has queued. Each is delivered on a frame after
+// the one it was queued in, oldest first: one asked for during delivery waits
+// for the next frame, as a real host's callbacks would.
+class HostAnswerQueue {
+public:
+    void Queue(std::string callback, std::string argument);
+    // Failures are logged after the host's name ("[desktop host] ...").
+    void Deliver(const std::string& hostName);
+    size_t size() const { return answers_.size(); }
+
+private:
+    struct Answer {
+        std::string callback;
+        std::string argument;
+        uint64_t frame;
+    };
+    std::deque<Answer> answers_;
+};

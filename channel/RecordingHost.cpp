@@ -3,29 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include "channel/ClientIde.hpp"
-#include "engine/Engine.hpp"
-#include "engine/Log.hpp"
-
-namespace {
-uint64_t FrameNow() { return Engine::Exists() ? Engine::Current().frameCount() : 0; }
-}  // namespace
 
 void RecordingHost::Call(const std::string& method, const std::string& argument) {
     if (failing_.count(method)) throw HostCallError("host has no method " + method);
     sent_.push_back({method, argument});
     if (method == ClientIde::ABPath && bundleLocations)
-        bundleAnswers_.push_back({nlohmann::json(*bundleLocations).dump(), FrameNow()});
+        answers_.Queue("callAbPath", nlohmann::json(*bundleLocations).dump());
 }
 
-void RecordingHost::DeliverAnswers() {
-    const uint64_t now = FrameNow();
-    while (!bundleAnswers_.empty() && bundleAnswers_.front().frame < now) {
-        auto a = std::move(bundleAnswers_.front());
-        bundleAnswers_.pop_front();
-        std::string error;
-        if (!DeliverHostCallback("callAbPath", a.argument, error)) Debug("[recording host] " + error);
-    }
-}
+void RecordingHost::DeliverAnswers() { answers_.Deliver("recording host"); }
 
 std::vector<RecordingHost::Sent> RecordingHost::TakeSent() {
     std::vector<Sent> taken;

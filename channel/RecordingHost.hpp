@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <deque>
 #include <optional>
 #include <set>
 #include <string>
@@ -39,9 +37,5 @@ public:
 private:
     std::vector<Sent> sent_;
     std::set<std::string> failing_;
-    struct Answer {
-        std::string argument;
-        uint64_t frame;
-    };
-    std::deque<Answer> bundleAnswers_;
+    HostAnswerQueue answers_;
 };

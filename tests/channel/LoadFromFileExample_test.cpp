@@ -12,6 +12,7 @@
 
 #include "BundleFiles.hpp"
 #include "LocalHttpServer.hpp"
+#include "TempFolder.hpp"
 #include "TestScene.hpp"
 #include "channel/HostActivity.hpp"
 #include "channel/LoadFromFileExample.hpp"
@@ -47,9 +48,6 @@ std::string SceneBundle(const std::string& scene, const std::string& objectName)
 class Loader : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "burger-loader-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
         // Assets of our own: the receiver's part and the scene the loader moves on to.
         fs::create_directories(root / "assets/scenes/parts");
         fs::create_directories(root / "data");
@@ -62,8 +60,6 @@ protected:
     void TearDown() override {
         Close();
         HostActivity::SetCurrent(nullptr);
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
     // A launch: an engine on the same data folder, the receiver, then the loader.
     void Launch(std::optional<std::vector<std::string>> locations, float hostWaitSeconds = 5) {
@@ -120,7 +116,8 @@ protected:
         return false;
     }
 
-    fs::path root;
+    TempFolder folder{"loader"};
+    const fs::path root = folder.path;
     RecordingHost host;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<Store> store;

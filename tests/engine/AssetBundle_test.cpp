@@ -10,6 +10,7 @@
 
 #include "BundleFiles.hpp"
 #include "LocalHttpServer.hpp"
+#include "TempFolder.hpp"
 #include "engine/AssetBundle.hpp"
 
 namespace fs = std::filesystem;
@@ -18,16 +19,6 @@ namespace {
 
 class Bundles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "burger-bundle-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        cacheDir = root / "cache";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
     std::string WriteArchive(const std::string& bytes) {
         auto p = root / "in.tar.gz";
         std::ofstream(p, std::ios::binary) << bytes;
@@ -50,7 +41,9 @@ protected:
         EXPECT_TRUE(load->Done());
         return load;
     }
-    fs::path root, cacheDir;
+    TempFolder folder{"bundle"};
+    const fs::path root = folder.path;
+    const fs::path cacheDir = root / "cache";
 };
 
 const std::string kScene = "object Banner\n  + Image\n    sprite = ui/banner\n";

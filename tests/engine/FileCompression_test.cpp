@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.hpp"
 #include "engine/FileCompression.hpp"
 
 namespace fs = std::filesystem;
@@ -19,15 +20,6 @@ namespace {
 
 class Compression : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "burger-gzip-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
     std::string At(const std::string& name) const { return (fs::path(dir) / name).string(); }
     static void Write(const std::string& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
@@ -66,7 +58,8 @@ protected:
         gzclose(f);
         return out;
     }
-    std::string dir;
+    TempFolder folder{"gzip"};
+    const std::string dir = folder.path.string();
 };
 
 TEST_F(Compression, RoundTripKeepsEveryByteAndWritesRealGzip) {
