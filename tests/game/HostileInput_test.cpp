@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <functional>
@@ -266,6 +266,36 @@ TEST(HostileInput, StoredCountersAtTheirLimitsNeitherWrapNorStayOutOfRange) {
     EXPECT_EQ(run.replies[3], "999999999");
     EXPECT_EQ(run.replies[4], "0");
     EXPECT_EQ(run.replies[5], "4");
+}
+
+// Another process holds the store locked through the whole run: the game
+// plays on in memory and the progress in the file is there for the next launch.
+TEST(HostileInput, AStoreLockedThroughTheRunKeepsItsProgress) {
+    auto dir = FreshDataDir("hostile-locked");
+    const std::string path = (dir / "prefs.db").string();
+    {
+        Store s;
+        s.Open(path);
+        s.SetInt("coins", 500);
+        s.SetInt("tutorialPassed", 1);
+        ASSERT_TRUE(s.Save());
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = value",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    auto run = RunDriver({"frames 2", "log", "quit"}, dir);
+    sqlite3_close(other);
+    ASSERT_EQ(run.replies.size(), 3u) << run.stderrText.substr(0, 4000);
+    EXPECT_NE(run.replies[1].find("cannot be read now"), std::string::npos) << run.replies[1];
+    EXPECT_EQ(run.replies[1].find("unreadable"), std::string::npos) << run.replies[1];
+    for (auto& e : std::filesystem::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find("corrupt"), std::string::npos) << e.path();
+    Store again;
+    again.Open(path);
+    EXPECT_EQ(again.GetInt("coins"), 500);
+    EXPECT_EQ(again.GetInt("tutorialPassed"), 1);
 }
 
 // Named pipes in place of the store and the log: the game starts at once,
