@@ -119,6 +119,13 @@ void Engine::MountOverlay(std::string folder) {
     overlays_.push_back(std::move(folder));
 }
 
+uint64_t Engine::activityEpoch_ = 1;
+
+void Engine::NoteActivity(bool switchedOn) {
+    ++activityEpoch_;
+    if (switchedOn && current) current->activationSeen_ = true;
+}
+
 void Engine::Track(Component* c) {
     components_[c->id()] = c;
     startQueue_.push_back(c->id());
@@ -230,34 +237,36 @@ void Engine::Frame(double dtSeconds) {
 void Engine::RunStarts() {
     std::vector<uint64_t> queue;
     queue.swap(startQueue_);
-    std::vector<uint64_t> waiting;
-    // Most of the queue waits in a few closed branches, its neighbours
-    // sharing a parent: the parent's activity is kept until a Start runs,
-    // which may switch objects on or off.
-    const GameObject* lastParent = nullptr;
-    bool lastParentActive = false;
-    auto active = [&](const GameObject* o) {
-        if (!o->activeSelf()) return false;
-        const GameObject* p = o->parent();
-        if (!p) return true;
-        if (p != lastParent) {
-            lastParent = p;
-            lastParentActive = p->activeInHierarchy();
-        }
-        return lastParentActive;
+    std::vector<uint64_t> waiting, dormant;
+    // Components held back only by an inactive branch (closed pop-ups, most
+    // of the queue) are looked at again once something has been switched on
+    // or moved.
+    auto wake = [&] {
+        if (!activationSeen_) return;
+        activationSeen_ = false;
+        queue.insert(queue.end(), dormantStarts_.begin(), dormantStarts_.end());
+        dormantStarts_.clear();
     };
-    for (auto id : queue) {
+    wake();
+    for (size_t i = 0; i < queue.size(); ++i) {
+        const uint64_t id = queue[i];
         Component* c = ComponentById(id);
         if (!c || c->started) continue;
-        if (!c->awoken || !c->enabled || !c->gameObject() || !active(c->gameObject()) || c->gameObject()->pendingDestroy) {
+        GameObject* o = c->gameObject();
+        if (!c->awoken || !c->enabled || !o || o->pendingDestroy) {
             waiting.push_back(id);
+            continue;
+        }
+        if (!o->activeInHierarchy()) {
+            dormant.push_back(id);
             continue;
         }
         c->started = true;
         c->Start();
-        lastParent = nullptr;
+        wake();
     }
     startQueue_.insert(startQueue_.begin(), waiting.begin(), waiting.end());
+    dormantStarts_.insert(dormantStarts_.end(), dormant.begin(), dormant.end());
 }
 
 void Engine::RunUpdates() {

@@ -119,6 +119,12 @@ public:
     // scene loads and destruction it asks for happen when it returns.
     void RunExternal(const std::function<void()>& fn);
 
+    // Engine use: an object was switched on or off or moved. Remembered
+    // activity (GameObject::activeInHierarchy) is asked again, and components
+    // waiting in an inactive branch are looked at again before the next Starts.
+    static void NoteActivity(bool switchedOn);
+    static uint64_t ActivityEpoch() { return activityEpoch_; }
+
     // Engine use: component registry by id.
     void Track(Component* c);
     void Untrack(Component* c);
@@ -163,6 +169,9 @@ private:
     std::unordered_map<uint64_t, GameObject*> objects_;
     std::unordered_map<uint64_t, Component*> components_;
     std::vector<uint64_t> startQueue_;
+    std::vector<uint64_t> dormantStarts_;  // held back only by an inactive branch
+    bool activationSeen_ = true;
+    static uint64_t activityEpoch_;
     std::vector<Delayed> delayed_;
     uint64_t delayedSeq_ = 0;
     std::vector<std::unique_ptr<RoutineSlot>> routines_;

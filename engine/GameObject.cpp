@@ -46,12 +46,20 @@ GameObject::~GameObject() {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (auto* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+    if (!active_) return false;
+    const uint64_t epoch = Engine::ActivityEpoch();
+    if (activeEpoch_ != epoch) {
+        activeRemembered_ = !parent_ || parent_->activeInHierarchy();
+        activeEpoch_ = epoch;
+    }
+    return activeRemembered_;
 }
 
-void GameObject::SetActive(bool active) { active_ = active; }
+void GameObject::SetActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    Engine::NoteActivity(active);
+}
 
 GameObject* GameObject::GetChild(int index) const {
     if (index < 0 || index >= int(children_.size())) {
@@ -100,6 +108,7 @@ std::string GameObject::Path() const {
 
 GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
     child->parent_ = this;
+    Engine::NoteActivity(true);
     if (child->sceneName.empty()) child->sceneName = sceneName;
     children_.push_back(std::move(child));
     return children_.back().get();
@@ -113,6 +122,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
             auto self = std::move(*it);
             sib.erase(it);
             parent_ = nullptr;
+            Engine::NoteActivity(true);
             return self;
         }
     return nullptr;

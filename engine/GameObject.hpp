@@ -47,6 +47,8 @@ public:
     uint64_t id() const { return id_; }
 
     bool activeSelf() const { return active_; }
+    // Remembered until any object is switched on or off or moved (the frame
+    // loop asks it for every component, every frame).
     bool activeInHierarchy() const;
     void SetActive(bool active);
 
@@ -94,6 +96,8 @@ private:
     std::string name_;
     uint64_t id_;
     bool active_ = true;
+    mutable uint64_t activeEpoch_ = 0;
+    mutable bool activeRemembered_ = false;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
