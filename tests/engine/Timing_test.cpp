@@ -234,3 +234,31 @@ TEST_F(TimingTest, NewEngineRestoresClassLevelFields) {
     TestEngine fresh;
     EXPECT_EQ(Probe::sharedCounter, 7);
 }
+
+TEST_F(TimingTest, AClosedBranchStartsItsComponentsWhenItOpensOrTheyMoveOut) {
+    auto objs = t.Add("object Shut inactive\n  object Holder\n    object A\n      + Probe\n    object B\n      + Probe\n"
+                      "object Open\n");
+    GameObject* shut = objs[0];
+    GameObject* a = shut->TryFind("Holder/A");
+    GameObject* b = shut->TryFind("Holder/B");
+    ASSERT_TRUE(a && b);
+    t.engine->Frames(3);
+    EXPECT_FALSE(a->activeInHierarchy());
+    EXPECT_EQ(std::count(Probe::events.begin(), Probe::events.end(), "Start"), 0);
+
+    b->SetParent(objs[1]);  // moved out into an open branch
+    EXPECT_TRUE(b->activeInHierarchy());
+    t.engine->Frames(1);
+    EXPECT_EQ(std::count(Probe::events.begin(), Probe::events.end(), "Start"), 1);
+
+    shut->SetActive(true);
+    EXPECT_TRUE(a->activeInHierarchy()) << "an ancestor switched on is seen at once";
+    t.engine->Frames(1);
+    EXPECT_EQ(std::count(Probe::events.begin(), Probe::events.end(), "Start"), 2);
+
+    shut->TryFind("Holder")->SetActive(false);
+    EXPECT_FALSE(a->activeInHierarchy()) << "so is a parent switched off";
+    Probe::events.clear();
+    t.engine->Frames(1);
+    EXPECT_EQ(Probe::events, (std::vector<std::string>{"Update"})) << "only the moved one still updates";
+}
