@@ -20,6 +20,16 @@ TEST(StartBundles, TheHeadlessHostAnswersTheBundleRequestUnlessToldOtherwise) {
     ASSERT_EQ(quiet.replies.size(), 5u) << quiet.stderrText;
     EXPECT_EQ(quiet.replies[1], "Start");
     EXPECT_EQ(quiet.replies[4], "MainScene");
+
+    // A location that is not a web address: the loader says so, and the player goes on without it.
+    auto refused = RunDriver({"frames 5", "active Canvas/FailPanel", "text Canvas/FailPanel/Message",
+                              "tap Canvas/FailPanel/GoOnButton", "wait 8", "scene"},
+                             FreshDataDir("bundles-refused"), "--seed 7 --bundles '[\"file:///etc/passwd\"]'");
+    ASSERT_EQ(refused.replies.size(), 6u) << refused.stderrText;
+    EXPECT_EQ(refused.replies[1], "1");
+    EXPECT_NE(refused.replies[2].find("only http and https"), std::string::npos) << refused.replies[2];
+    EXPECT_EQ(refused.replies[3], "ok");
+    EXPECT_EQ(refused.replies[5], "MainScene");
 }
 
 }  // namespace
