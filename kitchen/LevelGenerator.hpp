@@ -143,6 +143,8 @@ public:
     // The time attack has no customer to speak the order: the bubble becomes
     // an order ticket where the customer would stand.
     void ShowOrderOnTicket();
+    // A boost still locked says at which level it opens.
+    void ShowBoostOpensAt(int entry, int firstLevel);
 
     // ---- Orders.
     void GenerateNewOrder();

@@ -36,6 +36,7 @@ constexpr int kFreezeTimeAbove = 10;
 constexpr int kAddTimeAbove = 20;
 constexpr int kTipMasterAbove = 31;
 constexpr int kHappyTimeAbove = 47;
+constexpr Color kOpenBoostPriceInk = {0.22f, 0.14f, 0.08f, 1};
 
 enum WorldPicture { kBg, kBgBlur, kRestaurant, kTray, kPlate, kTableLeg, kTable, kPoster, kSlot, kShelf, kWorldPictures };
 
@@ -251,7 +252,9 @@ void LevelGenerator::UnlockBoost(int entry) {
     GameObject* picture = ChildOf(boost, 0);
     Tint(picture, Color::White());
     SetTappable(picture, true);
-    if (auto* price = Get<Text>(ChildOf(boost, 2))) price->color = Color::White();
+    // The price turns from the locked grey to the pop-up's ink (white would
+    // not show on its light panel).
+    if (auto* price = Get<Text>(ChildOf(boost, 2))) price->color = kOpenBoostPriceInk;
     SetActive(ChildOf(boost, 3), false);
 }
 
@@ -262,11 +265,22 @@ void LevelGenerator::UnlockPowerUp(const char* imageName, const char* lockName) 
     SetActive(Find(lockName), false);
 }
 
+void LevelGenerator::ShowBoostOpensAt(int entry, int firstLevel) {
+    GameObject* boost = ChildOf(Find(kBoostRowPath), entry);
+    if (!boost) return;
+    // The lock carries the level it opens at, in the price's place.
+    SetActive(ChildOf(boost, 2), false);
+    SetLabel(FindIn(ChildOf(boost, 3), "OpensAt"), "第" + std::to_string(firstLevel) + "关开放");
+}
+
 void LevelGenerator::ApplyUnlocks(int level) {
     auto mark = [](const char* key) {
         Store::Current().SetInt(key, 1);
         Store::Current().Save();
     };
+    const std::pair<int, int> boostsAbove[] = {{0, kHintBoostAbove}, {1, kTipMasterAbove}, {2, kHappyTimeAbove}};
+    for (auto [entry, above] : boostsAbove)
+        if (level <= above) ShowBoostOpensAt(entry, above + 1);
     if (level > kHintBoostAbove) {
         UnlockBoost(0);
         mark(StoredKey::BoostHints);

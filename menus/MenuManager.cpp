@@ -67,6 +67,13 @@ void MenuManager::Start() {
                  std::to_string(GlobalVariables::currentStarsWorld3));
 
         const std::string worlds = "Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/WorldsHolder/";
+        // A locked world says the stars it needs and how many are still missing.
+        const std::pair<const char*, int> gates[] = {{"World2/Locked/", kStarsSecondWorld}, {"World3/Locked/", kStarsThirdWorld}};
+        for (auto [lock, need] : gates) {
+            SetLabel(Panel(worlds + lock + "NeedStars"), "需要 " + std::to_string(need) + " 星");
+            SetLabel(Panel(worlds + lock + "StarsMissing"),
+                     "还差 " + std::to_string(std::max(0, need - GlobalVariables::currentStars)) + " 星");
+        }
         if (GlobalVariables::currentStars >= kStarsThirdWorld) {
             SetActive(Panel(worlds + "World3/Locked"), false);
             SetActive(Panel(worlds + "World2/Locked"), false);

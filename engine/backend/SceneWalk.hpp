@@ -52,3 +52,7 @@ void WalkScene(const Engine& engine, std::vector<VisualNode>& out);
 // The reference screen is 1920 x 1080 whatever the window's size.
 constexpr int kReferenceWidth = 1920;
 constexpr int kReferenceHeight = 1080;
+// The smallest window the game allows: a third of the reference screen.
+// Everything a player must read (the order's layers) stays readable there.
+constexpr int kSmallestWindowWidth = 640;
+constexpr int kSmallestWindowHeight = 360;

@@ -100,7 +100,7 @@ DesktopWindow::DesktopWindow(const char* title) {
     int ww = 1280, wh = 720;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0) {
-        while (ww > 640 && (ww > usable.w * 0.9 || wh > usable.h * 0.9)) ww -= 160, wh -= 90;
+        while (ww > kSmallestWindowWidth && (ww > usable.w * 0.9 || wh > usable.h * 0.9)) ww -= 160, wh -= 90;
     }
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -108,6 +108,7 @@ DesktopWindow::DesktopWindow(const char* title) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();
         return;
     }
+    SDL_SetWindowMinimumSize(window_, kSmallestWindowWidth, kSmallestWindowHeight);
     bool software = UseSoftwareRenderer();
     if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_ = software ? nullptr : SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);

@@ -4,6 +4,8 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -15,11 +17,14 @@
 #include "channel/NPrivacyPolicy.hpp"
 #include "channel/RecordingHost.hpp"
 #include "clocks/LevelTimer.hpp"
+#include "engine/Animator.hpp"
 #include "engine/Button.hpp"
+#include "engine/Image.hpp"
 #include "engine/Layout.hpp"
 #include "engine/Text.hpp"
 #include "engine/backend/Pointer.hpp"
 #include "kitchen/LevelGenerator.hpp"
+#include "menus/DailyRewards.hpp"
 #include "state/GlobalVariables.hpp"
 #include "state/LevelsParser.hpp"
 
@@ -426,6 +431,199 @@ TEST_F(ScreensTest, ChampionshipLeaderboard) {
     Click(E(), pointer, FindNamed(Named("ChefChampionshipMenu"), "ButtonHome"));
     E().Advance(3);
     EXPECT_EQ(E().sceneName(), "MainScene") << "the leaderboard's home control takes a click";
+}
+
+// At the smallest window the game allows, every layer of the ordered burger
+// shows in the bubble: most of what the layer shows on its own (its own
+// colours, found as the pixels that change when it is taken away) is still
+// seen with the layers above it in place. Thin layers under the upper bun
+// (cheese, ketchup) are the test.
+TEST_F(ScreensTest, EveryOrderedLayerShowsInTheBubbleAtTheSmallestWindow) {
+    StartShift();
+    auto* lg = E().FindObjectOfType<LevelGenerator>();
+    ASSERT_NE(lg, nullptr);
+    GameObject* column = Named("MainMealOrder");
+    GameObject* bubble = Named("OrderBubble");
+    ASSERT_TRUE(column && bubble);
+    const float k = float(kSmallestWindowWidth) / kReferenceWidth;
+    off->draw->SetView(Renderer::Fit(kSmallestWindowWidth, kSmallestWindowHeight));
+    Rect b = ScreenRect(bubble);
+    Rect area{b.x * k, b.y * k, b.w * k, b.h * k};
+    auto snapshot = [&] {
+        // A picture kept on screen is drawn from a copy made at its size from
+        // the second frame on: draw until the frame is settled.
+        for (int i = 0; i < 3; ++i) Draw();
+        std::vector<Uint32> px;
+        for (int y = int(area.y); y < int(area.y + area.h); ++y)
+            for (int x = int(area.x); x < int(area.x + area.w); ++x)
+                px.push_back(static_cast<Uint32*>(off->surface->pixels)[y * (off->surface->pitch / 4) + x]);
+        return px;
+    };
+    auto differing = [](const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+        int n = 0;
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+        return n;
+    };
+    // Ids: 1 lower bun, 2 upper bun, 3 patty, 4 cheese, 5 lettuce, 11 ketchup.
+    const std::vector<std::vector<int>> orders = {
+        {1, 4, 2}, {1, 11, 2}, {1, 3, 5, 6, 7, 8, 9, 10, 4, 2}, {1, 3, 5, 6, 7, 8, 9, 10, 11, 2}, {1, 3, 4, 5, 11, 2}};
+    for (const auto& order : orders) {
+        SCOPED_TRACE("order of " + std::to_string(order.size()));
+        E().RunExternal([&] {
+            lg->ingredientsList = order;
+            lg->ShowBurgerOrder();
+        });
+        const int n = int(order.size());
+        auto show = [&](int upTo, int without) {
+            for (int p = 0; p < n; ++p)
+                if (auto* img = ChildOf(column, p)->GetComponent<Image>()) img->enabled = p <= upTo && p != without;
+        };
+        for (int p = 0; p < n; ++p) {
+            SCOPED_TRACE("layer " + std::to_string(p) + " (id " + std::to_string(order[size_t(p)]) + ")");
+            show(p, -1);
+            auto alone = snapshot();
+            show(p, p);
+            int own = differing(alone, snapshot());
+            show(n, -1);
+            auto all = snapshot();
+            show(n, p);
+            int seen = differing(all, snapshot());
+            show(n, -1);
+            EXPECT_GE(own, 40) << "the layer itself is drawn";
+            EXPECT_GE(float(seen), 0.5f * float(own)) << "seen " << seen << " of its " << own << " pixels";
+        }
+    }
+}
+
+namespace {
+
+// Relative luminance of an sRGB colour (0..1 channels), as WCAG defines it.
+float Luminance(float r, float g, float b) {
+    auto lin = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * lin(r) + 0.7152f * lin(g) + 0.0722f * lin(b);
+}
+float Contrast(float a, float b) { return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f); }
+
+}  // namespace
+
+// Every label a player meets, on every screen of the menus and the kitchen,
+// is drawn in a colour that stands out from what is drawn behind it: at
+// least 3:1 (the contrast asked of large text), measured against the
+// pixels under its glyphs; or 2:1 with an outline that stands out from both
+// (a large title may rely on its outline alone).
+TEST_F(ScreensTest, EveryLabelStandsOutFromWhatIsBehindIt) {
+    GlobalVariables::tutorialPassed = true;
+    std::vector<std::string> faults;
+    int measured = 0;
+    auto measureUnder = [&](const std::string& screen, GameObject* front) {
+        ASSERT_NE(front, nullptr) << screen;
+        std::vector<VisualNode> nodes;
+        WalkScene(E(), nodes);
+        for (int i = 0; i < 3; ++i) Draw();  // settled, as a still screen is
+        for (const VisualNode& n : nodes) {
+            GameObject* o = n.object;
+            auto* text = o->GetComponent<Text>();
+            if (!text || !text->enabled || text->text.empty() || text->text.find('<') != std::string::npos) continue;
+            if (n.alpha < 0.9f || text->color.a < 0.9f) continue;
+            bool inFront = false;
+            for (GameObject* p = o; p && !inFront; p = p->parent()) inFront = p == front;
+            if (!inFront) continue;
+            Rect r = ScreenRect(o);
+            if (r.x < 0 || r.y < 0 || r.x + r.w > kReferenceWidth || r.y + r.h > kReferenceHeight) continue;
+            if (n.clipped && (r.y < n.clip.y || r.y + r.h > n.clip.y + n.clip.h)) continue;
+            std::vector<SDL_Color> with;
+            for (int y = int(r.y); y < int(r.y + r.h); ++y)
+                for (int x = int(r.x); x < int(r.x + r.w); ++x) with.push_back(off->At(x, y));
+            std::string kept = text->text;
+            text->text.clear();
+            Draw();
+            text->text = kept;
+            std::vector<float> behind;
+            size_t i = 0;
+            for (int y = int(r.y); y < int(r.y + r.h); ++y)
+                for (int x = int(r.x); x < int(r.x + r.w); ++x, ++i) {
+                    SDL_Color a = with[i], b = off->At(x, y);
+                    if (a.r != b.r || a.g != b.g || a.b != b.b) behind.push_back(Luminance(b.r / 255.f, b.g / 255.f, b.b / 255.f));
+                }
+            Draw();
+            if (behind.size() < 30) continue;  // nothing of it drawn here
+            ++measured;
+            std::nth_element(behind.begin(), behind.begin() + long(behind.size() / 2), behind.end());
+            const float bg = behind[behind.size() / 2];
+            const float fill = Luminance(text->color.r, text->color.g, text->color.b);
+            const float outline = Luminance(text->outlineColor.r, text->outlineColor.g, text->outlineColor.b);
+            const bool byFill = Contrast(fill, bg) >= 3;
+            // An outline lends a label weight, not all of it: it must stand
+            // out from both the fill and the background, and the fill still
+            // needs 2:1 (a large title may do with the outline alone).
+            const bool outlined = text->outline && Contrast(fill, outline) >= 3 && Contrast(outline, bg) >= 3;
+            const bool byOutline = outlined && (Contrast(fill, bg) >= 2 || text->fontSize >= 56);
+            if (!byFill && !byOutline) {
+                char ratio[32];
+                std::snprintf(ratio, sizeof ratio, "%.2f", Contrast(fill, bg));
+                faults.push_back(screen + ": " + o->Path() + " \"" + kept + "\" " + ratio + ":1");
+            }
+        }
+    };
+    auto menus = [&] { return E().FindObject("Canvas")->GetComponent("MenuManager"); };
+    auto open = [&](const std::string& path) {
+        GameObject* panel = E().FindObject(path);
+        E().RunExternal([&] { menus()->Call("ShowPopUpMenu", panel); });
+        E().Advance(1.5);
+        return panel;
+    };
+    auto close = [&](GameObject* panel) {
+        if (panel) panel->SetActive(false);
+    };
+
+    ASSERT_TRUE(E().LoadScene("MainScene")) << E().lastLoadError();
+    E().Advance(2);
+    GameObject* popups = E().FindObject("Canvas/PopUps");
+    ASSERT_NE(popups, nullptr);
+    std::vector<GameObject*> panels;
+    for (auto& c : popups->children())
+        if (c->GetComponent("Menu") && c->name().rfind("Loading", 0) != 0) panels.push_back(c.get());
+    // The daily reward over the home screen, on its first day.
+    GameObject* reward = E().FindObject("Canvas/PopUps/DailyReward");
+    ASSERT_NE(reward, nullptr);
+    if (auto* rewards = reward->GetComponent<DailyRewards>()) E().RunExternal([&] { rewards->SetActiveDay(1); });
+    if (auto* show = reward->GetComponent<Animator>()) show->Play("DailyRewardArrival");
+    E().Advance(1);
+    measureUnder("daily reward", reward);
+    close(reward);
+    for (GameObject* p : panels) close(p);
+    E().Advance(0.1);
+    measureUnder("home", E().FindObject("Canvas/Menus/MainMenu"));
+    for (const char* menu : {"Canvas/Menus/WorldChooserMenu", "Canvas/Menus/ShopHolder"}) {
+        GameObject* m = open(menu);
+        measureUnder(menu, m);
+        close(m);
+    }
+    GlobalVariables::GameplayMode = 1;
+    GlobalVariables::numberOfWorldSelected = 1;
+    E().RunExternal([&] { menus()->Call("StartModeOrLevelSelector"); });
+    E().Advance(1.5);
+    measureUnder("level selector", E().FindObject("Canvas/Menus/LevelChooserMenu"));
+    close(E().FindObject("Canvas/Menus/LevelChooserMenu"));
+    close(E().FindObject("Canvas/Menus/WorldChooserMenu"));
+    for (GameObject* p : panels) {
+        GameObject* shown = open(p->Path());
+        measureUnder(p->name(), shown);
+        close(shown);
+    }
+
+    StartShift();
+    E().Advance(1);
+    measureUnder("kitchen", E().FindObject("Canvas/MainMenu"));
+    for (const char* popUp : {"Canvas/PopUps/PopUpPause", "Canvas/PopUps/PopUpGoal", "Canvas/PopUps/WinMenu", "Canvas/PopUps/LoseMenu"}) {
+        GameObject* shown = open(popUp);
+        measureUnder(popUp, shown);
+        close(shown);
+    }
+    EXPECT_GT(measured, 60) << "labels measured";  // a screen gone blank would measure few
+    std::string all;
+    for (auto& f : faults) all += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " labels do not stand out:" << all;
 }
 
 #endif

@@ -392,3 +392,35 @@ TEST_F(KitchenTest, NextAfterTheWorldsLastLevelPlaysItAgain) {
 }
 
 }  // namespace
+
+// A boost still locked on the goal pop-up says at which level it opens, in
+// its price's place; an open one shows its price.
+TEST_F(KitchenTest, LockedBoostsSayAtWhichLevelTheyOpen) {
+    const std::string row = "Canvas/PopUps/PopUpGoal/AnimationHolder/Body/ContentHolder/PowerslHolder/";
+    struct Case {
+        int level;
+        const char* hint;  // "" once open
+        const char* tipMaster;
+        const char* happyTime;
+    };
+    const Case cases[] = {{3, "第8关开放", "第32关开放", "第48关开放"}, {12, "", "第32关开放", "第48关开放"}, {50, "", "", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        ASSERT_NO_FATAL_FAILURE(Open({1, c.level}));
+        const std::pair<const char*, const char*> boosts[] = {
+            {"BoostHint", c.hint}, {"BoostTipMaster", c.tipMaster}, {"BoostHappyTime", c.happyTime}};
+        for (auto [name, opensAt] : boosts) {
+            GameObject* lock = Obj(row + name + "/BoostLock");
+            GameObject* price = Obj(row + name + "/BoostPrice");
+            ASSERT_TRUE(lock && price) << name;
+            if (*opensAt) {
+                EXPECT_TRUE(lock->activeSelf()) << name;
+                EXPECT_EQ(TextOf(row + name + "/BoostLock/OpensAt"), opensAt) << name;
+                EXPECT_FALSE(price->activeSelf()) << name;
+            } else {
+                EXPECT_FALSE(lock->activeSelf()) << name;
+                EXPECT_TRUE(price->activeSelf()) << name;
+            }
+        }
+    }
+}

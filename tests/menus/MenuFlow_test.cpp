@@ -117,14 +117,14 @@ TEST(MenuFlow, AWonLevelShowsInTheMenusAndTheNextLevelIsOpen) {
                    {"get MenuManager.popupType", "6"},
                    {"active Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/WorldsHolder/World2/Locked",
                     "1"},
-                   // the carousel goes round once and the second world is still closed
-                   {"tap Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ArrowLeft", "ok"},
+                   // the right arrow brings in the second world, drawn on the right: still closed
+                   {"tap Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ArrowRight", "ok"},
                    {"state WorldsHolder", "WorldsMove1"},
                    {"get GlobalVariables.numberOfWorldSelected", "2"},
                    {"tap Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ButtonStart", "ok"},
                    {"state World2/Locked", "LockedWorldClick"},
                    {"active Canvas/Menus/LevelChooserMenu", "0"},
-                   {"tap Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ArrowRight", "ok"},
+                   {"tap Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ArrowLeft", "ok"},
                    {"wait 0.5", "ok"},
                    {"get GlobalVariables.numberOfWorldSelected", "1"},
                    {"tap Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ModesHolder/DeselectedHolder/"

@@ -1,6 +1,7 @@
 #include "MenuFixture.hpp"
 
 #include "engine/AudioSource.hpp"
+#include "engine/Layout.hpp"
 #include "menus/SoundManager.hpp"
 
 using namespace menutest;
@@ -241,6 +242,78 @@ TEST_F(WorldChooser, EveryLevelButtonPassesItsOwnNumber) {
             if (c.operation == "LoadLevel") found = c.argument == std::to_string(i + 1);
         EXPECT_TRUE(found) << "button " << i;
     }
+}
+
+// The arrows agree with the art: the arrow pointing left brings in the world
+// drawn on the left of the one in the middle, the arrow pointing right the
+// one drawn on the right.
+TEST_F(WorldChooser, EachArrowBringsInTheWorldOnItsSide) {
+    m().ShowPopUpMenu(Obj("Canvas/Menus/WorldChooserMenu"));
+    const std::string arrows = "Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/";
+    auto middle = [&] {
+        // The world card nearest the middle of the screen, and its neighbours' order by x.
+        GameObject* best = nullptr;
+        float bestDistance = 1e9f;
+        for (auto& card : Obj(kWorlds)->children()) {
+            Rect r = ScreenRect(card.get());
+            float d = std::abs(r.x + r.w / 2 - 960);
+            if (d < bestDistance) bestDistance = d, best = card.get();
+        }
+        return best;
+    };
+    auto beside = [&](GameObject* of, int side) {
+        // The card drawn next to `of` on that side (-1 left, +1 right), or null.
+        GameObject* best = nullptr;
+        float at = ScreenRect(of).x, bestGap = 1e9f;
+        for (auto& card : Obj(kWorlds)->children()) {
+            float gap = (ScreenRect(card.get()).x - at) * float(side);
+            if (gap > 1 && gap < bestGap) bestGap = gap, best = card.get();
+        }
+        return best;
+    };
+    auto tap = [&](const char* sprite) {
+        for (const char* name : {"ArrowLeft", "ArrowRight"}) {
+            GameObject* arrow = Obj(arrows + name);
+            if (arrow && Get<Image>(arrow)->sprite.name == sprite) {
+                ASSERT_TRUE(arrow->GetComponent<Button>()->Press());
+                return;
+            }
+        }
+        FAIL() << "no arrow drawn with " << sprite;
+    };
+    GlobalVariables::numberOfWorldSelected = 1;
+    m().MoveLeftWorld();  // to the second world, which has a world drawn on each side
+    t.engine->Advance(1);
+    GameObject* now = middle();
+    ASSERT_EQ(now->name(), "World2");
+    GameObject* left = beside(now, -1);
+    GameObject* right = beside(now, +1);
+    ASSERT_TRUE(left && right);
+    tap("ui/arrow_left");
+    t.engine->Advance(1);
+    EXPECT_EQ(middle(), left) << "the left arrow shows the world on the left";
+    tap("ui/arrow_right");
+    t.engine->Advance(1);
+    EXPECT_EQ(middle(), now);
+    tap("ui/arrow_right");
+    t.engine->Advance(1);
+    EXPECT_EQ(middle(), right) << "the right arrow shows the world on the right";
+}
+
+// Starting a locked world shakes its lock, which says how many stars it
+// needs and how many are still missing.
+TEST_F(WorldChooser, ALockedWorldSaysTheStarsItNeeds) {
+    t.Load("MainScene");  // the first frame reads the stars: none won yet
+    const std::string second = kWorlds + "/World2/Locked/", third = kWorlds + "/World3/Locked/";
+    EXPECT_EQ(TextOf(second + "NeedStars"), "需要 150 星");
+    EXPECT_EQ(TextOf(second + "StarsMissing"), "还差 150 星");
+    EXPECT_EQ(TextOf(third + "NeedStars"), "需要 310 星");
+    EXPECT_EQ(TextOf(third + "StarsMissing"), "还差 310 星");
+    GlobalVariables::numberOfWorldSelected = 2;
+    GlobalVariables::GameplayMode = GameMode::Career;
+    m().StartModeOrLevelSelector();
+    EXPECT_EQ(StateOf(kWorlds + "/World2/Locked"), "LockedWorldClick");
+    EXPECT_FALSE(Obj("Canvas/Menus/LevelChooserMenu")->activeSelf());
 }
 
 }  // namespace
