@@ -24,16 +24,23 @@ data=$(mktemp -d)
 measure() {  # name command...: median wall seconds and peak kB over the runs
     local name=$1; shift
     local walls=() rss=()
+    local report
+    report=$(mktemp)
     for _ in $(seq "$runs"); do
-        out=$( { /usr/bin/time -v "$@" </dev/stdin >/dev/null 2>/dev/null; } 2>&1 <<< "exit" || true)
-        walls+=("$(grep 'Elapsed (wall' <<< "$out" | awk '{print $NF}' | awk -F: '{print ($1*60+$2)*1000}')")
-        rss+=("$(grep 'Maximum resident' <<< "$out" | awk '{print $NF}')")
+        echo exit | /usr/bin/time -v -o "$report" "$@" >/dev/null 2>&1 || true
+        walls+=("$(grep 'Elapsed (wall' "$report" | awk '{print $NF}' | awk -F: '{printf "%d", ($1*60+$2)*1000}')")
+        rss+=("$(grep 'Maximum resident' "$report" | awk '{print $NF}')")
     done
+    rm -f "$report"
     med() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
     printf '%-44s %6s ms  %6s MB\n' "$name" "$(med "${walls[@]}")" "$(( $(med "${rss[@]}") / 1024 ))"
 }
 echo "start to first frame and exit, whole process (median of $runs):"
-measure "empty SDL2 window drawing one text" build-bench/one_text "$font"
+# The yardstick draws the way the game does here: SDL's software renderer
+# when the machine has no graphics device (see UseSoftwareRenderer).
+yardstick_renderer=software
+ls /dev/dri/renderD* >/dev/null 2>&1 && yardstick_renderer=""
+SDL_RENDER_DRIVER=$yardstick_renderer SDL_FRAMEBUFFER_ACCELERATION=${yardstick_renderer:+0} measure "empty SDL2 window drawing one text" build-bench/one_text "$font"
 measure "burger (window, sound probing)" build-bench/burger --driver --agreed --data "$data"
 SDL_AUDIODRIVER=dummy measure "burger (window, SDL_AUDIODRIVER=dummy)" build-bench/burger --driver --agreed --data "$data"
 grep -h "first frame drawn" "$data/burger.log" | tail -3 | sed 's/^/  the game says: /'
