@@ -266,7 +266,7 @@ void LevelGenerator::UnlockPowerUp(const char* imageName, const char* lockName) 
 }
 
 void LevelGenerator::ShowBoostOpensAt(int entry, int firstLevel) {
-    GameObject* boost = ChildOf(Find(kBoostRowPath), entry);
+    GameObject* boost = ChildOf(Find(kitchen::kBoostRowPath), entry);
     if (!boost) return;
     // The lock carries the level it opens at, in the price's place.
     SetActive(ChildOf(boost, 2), false);

@@ -626,4 +626,52 @@ TEST_F(ScreensTest, EveryLabelStandsOutFromWhatIsBehindIt) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " labels do not stand out:" << all;
 }
 
+// The tips hint breaks where its sentence does, after "小费！", not inside a
+// word: its first drawn line is as wide as those eight characters.
+TEST_F(ScreensTest, TheTipsHintBreaksBetweenItsSentences) {
+    StartShift();
+    GameObject* hint = Named("TipsTutorialHolder");
+    GameObject* label = hint ? FindNamed(hint, "TipsTutorialText") : nullptr;
+    ASSERT_TRUE(hint && label);
+    if (auto* a = hint->GetComponent<Animator>()) a->Play("TipsTutorialArriving");
+    E().Advance(1);
+    auto* text = label->GetComponent<Text>();
+    ASSERT_NE(text, nullptr);
+    Rect r = ScreenRect(label);
+    for (int i = 0; i < 3; ++i) Draw();
+    std::vector<Uint32> with;
+    for (int y = int(r.y); y < int(r.y + r.h); ++y)
+        for (int x = int(r.x); x < int(r.x + r.w); ++x) with.push_back(static_cast<Uint32*>(off->surface->pixels)[y * (off->surface->pitch / 4) + x]);
+    std::string kept = text->text;
+    text->text.clear();
+    Draw();
+    text->text = kept;
+    // The rows and columns of glyph pixels on the first drawn line.
+    const int w = int(r.w);
+    std::vector<int> rowHits;
+    size_t i = 0;
+    std::vector<std::vector<bool>> glyph;
+    for (int y = int(r.y); y < int(r.y + r.h); ++y) {
+        glyph.emplace_back(size_t(w), false);
+        int hits = 0;
+        for (int x = 0; x < w; ++x, ++i) {
+            bool g = static_cast<Uint32*>(off->surface->pixels)[y * (off->surface->pitch / 4) + int(r.x) + x] != with[i];
+            glyph.back()[size_t(x)] = g;
+            hits += g;
+        }
+        rowHits.push_back(hits);
+    }
+    size_t top = 0;
+    while (top < rowHits.size() && rowHits[top] == 0) ++top;
+    size_t bottom = top;
+    while (bottom < rowHits.size() && rowHits[bottom] > 0) ++bottom;
+    ASSERT_LT(top, rowHits.size()) << "the hint is drawn";
+    int left = w, right = -1;
+    for (size_t y = top; y < bottom; ++y)
+        for (int x = 0; x < w; ++x)
+            if (glyph[y][size_t(x)]) left = std::min(left, x), right = std::max(right, x);
+    const float firstLine = float(right - left + 1), perCharacter = float(text->fontSize);
+    EXPECT_NEAR(firstLine / perCharacter, 8, 1.2) << "first line " << firstLine << " px wide";
+}
+
 #endif
