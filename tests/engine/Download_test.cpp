@@ -137,7 +137,11 @@ TEST(Download, RoutineAwaitsTheDownloadAcrossFrames) {
     slow->StartCoroutine("Fetch");  // returns at once: a silent server never holds up a frame
     f->url = server.Url("/pic");
     f->StartCoroutine("Fetch");
-    for (int i = 0; i < 2000 && !f->finished; ++i) {
+    // Bounded by the wall clock, not a frame count: on a loaded machine the
+    // server thread may take seconds to answer. The silent download's own
+    // limit (20 s) lies beyond this deadline.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (!f->finished && std::chrono::steady_clock::now() < deadline) {
         t.engine->Frames(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
