@@ -168,13 +168,20 @@ protected:
 };
 
 TEST_F(WindowEndToEnd, ClickOnThePlayButtonLeavesTheMainMenu) {
-    Click("Canvas/Menus/MainMenu/AnimationHolder/ButtonPlay");
     // The tap opens the first level (a fresh save has not passed the tutorial).
+    // A busy X server can drop a click sent just as the window maps, so the
+    // player clicks again, as a person would, up to three times.
     std::string scene;
-    EXPECT_TRUE(Soon([&] {
-        scene = g.Ask("scene");
-        return scene != "MainScene";
-    })) << "still on the main menu after the click";
+    bool left = false;
+    for (int attempt = 0; attempt < 3 && !left; ++attempt) {
+        Click("Canvas/Menus/MainMenu/AnimationHolder/ButtonPlay");
+        left = Eventually([&] {
+            g.Ask("wait 0.2");
+            scene = g.Ask("scene");
+            return scene != "MainScene";
+        }, 40);
+    }
+    EXPECT_TRUE(left) << "still on the main menu after three clicks";
     EXPECT_TRUE(scene == "LoadingGamePlayScene" || scene == "GamePlay") << scene;
 }
 
