@@ -135,6 +135,8 @@ struct ScreensTest : ::testing::Test {
         GameObject* goal = Named("PopUpGoal");
         GameObject* start = goal ? FindNamed(goal, "ButtonStart") : nullptr;
         ASSERT_NE(start, nullptr);
+        Draw();
+        Keep("goal_popup.png");  // the dimmed kitchen, the boosts' levels, the close control
         auto* b = start->GetComponent<Button>();
         ASSERT_TRUE(b && b->Tappable());
         E().RunExternal([&] { b->Press(); });
