@@ -25,7 +25,7 @@ TEST(SimPlayer, AShortRunMeetsThePointsOfTheCurveItCovers) {
     for (const auto& c : checks) EXPECT_TRUE(c.ok) << c.point << ": " << c.figure;
 
     for (const auto& r : runs) {
-        SCOPED_TRACE(r.profile + " level " + std::to_string(r.result.spec.level));
+        SCOPED_TRACE(r.profile + " level " + std::to_string(r.result.setup.level));
         EXPECT_GT(r.result.served, 0) << "the player serves customers";
         EXPECT_EQ(r.result.mealPoints + r.result.tipPoints, r.result.score);
         EXPECT_EQ(r.result.won, r.result.score >= r.result.goal);

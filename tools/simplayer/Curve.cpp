@@ -40,8 +40,8 @@ std::vector<Summary> Summarise(const std::vector<Run>& runs) {
     std::vector<std::string> order;
     for (const auto& r : runs) {
         if (std::find(order.begin(), order.end(), r.profile) == order.end()) order.push_back(r.profile);
-        const int level = r.result.spec.mode == 1 ? r.result.spec.level : 0;
-        groups[{r.profile, r.result.spec.mode, level}].push_back(&r.result);
+        const int level = r.result.setup.mode == 1 ? r.result.setup.level : 0;
+        groups[{r.profile, r.result.setup.mode, level}].push_back(&r.result);
     }
     std::vector<Summary> out;
     for (const auto& profile : order)

@@ -180,24 +180,24 @@ private:
 
 }  // namespace
 
-ShiftResult PlayShift(const ShiftSpec& spec, const Profile& profile, uint64_t seed, const std::string& assetsDir) {
+ShiftResult PlayShift(const ShiftSetup& setup, const Profile& profile, uint64_t seed, const std::string& assetsDir) {
     ShiftResult out;
-    out.spec = spec;
+    out.setup = setup;
 
     // A fresh engine per shift: the shift-wide fields and tables start clean.
     LevelsParser::ListOfLevels.clear();
     CharacterParser::ListOfCharacters.clear();
     EngineOptions options;
-    options.seed = seed * 1000003u + uint64_t(spec.world) * 101u + uint64_t(spec.level) * 7u + uint64_t(spec.mode);
+    options.seed = seed * 1000003u + uint64_t(setup.world) * 101u + uint64_t(setup.level) * 7u + uint64_t(setup.mode);
     options.assetsDir = assetsDir;
     options.openStore = false;
     options.logToFile = false;
     auto engine = std::make_unique<Engine>(options);
     Store store;
     Store::SetCurrent(&store);
-    GlobalVariables::GameplayMode = spec.mode;
-    GlobalVariables::currentLevel = spec.level;
-    GlobalVariables::numberOfWorldSelected = spec.world;
+    GlobalVariables::GameplayMode = setup.mode;
+    GlobalVariables::currentLevel = setup.level;
+    GlobalVariables::numberOfWorldSelected = setup.world;
     GlobalVariables::tutorialPassed = true;
     // The sound manager lives through every load in the game; the kitchen's
     // sounds play on it (silently without a sound device).
@@ -215,7 +215,7 @@ ShiftResult PlayShift(const ShiftSpec& spec, const Profile& profile, uint64_t se
         Store::SetCurrent(nullptr);
         return out;
     }
-    if (spec.mode == GameMode::Career) out.goal = LevelsParser::Level(spec.level - 1).levelGoal;
+    if (setup.mode == GameMode::Career) out.goal = LevelsParser::Level(setup.level - 1).levelGoal;
 
     Player player(*engine, profile, options.seed ^ 0x9e3779b97f4a7c15ull);
     // The start pop-ups: the player presses start once it can be tapped.
@@ -234,7 +234,7 @@ ShiftResult PlayShift(const ShiftSpec& spec, const Profile& profile, uint64_t se
             }
     }
     if (startedAt < 0) {
-        out.error = "no start control in level " + std::to_string(spec.level);
+        out.error = "no start control in level " + std::to_string(setup.level);
         Store::SetCurrent(nullptr);
         return out;
     }
@@ -257,7 +257,7 @@ ShiftResult PlayShift(const ShiftSpec& spec, const Profile& profile, uint64_t se
     out.score = LevelGenerator::score;
     out.tipPoints = LevelGenerator::tipsEarningsFinal;
     out.mealPoints = out.score - out.tipPoints;
-    if (spec.mode == GameMode::Career) {
+    if (setup.mode == GameMode::Career) {
         out.won = LevelGenerator::winGame;
         out.stars = out.won ? LevelTimer::StarsFor(out.score, out.goal) : 0;
     }

@@ -24,14 +24,14 @@ struct Profile {
 const std::vector<Profile>& Profiles();
 const Profile* FindProfile(const std::string& name);
 
-struct ShiftSpec {
+struct ShiftSetup {
     int mode = 1;   // 1 career, 2 time attack
     int world = 1;  // 1, 2, or 0 for the third world
     int level = 1;
 };
 
 struct ShiftResult {
-    ShiftSpec spec;
+    ShiftSetup setup;
     std::string error;  // why the shift could not be played (empty when it was)
     int goal = 0;
     int score = 0;
@@ -48,6 +48,6 @@ struct ShiftResult {
 // Plays one shift from the kitchen's loading to its result. The same seed
 // (with the same tables and rules) gives the same result. assetsDir empty:
 // the game's own assets (tables, scenes).
-ShiftResult PlayShift(const ShiftSpec& spec, const Profile& player, uint64_t seed, const std::string& assetsDir = {});
+ShiftResult PlayShift(const ShiftSetup& setup, const Profile& player, uint64_t seed, const std::string& assetsDir = {});
 
 }  // namespace sim

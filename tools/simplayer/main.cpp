@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
         out << "profile,mode,world,level,goal,score,meal,tips,served,lost,wrong_taps,won,stars,seconds\n";
         for (const auto& r : runs) {
             const auto& s = r.result;
-            out << r.profile << ',' << s.spec.mode << ',' << s.spec.world << ',' << s.spec.level << ',' << s.goal << ','
+            out << r.profile << ',' << s.setup.mode << ',' << s.setup.world << ',' << s.setup.level << ',' << s.goal << ','
                 << s.score << ',' << s.mealPoints << ',' << s.tipPoints << ',' << s.served << ',' << s.lost << ','
                 << s.wrongTaps << ',' << s.won << ',' << s.stars << ',' << s.seconds << '\n';
         }
