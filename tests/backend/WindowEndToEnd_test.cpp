@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -100,18 +101,23 @@ class WindowEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed (apt-get install xvfb xdotool)";
-        int display = 0;
-        for (int d = 140; d < 180; ++d)
-            if (!fs::exists("/tmp/.X" + std::to_string(d) + "-lock") && !fs::exists("/tmp/.X11-unix/X" + std::to_string(d))) {
-                display = d;
-                break;
-            }
-        ASSERT_NE(display, 0) << "no free X display number";
-        name = ":" + std::to_string(display);
-        xvfb = Spawn({"Xvfb", name, "-screen", "0", "1280x800x24", "-nolisten", "tcp"}, {});
+        // Xvfb picks a free display itself and says which (-displayfd): tests
+        // running side by side never share an X server.
+        int xout = -1;
+        xvfb = Spawn({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"}, {}, nullptr, &xout);
         ASSERT_GT(xvfb, 0);
-        ASSERT_TRUE(Eventually([&] { return fs::exists("/tmp/.X11-unix/X" + std::to_string(display)); })) << "Xvfb did not start";
-
+        std::string number;
+        ASSERT_TRUE(Eventually([&] {
+            pollfd p{xout, POLLIN, 0};
+            char c;
+            while (poll(&p, 1, 0) > 0 && read(xout, &c, 1) == 1) {
+                if (c == '\n') return !number.empty();
+                number += c;
+            }
+            return false;
+        })) << "Xvfb did not start";
+        close(xout);
+        name = ":" + number;
         data = fs::temp_directory_path() / ("burger-window-" + std::to_string(getpid()));
         fs::remove_all(data);
         fs::create_directories(data);
