@@ -14,8 +14,8 @@
 #include "state/StoredKeys.hpp"
 
 namespace {
-constexpr int kLowerBun = 1;
-constexpr int kUpperBun = 2;
+constexpr int kLowerBun = KitchenIds::LowerBun;
+constexpr int kUpperBun = KitchenIds::UpperBun;
 // Side dishes go into the list as their slot plus this.
 constexpr int kSideFoodMark = 20;
 constexpr float kUndoSeconds = 0.15f;

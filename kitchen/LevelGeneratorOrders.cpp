@@ -13,8 +13,8 @@
 
 namespace {
 constexpr float kNewCharacterDelay = 0.33f;
-constexpr int kLowerBun = 1;
-constexpr int kUpperBun = 2;
+constexpr int kLowerBun = KitchenIds::LowerBun;
+constexpr int kUpperBun = KitchenIds::UpperBun;
 constexpr int kFirstFilling = 3;
 constexpr int kNoIngredient = 99;
 constexpr int kLooksPerType = 3;

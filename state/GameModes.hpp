@@ -12,6 +12,9 @@ inline constexpr int TimeAttack = 2;
 namespace KitchenIds {
 inline constexpr int Ingredients = 14;
 inline constexpr int SideDishes = 4;
+// Every burger starts with the lower bun and ends with the upper one.
+inline constexpr int LowerBun = 1;
+inline constexpr int UpperBun = 2;
 }  // namespace KitchenIds
 
 // The values of GlobalVariables::SceneToLoad: what the loading scene opens next.
