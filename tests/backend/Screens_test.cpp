@@ -578,6 +578,13 @@ TEST_F(ScreensTest, EveryLabelStandsOutFromWhatIsBehindIt) {
         if (panel) panel->SetActive(false);
     };
 
+    // The consent screen a first launch waits on.
+    NPrivacyPolicy::agreedOnCommandLine = false;
+    ASSERT_TRUE(E().LoadScene("Launch")) << E().lastLoadError();
+    E().Advance(0.5);
+    measureUnder("privacy consent", E().FindObject("PrivacyView"));
+    NPrivacyPolicy::agreedOnCommandLine = true;
+
     ASSERT_TRUE(E().LoadScene("MainScene")) << E().lastLoadError();
     E().Advance(2);
     GameObject* popups = E().FindObject("Canvas/PopUps");
@@ -596,6 +603,14 @@ TEST_F(ScreensTest, EveryLabelStandsOutFromWhatIsBehindIt) {
     for (GameObject* p : panels) close(p);
     E().Advance(0.1);
     measureUnder("home", E().FindObject("Canvas/Menus/MainMenu"));
+    if (GameObject* policy = E().FindObject("PrivacyDetailsView")) {
+        policy->SetActive(true);
+        if (GameObject* body = E().FindObject("PrivacyDetailsText"))
+            if (auto* text = body->GetComponent<Text>()) text->text = "隐私政策正文";  // the host's text
+        E().Advance(0.1);
+        measureUnder("privacy policy text", policy);
+        close(policy);
+    }
     for (const char* menu : {"Canvas/Menus/WorldChooserMenu", "Canvas/Menus/ShopHolder"}) {
         GameObject* m = open(menu);
         measureUnder(menu, m);
