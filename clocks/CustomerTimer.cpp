@@ -1,4 +1,5 @@
 #include "clocks/CustomerTimer.hpp"
+#include "clocks/PowerUpTimes.hpp"
 
 #include "clocks/ClockFill.hpp"
 #include "engine/Animator.hpp"
@@ -13,8 +14,8 @@
 namespace {
 constexpr float kNextCountdownDelay = 0.7f;
 constexpr float kNextOrderDelay = 0.3f;
-constexpr float kFreezeSeconds = 5;
-constexpr float kAddedSeconds = 10;
+constexpr float kFreezeSeconds = PowerUpTimes::FreezeSeconds;
+constexpr float kAddedSeconds = PowerUpTimes::AddedSeconds;
 // Below these many seconds left the customer turns mad, below the second nervous.
 constexpr float kMadBelow = 4;
 constexpr float kNervousBelow = 8;

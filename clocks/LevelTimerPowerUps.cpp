@@ -6,6 +6,7 @@
 #include "channel/ClientIdeSystem.hpp"
 #include "clocks/CustomerTimer.hpp"
 #include "clocks/LevelTimer.hpp"
+#include "clocks/PowerUpTimes.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/SceneHelpers.hpp"
@@ -19,8 +20,8 @@
 namespace {
 constexpr int kFreezePrice = 500;
 constexpr int kAddTimePrice = 500;
-constexpr float kFreezeSeconds = 5;
-constexpr int kAddedSeconds = 10;
+constexpr float kFreezeSeconds = PowerUpTimes::FreezeSeconds;
+constexpr int kAddedSeconds = PowerUpTimes::AddedSeconds;
 constexpr float kAddTimeBelow = 60;
 // The add-time button stays locked this long after a purchase, so that a
 // double tap buys once.
