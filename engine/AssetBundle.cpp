@@ -14,6 +14,7 @@
 #include <set>
 
 #include "engine/Download.hpp"
+#include "engine/Pictures.hpp"
 
 namespace fs = std::filesystem;
 
@@ -73,10 +74,7 @@ bool ValidUtf8Text(const std::string& s) {
 // The file's bytes must be what its name says it is.
 std::string CheckContent(const std::string& name, const std::string& bytes) {
     const std::string ext = fs::path(name).extension().string();
-    if (ext == ".png") {
-        static const std::string signature("\x89PNG\r\n\x1a\n", 8);
-        return bytes.compare(0, signature.size(), signature) == 0 ? "" : name + " is not a PNG picture";
-    }
+    if (ext == ".png") return Pictures::FormatOf(bytes) == "png" ? "" : name + " is not a PNG picture";
     if (!ValidUtf8Text(bytes)) return name + " is not UTF-8 text";
     if (ext == ".xml" && !pugi::xml_document().load_buffer(bytes.data(), bytes.size()))
         return name + " is not well-formed XML";
