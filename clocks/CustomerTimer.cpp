@@ -1,7 +1,7 @@
 #include "clocks/CustomerTimer.hpp"
-#include "clocks/PowerUpTimes.hpp"
 
 #include "clocks/ClockFill.hpp"
+#include "clocks/PowerUpTimes.hpp"
 #include "engine/Animator.hpp"
 #include "engine/ClassBinder.hpp"
 #include "engine/Engine.hpp"
