@@ -56,13 +56,7 @@ void AnimEvents::StartWorldChooser() {
 void AnimEvents::AddTips() {
     auto* tip = Get<TipsCollect>(gameObject()->parent());
     if (!tip) return;
-    if (LevelTimer::ShiftTimeUp()) {
-        // The result was settled at 00:00; a tip still flying to the counter then pays nothing.
-        Debug("AnimEvents: tip of " + std::to_string(tip->tipsAmount) + " after the time was up, not paid");
-        return;
-    }
-    LevelGenerator::tipsEarningsFinal += tip->tipsAmount;
-    if (auto* kitchen = FindComponent<LevelGenerator>("LevelGenerator")) kitchen->AddPointsToScore(tip->tipsAmount);
+    LevelGenerator::PayTip(tip);
 }
 
 void AnimEvents::WinSparkles() {

@@ -128,6 +128,8 @@ void LevelTimer::SetTimerText() {
     if (auto* label = timerText()) label->text = "00:00";
     // The end of the shift happens once; later calls only show the time.
     if (timeUp_) return;
+    // Tips collected in time are paid before the result is final.
+    if (auto* shift = FindComponent<LevelGenerator>("LevelGenerator")) shift->ClearTipsAtShiftEnd();
     timeUp_ = true;
     TimeUpDisableInteraction();
     LevelGenerator::gameActive = false;
@@ -142,7 +144,6 @@ void LevelTimer::SetTimerText() {
     LevelGenerator::hintsPowerActive = false;
     LevelGenerator::tipsMasterPowerActive = false;
     LevelGenerator::happyTimePowerActive = false;
-    if (auto* shift = FindComponent<LevelGenerator>("LevelGenerator")) shift->ClearTipsAtShiftEnd();
 
     switch (GlobalVariables::GameplayMode) {
     case GameMode::Championship:

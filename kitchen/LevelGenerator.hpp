@@ -13,6 +13,7 @@
 class Animator;
 class Image;
 class Text;
+class TipsCollect;
 
 // The shift controller of the kitchen scene "GamePlay", on the scene object
 // "LevelGenerator". It makes each customer's order, judges the taps on the
@@ -169,8 +170,11 @@ public:
     // layer raised enough over the one below that thin layers stay readable.
     void ShowBurgerOrder();
     Routine CleanTips(GameObject* tips, float time);
-    // When the shift ends: tips still lying on the counter leave it unpaid, as
-    // an uncollected tip does, so that none lies under the result screen.
+    // Pays a tip once, when its collect animation pays out (or at 00:00).
+    static void PayTip(TipsCollect* tip);
+    // At 00:00, before the result is read: a tip being collected (tapped, or
+    // under Tip Master) is paid at once; tips lying untouched leave the
+    // counter unpaid, so that none lies under the result screen.
     void ClearTipsAtShiftEnd();
     void updata();
     // The goal of the level being played, from the level table.
@@ -198,6 +202,9 @@ public:
     // Changes the balance by numberOfCoins (negative to charge), counting the
     // goal pop-up's label.
     void BuyStartPowerUp(int numberOfCoins);
+    // Boosts bought for a shift that is left before it starts (the goal
+    // pop-up's close control or the back key) are given back, stored at once.
+    void GiveBackUnplayedBoosts();
 
     // ---- Chef Championship (undo and submit controls; taps arrive through
     // ClickedIngredient and ClickedSideFood).
@@ -253,6 +260,8 @@ private:
     bool shiftStarted_ = false;
     bool shiftRunning_ = false;
     bool leaving_ = false;
+    // Coins paid for this shift's boosts.
+    int boostsPaid_ = 0;
     // The championship's burger went to the judges: no more building.
     bool submitted_ = false;
     // The tip lying in each slot, so that a new tip never covers another.

@@ -5,10 +5,12 @@
 #include "clocks/LevelTimer.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
+#include "engine/Store.hpp"
 #include "kitchen/KitchenScene.hpp"
 #include "kitchen/LevelGenerator.hpp"
 #include "menus/SoundManager.hpp"
 #include "state/GlobalVariables.hpp"
+#include "state/StoredKeys.hpp"
 
 namespace {
 constexpr int kBoughtMarkChild = 4;
@@ -36,6 +38,7 @@ void LevelGenerator::BuyBoost(int entry, bool& flag, int price, const char* anal
     }
     SoundManager::Do(&SoundManager::Play_Boost);
     BuyStartPowerUp(-price);
+    boostsPaid_ += price;
     flag = true;
     if (entry == kHappyTimeEntry) PlayState(Find("CustomerTimer"), "CustomerTimerIdle");
     SetActive(ChildOf(ChildOf(Find(kitchen::kBoostRowPath), entry), kBoughtMarkChild), true);
@@ -56,4 +59,14 @@ void LevelGenerator::BuyStartPowerUp(int numberOfCoins) {
     GameObject* goalCoins = Find("NumberOfCoinsGoal");
     StartCoroutine(GlobalVariables::moneyCounter(numberOfCoins, Get<Text>(goalCoins)), "moneyCounter");
     SetLabel(CoinsNumberText.get(), std::to_string(GlobalVariables::coins));
+}
+
+void LevelGenerator::GiveBackUnplayedBoosts() {
+    if (shiftStarted_ || boostsPaid_ <= 0) return;
+    Debug("LevelGenerator: the shift was left before it started, " + std::to_string(boostsPaid_) +
+          " coins of boosts given back");
+    GlobalVariables::AddCoins(boostsPaid_);
+    Store::Current().SetInt(StoredKey::Coins, GlobalVariables::coins);
+    Store::Current().Save();
+    boostsPaid_ = 0;
 }

@@ -180,7 +180,7 @@ void LevelGenerator::GenerateLeaderBoardFood() {
     for (int i = 0; i < kSideFoodCount; ++i)
         SetSprite(ChildOf(sides, i), SpriteOf(ChildOf(DeliverySideFoodHolder.get(), i)));
 
-    GlobalVariables::coins += kPlaces[player].prize;
+    GlobalVariables::AddCoins(kPlaces[player].prize);
     for (int n = 0; n < 3; ++n)
         SetLabel(PopUp(std::string(kChampionshipMenu) + "/AnimationHolder/ChampionshipLeaderBoard/" +
                                kPlaces[n].holder + "/Name" + std::to_string(n + 1)),

@@ -405,6 +405,7 @@ void LevelGenerator::StartLoadingSceneFromGameplay(std::string msg) {
         return;
     }
     leaving_ = true;
+    GiveBackUnplayedBoosts();
 
     if (winGame) SetActive(FindIn(Find("WinHolder"), "AnimationHolder/SparklesMain"), false);
     score = 0;

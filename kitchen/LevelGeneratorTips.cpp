@@ -144,17 +144,42 @@ Routine LevelGenerator::CleanTips(GameObject* tips, float time) {
     SoundManager::Do(&SoundManager::Play_TipsCollect);
 }
 
+void LevelGenerator::PayTip(TipsCollect* tip) {
+    if (!tip || tip->paid) return;
+    if (LevelTimer::ShiftTimeUp()) {
+        // The result was settled at 00:00; what was still due then was paid then.
+        Debug("LevelGenerator: tip of " + std::to_string(tip->tipsAmount) + " after the time was up, not paid");
+        return;
+    }
+    tip->paid = true;
+    tipsEarningsFinal += tip->tipsAmount;
+    if (auto* kitchen = InScene()) kitchen->AddPointsToScore(tip->tipsAmount);
+}
+
 void LevelGenerator::ClearTipsAtShiftEnd() {
+    // Tip Master collects every tip by itself: at 00:00 it does so at once.
+    const bool collectsItself = tipsMasterPowerActive;
+    StopCoroutine("CleanTips");
     GameObject* holder = Engine::Current().FindObject(kTipsHolderPath);
     if (!holder) return;
-    for (auto& tip : holder->children()) {
-        if (tip->pendingDestroy || !tip->GetComponent<TipsCollect>()) continue;
-        GameObject* animated = ChildOf(tip.get(), 0);
+    for (auto& child : holder->children()) {
+        auto* tip = child->pendingDestroy ? nullptr : child->GetComponent<TipsCollect>();
+        if (!tip) continue;
+        SetTappable(child.get(), false);
+        GameObject* animated = ChildOf(child.get(), 0);
         auto* anim = Get<Animator>(animated);
-        // A tip being collected finishes and pays; the others go.
-        if (!anim || (anim->currentState() != "TipsArriving" && anim->currentState() != "TipsWaiting")) continue;
-        SetTappable(tip.get(), false);
-        anim->Play("TipsDeparting");
+        const std::string state = anim ? anim->currentState() : "";
+        const bool lying = state == "TipsArriving" || state == "TipsWaiting";
+        const bool collecting = state == "TipsCollected" || state == "TipsCollectedShort";
+        // A tip tapped (or collected by Tip Master) in time pays now, before the
+        // result is read; its animation finishes without paying again. A tip
+        // lying untouched leaves the counter unpaid.
+        if (collecting || (lying && collectsItself)) {
+            PayTip(tip);
+            if (lying && anim) anim->Play(TipsCollect::CollectStateFor(animated));
+        } else if (lying && anim) {
+            anim->Play("TipsDeparting");
+        }
     }
 }
 

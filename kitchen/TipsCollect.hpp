@@ -10,6 +10,8 @@ class Animator;
 class TipsCollect : public Component {
 public:
     int tipsAmount = 0;
+    // Paid into the score (once, by its collect animation or at 00:00).
+    bool paid = false;
 
     // Tap on the tip.
     void Collect();

@@ -2,6 +2,7 @@
 #include "channel/HostActivity.hpp"
 #include "channel/RecordingHost.hpp"
 #include "engine/Store.hpp"
+#include "menus/MenuManager.hpp"
 
 namespace {
 
@@ -104,6 +105,42 @@ TEST_F(Boosts, NothingIsBoughtOnceTheTimeIsUpAndNoFlagOutlivesTheShift) {
     for (const Boost& b : kBoosts) Buy(b);
     EXPECT_EQ(GlobalVariables::coins, 5000);
     for (const Boost& b : kBoosts) EXPECT_FALSE(*b.flag) << b.name;
+}
+
+// Boosts bought for a shift the player then does not play come back at once.
+TEST_F(Boosts, LeavingTheGoalPopUpGivesTheBoostsCoinsBack) {
+    for (const bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "back key" : "close control");
+        ASSERT_NO_FATAL_FAILURE(Open({1, 50}));
+        SetCoins(5000);
+        auto* menus = FindComponent<MenuManager>("Canvas");
+        ASSERT_NE(menus, nullptr);
+        menus->ShowPopUpMenu(Obj("Canvas/PopUps/PopUpGoal"));
+        MenuManager::popupType = PopupType::NoBackAction;
+        t->engine->Advance(1);
+        Buy(kBoosts[0]);
+        Buy(kBoosts[2]);
+        ASSERT_EQ(GlobalVariables::coins, 5000 - 1800);
+        if (backKey) {
+            t->engine->backKeyDown = true;
+            t->engine->Frames(1);
+        } else {
+            EXPECT_TRUE(Press("Canvas/PopUps/PopUpGoal/AnimationHolder/Body/ButtonClose"));
+        }
+        EXPECT_EQ(GlobalVariables::coins, 5000);
+        EXPECT_EQ(t->store->GetInt("coins"), 5000) << "stored at once";
+        for (const Boost& b : kBoosts) EXPECT_FALSE(*b.flag) << b.name;
+    }
+}
+
+TEST_F(Boosts, ABoughtBoostIsKeptOnceTheShiftStarts) {
+    SetCoins(5000);
+    Buy(kBoosts[0]);
+    lg->StartGame();
+    t->engine->Advance(2);
+    lg->StartLoadingSceneFromGameplay("levels");
+    EXPECT_EQ(GlobalVariables::coins, 4000);
+    EXPECT_EQ(t->store->GetInt("coins"), 4000);
 }
 
 TEST_F(Boosts, TheirEffectsShowInTheShift) {

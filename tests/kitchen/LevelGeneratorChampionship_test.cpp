@@ -164,6 +164,17 @@ TEST_F(Championship, SubmittingShowsTheJudgesThenTheLeaderboardAndPaysOnce) {
     EXPECT_FALSE(Obj("Canvas/PopUps/ChefChampionshipMenu/AnimationHolder/WaitingForJudgesHolder")->activeSelf());
 }
 
+TEST_F(Championship, ThePrizeStopsAtTheBalancesLimit) {
+    Random::Seed(20261230);
+    TapIngredient(1);
+    for (int i = 0; i < 20; ++i) {
+        GlobalVariables::coins = GlobalVariables::kMaxCoins;
+        lg->GenerateLeaderBoardFood();
+        ASSERT_EQ(GlobalVariables::coins, GlobalVariables::kMaxCoins) << "draw " << i;
+        ASSERT_EQ(t->store->GetInt("coins"), GlobalVariables::kMaxCoins) << "draw " << i;
+    }
+}
+
 TEST(ChampionshipPlaces, TheDrawsSharesAreSixtyTwentyFiveAndFifteen) {
     EXPECT_EQ(LevelGenerator::PlaceForDraw(0), 0);
     EXPECT_EQ(LevelGenerator::PlaceForDraw(0.6f), 0);

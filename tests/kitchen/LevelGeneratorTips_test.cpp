@@ -107,7 +107,7 @@ TEST_F(Tips, FourTipsEachHaveTheirOwnPlaceOnTheCounter) {
         }
 }
 
-TEST_F(Tips, TipsLeftWhenTheShiftEndsLeaveTheCounterUnpaid) {
+TEST_F(Tips, AtTheShiftsEndATipBeingCollectedIsPaidAndTheOthersLeaveUnpaid) {
     ASSERT_NE(NewTip(0), nullptr);
     ASSERT_NE(NewTip(1), nullptr);
     GameObject* collecting = NewTip(2);
@@ -119,11 +119,13 @@ TEST_F(Tips, TipsLeftWhenTheShiftEndsLeaveTheCounterUnpaid) {
     ASSERT_NE(clock, nullptr);
     clock->counterTime = 0;
     clock->SetTimerText();
+    EXPECT_EQ(LevelGenerator::score, score + 20) << "the tapped tip is paid before the result is read";
     EXPECT_FALSE(Press(std::string(kTips) + "/Tip1")) << "the shift is over";
     t->engine->Advance(1.2);
     EXPECT_TRUE(KitchenTest::Tips().empty()) << "nothing lies under the result screen";
     EXPECT_EQ(LevelGenerator::numberOfTips, 0);
-    EXPECT_EQ(LevelGenerator::score, score) << "the result is settled at 00:00";
+    EXPECT_EQ(LevelGenerator::score, score + 20) << "paid once; the untouched tips pay nothing";
+    EXPECT_EQ(LevelGenerator::tipsEarningsFinal, 20);
 }
 
 TEST_F(Tips, AnUncollectedTipLeavesByItselfUnpaid) {

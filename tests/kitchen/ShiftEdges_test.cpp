@@ -62,33 +62,46 @@ protected:
 
 // ---- 00:00: the result is what the score was when the time ran out.
 
-TEST_F(ShiftEdges, ATipStillPayingOutAtTimeUpPaysNothingAndTheResultAgreesWithTheScore) {
-    ASSERT_NO_FATAL_FAILURE(Run(4));
-    const int coinsBefore = GlobalVariables::coins;
-    ServeOrder();
-    ASSERT_GT(LevelGenerator::score, 0);
-    ASSERT_EQ(Tips().size(), 1u);
-    const int meal = LevelGenerator::score;
+// A tip the player tapped (or Tip Master collected) before 00:00 is theirs:
+// it is paid before the result is read, and the result screen shows it.
+TEST_F(ShiftEdges, ATipCollectedBeforeTimeUpIsPaidAndTheResultShowsIt) {
+    struct Case {
+        const char* name;
+        bool tipMaster;
+    };
+    for (const Case c : {Case{"tapped 0.2 s before 00:00", false}, Case{"Tip Master, served at 00:01", true}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Run(4));
+        LevelGenerator::tipsMasterPowerActive = c.tipMaster;
+        const int coinsBefore = GlobalVariables::coins;
+        for (int i = 0; i < 60 * 10 && clock->counterTime > 1; ++i) t->engine->Frames(1);
+        if (c.tipMaster) t->engine->Advance(0.5);  // 00:01 on the clock
+        ServeOrder();
+        const int meal = LevelGenerator::score;
+        ASSERT_GT(meal, 0);
+        ASSERT_EQ(Tips().size(), 1u);
+        const int tip = Get<TipsCollect>(Tips()[0])->tipsAmount;
+        if (!c.tipMaster) {
+            t->engine->Advance(0.8);  // 0.2 s before 00:00
+            ASSERT_FALSE(clock->timeUp());
+            EXPECT_TRUE(Press(std::string(kTips) + "/Tip1"));
+        }
+        ASSERT_NO_FATAL_FAILURE(UntilTimeUp());
+        EXPECT_EQ(LevelGenerator::score, meal + tip) << "paid at 00:00";
+        t->engine->Advance(2);
 
-    // Tapped a moment before 00:00; its collect animation pays out after it.
-    for (int i = 0; i < 60 * 10 && clock->counterTime > 1; ++i) t->engine->Frames(1);
-    t->engine->Advance(0.8);
-    ASSERT_FALSE(clock->timeUp());
-    EXPECT_TRUE(Press(std::string(kTips) + "/Tip1"));
-    ASSERT_NO_FATAL_FAILURE(UntilTimeUp());
-    EXPECT_EQ(LevelGenerator::score, meal) << "not paid before 00:00";
-    t->engine->Advance(2);
-
-    EXPECT_EQ(LevelGenerator::score, meal) << "nothing is paid after 00:00";
-    EXPECT_EQ(LevelGenerator::tipsEarningsFinal, 0);
-    EXPECT_EQ(GlobalVariables::coins, coinsBefore + meal);
-    EXPECT_EQ(Store::Current().GetInt("coins"), coinsBefore + meal);
-    // Lost or won, the screen's figures are the score's.
-    const bool won = LevelGenerator::winGame;
-    const std::string kind = won ? "Win" : "Lose";
-    EXPECT_EQ(TextOf("IngredientsScore" + kind + "Text"), std::to_string(meal));
-    EXPECT_EQ(TextOf("TipsScore" + kind + "Text"), "0");
-    EXPECT_NE(TextOf("GoalFinal" + kind + "Text").find(">" + std::to_string(meal) + "</color>/"), std::string::npos);
+        EXPECT_EQ(LevelGenerator::score, meal + tip) << "and once only";
+        EXPECT_EQ(LevelGenerator::tipsEarningsFinal, tip);
+        EXPECT_EQ(GlobalVariables::coins, coinsBefore + meal + tip);
+        EXPECT_EQ(Store::Current().GetInt("coins"), coinsBefore + meal + tip);
+        EXPECT_TRUE(Tips().empty());
+        // Lost or won, the screen's figures are the score's.
+        const std::string kind = LevelGenerator::winGame ? "Win" : "Lose";
+        EXPECT_EQ(TextOf("IngredientsScore" + kind + "Text"), std::to_string(meal));
+        EXPECT_EQ(TextOf("TipsScore" + kind + "Text"), std::to_string(tip));
+        EXPECT_NE(TextOf("GoalFinal" + kind + "Text").find(">" + std::to_string(meal + tip) + "</color>/"),
+                  std::string::npos);
+    }
 }
 
 TEST_F(ShiftEdges, TipsLyingOnTheCounterAtTimeUpCanNoLongerBeTapped) {
