@@ -10,12 +10,11 @@
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/SceneHelpers.hpp"
-#include "engine/Store.hpp"
 #include "kitchen/LevelGenerator.hpp"
 #include "menus/SoundManager.hpp"
 #include "state/GameModes.hpp"
 #include "state/GlobalVariables.hpp"
-#include "state/StoredKeys.hpp"
+#include "state/Wallet.hpp"
 
 namespace {
 constexpr int kFreezePrice = 500;
@@ -29,12 +28,7 @@ constexpr float kAddTimeRelock = 0.4f;
 
 void PlayOn(const char* name, const char* state) { PlayState(Find(name), state); }
 
-void Charge(int price) {
-    GlobalVariables::coins -= price;
-    SetLabel(Find("CoinsText"), std::to_string(GlobalVariables::coins));
-    Store::Current().SetInt(StoredKey::Coins, GlobalVariables::coins);
-    Store::Current().Save();
-}
+void Charge(int price, const char* what) { Wallet::Change(-price, what, {"CoinsText"}); }
 
 void NotEnoughCoins() {
     SoundManager::Do(&SoundManager::Play_NoMoney);
@@ -49,7 +43,7 @@ bool LevelTimer::ShiftRunning() const {
 
 void LevelTimer::TimeFreeze() {
     Debug("TimeFreeze " + std::to_string(GlobalVariables::coins));
-    if (!LevelGenerator::timeFreezeActive && GlobalVariables::coins >= kFreezePrice) {
+    if (!LevelGenerator::timeFreezeActive && Wallet::CanPay(kFreezePrice)) {
         if (minutes < 0 || (minutes == 0 && seconds < 2)) return;
         // Only a running shift can be held: a freeze ending before the start,
         // in a pause or after time-up would set the shift running.
@@ -58,11 +52,11 @@ void LevelTimer::TimeFreeze() {
             return;
         }
         SoundManager::Do(&SoundManager::Play_PowerUp);
-        Charge(kFreezePrice);
+        Charge(kFreezePrice, "time freeze");
         SoundManager::Do(&SoundManager::Play_Coins);
         StartCoroutine("TimeFreezeRoutine");
         ClientIdeSystem::FlurryInGamePowerUsed("TimeFreeze");
-    } else if (GlobalVariables::coins < kFreezePrice) {
+    } else if (!Wallet::CanPay(kFreezePrice)) {
         NotEnoughCoins();
     }
 }
@@ -100,7 +94,7 @@ Routine LevelTimer::TimeFreezeRoutine() {
 
 void LevelTimer::AddTime() {
     Debug("AddTime " + std::to_string(GlobalVariables::coins));
-    if (GlobalVariables::coins >= kAddTimePrice && counterTime < kAddTimeBelow) {
+    if (Wallet::CanPay(kAddTimePrice) && counterTime < kAddTimeBelow) {
         if (addTimeLocked_ || !ShiftRunning()) {
             Debug("AddTime: not now");
             return;
@@ -108,7 +102,7 @@ void LevelTimer::AddTime() {
         addTimeLocked_ = true;
         SetTappable(Find("AddTimeImage"), false);
         SoundManager::Do(&SoundManager::Play_PowerUp);
-        Charge(kAddTimePrice);
+        Charge(kAddTimePrice, "add time");
 
         auto* holder = Find("AddTimeSecHolder");
         if (auto* label = Get<Text>(FindIn(holder, "+10"))) {
@@ -134,7 +128,7 @@ void LevelTimer::AddTime() {
         }
         Invoke("UnlockAddTime", kAddTimeRelock);
         ClientIdeSystem::FlurryInGamePowerUsed("AddTime");
-    } else if (GlobalVariables::coins < kAddTimePrice) {
+    } else if (!Wallet::CanPay(kAddTimePrice)) {
         NotEnoughCoins();
     }
 }

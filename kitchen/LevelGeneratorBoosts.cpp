@@ -5,12 +5,11 @@
 #include "clocks/LevelTimer.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
-#include "engine/Store.hpp"
 #include "kitchen/KitchenScene.hpp"
 #include "kitchen/LevelGenerator.hpp"
 #include "menus/SoundManager.hpp"
 #include "state/GlobalVariables.hpp"
-#include "state/StoredKeys.hpp"
+#include "state/Wallet.hpp"
 
 namespace {
 constexpr int kBoughtMarkChild = 4;
@@ -31,7 +30,7 @@ void LevelGenerator::BuyBoost(int entry, bool& flag, int price, const char* anal
         Debug(std::string("LevelGenerator: the shift is over, ") + analyticsName + " not bought");
         return;
     }
-    if (GlobalVariables::coins < price) {
+    if (!Wallet::CanPay(price)) {
         SoundManager::Do(&SoundManager::Play_NoMoney);
         PlayState(Find("CoinsHolder"), "NotEnoughCoins");
         return;
@@ -65,8 +64,6 @@ void LevelGenerator::GiveBackUnplayedBoosts() {
     if (shiftStarted_ || boostsPaid_ <= 0) return;
     Debug("LevelGenerator: the shift was left before it started, " + std::to_string(boostsPaid_) +
           " coins of boosts given back");
-    GlobalVariables::AddCoins(boostsPaid_);
-    Store::Current().SetInt(StoredKey::Coins, GlobalVariables::coins);
-    Store::Current().Save();
+    Wallet::Change(boostsPaid_, "boosts given back");
     boostsPaid_ = 0;
 }

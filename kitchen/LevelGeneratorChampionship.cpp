@@ -12,6 +12,7 @@
 #include "state/ChampionshipCooldown.hpp"
 #include "state/GlobalVariables.hpp"
 #include "state/StoredKeys.hpp"
+#include "state/Wallet.hpp"
 
 namespace {
 constexpr int kLowerBun = KitchenIds::LowerBun;
@@ -180,7 +181,7 @@ void LevelGenerator::GenerateLeaderBoardFood() {
     for (int i = 0; i < kSideFoodCount; ++i)
         SetSprite(ChildOf(sides, i), SpriteOf(ChildOf(DeliverySideFoodHolder.get(), i)));
 
-    GlobalVariables::AddCoins(kPlaces[player].prize);
+    Wallet::Change(kPlaces[player].prize, "championship prize");
     for (int n = 0; n < 3; ++n)
         SetLabel(PopUp(std::string(kChampionshipMenu) + "/AnimationHolder/ChampionshipLeaderBoard/" +
                                kPlaces[n].holder + "/Name" + std::to_string(n + 1)),
@@ -210,6 +211,5 @@ void LevelGenerator::GenerateLeaderBoardFood() {
     Store& store = Store::Current();
     ChampionshipCooldown::StoreRest(ChampionshipCooldown::kRestSeconds);
     store.SetInt(StoredKey::ChefPlayed, 1);
-    store.SetInt(StoredKey::Coins, GlobalVariables::coins);
     store.Save();
 }

@@ -7,7 +7,6 @@
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
-#include "engine/Store.hpp"
 #include "kitchen/KitchenScene.hpp"
 #include "kitchen/LevelGenerator.hpp"
 #include "kitchen/TipsCollect.hpp"
@@ -15,7 +14,7 @@
 #include "state/CharacterParser.hpp"
 #include "state/GlobalVariables.hpp"
 #include "state/LevelsParser.hpp"
-#include "state/StoredKeys.hpp"
+#include "state/Wallet.hpp"
 
 namespace {
 constexpr const char* kTipsHolderPath = "Canvas/MainMenu/AnimationHolder/RestorantHolder/Tips";
@@ -46,10 +45,7 @@ void LevelGenerator::AddPointsToScore(int amount) {
 
     score = ClampedAdd(score, amount, -GlobalVariables::kMaxCoins, GlobalVariables::kMaxCoins);
 
-    GlobalVariables::AddCoins(amount);
-    SetLabel(Find("CoinsText"), std::to_string(GlobalVariables::coins));
-    Store::Current().SetInt(StoredKey::Coins, GlobalVariables::coins);
-    Store::Current().Save();
+    Wallet::Change(amount, "score", {"CoinsText"});
     SoundManager::Do(&SoundManager::Play_Coins);
 
     if (mode == GameMode::Career) {

@@ -15,6 +15,7 @@
 #include "engine/WallClock.hpp"
 #include "state/ChampionshipCooldown.hpp"
 #include "state/StoredKeys.hpp"
+#include "state/Wallet.hpp"
 
 GlobalVariables* GlobalVariables::instance = nullptr;
 uint64_t GlobalVariables::instanceId_ = 0;
@@ -146,12 +147,7 @@ void GlobalVariables::LoadProgress() {
 
     Store& store = Store::Current();
     if (store.HasKey(StoredKey::Coins)) {
-        coins = store.GetInt(StoredKey::Coins);
-        if (coins > kMaxCoins || coins < -kMaxCoins) {
-            Debug("GlobalVariables: stored coins " + std::to_string(coins) + " are past the balance's limit; using " +
-                  std::to_string(std::clamp(coins, -kMaxCoins, kMaxCoins)));
-            coins = std::clamp(coins, -kMaxCoins, kMaxCoins);
-        }
+        Wallet::Restore(store.GetInt(StoredKey::Coins));
         tutorialPassed = store.GetInt(StoredKey::TutorialPassed) == 1;
         numberOfWorldUnlocked = store.GetInt(StoredKey::NumberOfWorldUnlocked);
         numberOfLvl = store.GetInt(StoredKey::NumberOfLvl);
@@ -205,15 +201,9 @@ void GlobalVariables::OnApplicationQuit() {
     Store::Current().Save();
 }
 
-void GlobalVariables::AddCoins(int amount) {
-    coins = ClampedAdd(coins, amount, -kMaxCoins, kMaxCoins);
-}
-
 Routine GlobalVariables::moneyCounter(int kolicina, Text* moneyText) {
     Debug("MoneyCounter " + std::to_string(kolicina));
-    AddCoins(kolicina);
-    Store::Current().SetInt(StoredKey::Coins, coins);
-    Store::Current().Save();
+    Wallet::Change(kolicina, "counted");
     if (!moneyText) {
         Debug("MoneyCounter: no label to count on");
         co_return;

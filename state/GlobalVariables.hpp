@@ -23,14 +23,13 @@ public:
     static constexpr int kStarsForWorld3 = 310;
     static constexpr double kCoinStepSeconds = 0.07;
     // The coin balance stops here, whatever is added (it would wrap past the
-    // int range), and no debt runs below its negative.
+    // int range), and no debt runs below its negative (see Wallet).
     static constexpr int kMaxCoins = 999'999'999;
-    // Adds amount (negative to pay) to coins, held within -kMaxCoins..kMaxCoins.
-    static void AddCoins(int amount);
 
     static GlobalVariables* instance;
     static int numberOfStart;
     static std::string applicationID;
+    // Changed only through Wallet::Change.
     static int coins;
     static bool tutorialPassed;
     static int numberOfWorldSelected;  // 1 first world, 2 second, 0 third
