@@ -1,8 +1,10 @@
 #include "engine/FileCompression.hpp"
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -29,7 +31,7 @@ struct File {
 // The temporary output: removed unless Commit renamed it onto the target.
 class TempOutput {
 public:
-    bool Open(const std::string& target, std::string& error) {
+    bool Open(const std::string& target, mode_t mode, std::string& error) {
         fs::path dir = fs::path(target).parent_path();
         std::string pattern = ((dir.empty() ? fs::path(".") : dir) / ("." + fs::path(target).filename().string() + ".part-XXXXXX")).string();
         int fd = mkstemp(pattern.data());
@@ -38,6 +40,12 @@ public:
             return false;
         }
         path_ = pattern;
+        // As gzip does, the output gets the input's permissions.
+        if (::fchmod(fd, mode) != 0) {
+            error = "cannot set the permissions of " + path_ + ": " + std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
         file_.f = fdopen(fd, "wb");
         if (!file_.f) {
             ::close(fd);
@@ -83,6 +91,15 @@ private:
     std::string path_;
 };
 
+std::string KindOf(mode_t mode) {
+    if (S_ISLNK(mode)) return "a symbolic link";
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a plain file";
+}
+
 Result Fail(Result r, std::string error) {
     r.ok = false;
     r.error = std::move(error);
@@ -94,16 +111,23 @@ Result Fail(Result r, std::string error) {
 Result Run(Mode mode, const std::string& input, const std::string& output, const Options& options,
            const std::function<void(float)>& progress, const std::atomic<bool>* cancel) {
     Result r;
-    std::error_code ec;
-    if (!fs::is_regular_file(input, ec)) return Fail(r, "no such file: " + input);
-    if (fs::exists(output, ec) && fs::equivalent(input, output, ec)) return Fail(r, "the input and the output are the same file");
-    uint64_t total = fs::file_size(input, ec);
+    struct stat inStat {}, outStat {};
+    if (::stat(input.c_str(), &inStat) != 0 || !S_ISREG(inStat.st_mode)) return Fail(r, "no such file: " + input);
+    // The final rename would put a plain file in place of whatever is there:
+    // only a plain file may be replaced.
+    if (::lstat(output.c_str(), &outStat) == 0) {
+        if (!S_ISREG(outStat.st_mode))
+            return Fail(r, output + " exists and is not a regular file (" + KindOf(outStat.st_mode) + "); it is left as it is");
+        if (outStat.st_dev == inStat.st_dev && outStat.st_ino == inStat.st_ino)
+            return Fail(r, "the input and the output are the same file");
+    }
+    uint64_t total = uint64_t(inStat.st_size);
     File in;
     in.f = std::fopen(input.c_str(), "rb");
     if (!in.f) return Fail(r, "cannot read " + input + ": " + std::strerror(errno));
     TempOutput out;
     std::string error;
-    if (!out.Open(output, error)) return Fail(r, error);
+    if (!out.Open(output, inStat.st_mode & 0777, error)) return Fail(r, error);
 
     z_stream z{};
     bool compress = mode == Mode::Compress;
@@ -118,27 +142,45 @@ Result Run(Mode mode, const std::string& input, const std::string& output, const
 
     std::vector<unsigned char> inBuf(kBlock), outBuf(kBlock);
     bool inputDone = false, streamEnded = false;
+    // Reads the next block behind the bytes not yet used.
+    auto fill = [&]() -> bool {
+        if (inputDone) return true;
+        if (z.avail_in && z.next_in != inBuf.data()) std::memmove(inBuf.data(), z.next_in, z.avail_in);
+        size_t n = std::fread(inBuf.data() + z.avail_in, 1, inBuf.size() - z.avail_in, in.f);
+        if (std::ferror(in.f)) return false;
+        inputDone = std::feof(in.f);
+        z.next_in = inBuf.data();
+        z.avail_in += unsigned(n);
+        r.bytesIn += n;
+        if (progress && total) progress(float(double(std::min(r.bytesIn, total)) / double(total)) * 0.999f);
+        return true;
+    };
     if (progress) progress(0);
     while (true) {
         if (cancel && cancel->load()) {
             r.cancelled = true;
             return Fail(r, "cancelled");
         }
-        if (z.avail_in == 0 && !inputDone) {
-            size_t n = std::fread(inBuf.data(), 1, inBuf.size(), in.f);
-            if (std::ferror(in.f)) return Fail(r, "cannot read " + input + ": " + std::strerror(errno));
-            inputDone = n < inBuf.size() && std::feof(in.f);
-            z.next_in = inBuf.data();
-            z.avail_in = unsigned(n);
-            r.bytesIn += n;
-            if (progress && total) progress(float(double(r.bytesIn) / double(total)) * 0.999f);
-        }
+        if (z.avail_in == 0 && !fill()) return Fail(r, "cannot read " + input + ": " + std::strerror(errno));
         if (!compress && streamEnded) {
-            // Concatenated gzip members decompress one after the other, as gzip -d does.
+            // What follows a member: another member (as gzip -d, decompressed
+            // one after the other), zero padding, or trailing garbage.
+            if (z.avail_in < 2 && !inputDone && !fill()) return Fail(r, "cannot read " + input + ": " + std::strerror(errno));
             if (z.avail_in == 0 && inputDone) break;
-            if (z.avail_in == 0) continue;
-            inflateReset(&z);
-            streamEnded = false;
+            if (z.avail_in >= 2 && z.next_in[0] == 0x1f && z.next_in[1] == 0x8b) {
+                inflateReset(&z);
+                streamEnded = false;
+                continue;
+            }
+            bool zeros = true;
+            while (zeros) {
+                zeros = std::all_of(z.next_in, z.next_in + z.avail_in, [](unsigned char c) { return c == 0; });
+                z.avail_in = 0;
+                if (inputDone) break;
+                if (!fill()) return Fail(r, "cannot read " + input + ": " + std::strerror(errno));
+            }
+            if (!zeros) r.warning = "decompression OK, trailing garbage ignored";
+            break;
         }
         z.next_out = outBuf.data();
         z.avail_out = unsigned(outBuf.size());

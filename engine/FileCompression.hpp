@@ -10,7 +10,13 @@
 // Compresses one file into another with gzip, or the other way round. The
 // output appears under its name only when the whole run succeeded: it is
 // written under a temporary name in the same folder and renamed at the end, so
-// a failed or cancelled run leaves the target as it was.
+// a failed or cancelled run leaves the target as it was. It takes the input's
+// permissions, and a target that exists but is not a regular file (a device,
+// a pipe, a folder, a symbolic link) is refused, never replaced.
+//
+// Decompressing reads what gzip -d reads: concatenated members one after the
+// other, zero bytes after the last member ignored, anything else after it
+// ignored with a warning (the output is still written).
 namespace FileCompression {
 
 enum class Mode { Compress, Decompress };
@@ -18,7 +24,8 @@ enum class Mode { Compress, Decompress };
 struct Result {
     bool ok = false;
     bool cancelled = false;
-    std::string error;  // empty when ok
+    std::string error;    // empty when ok
+    std::string warning;  // set on some successful runs (trailing data ignored)
     uint64_t bytesIn = 0, bytesOut = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "game/GzipCommand.hpp"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <thread>
@@ -19,6 +20,9 @@ void DrawBar(float progress) {
 }  // namespace
 
 int RunGzipCommand(FileCompression::Mode mode, const std::string& input, const std::string& output) {
+    // Past a file-size limit a write then fails (and the run cleans up after
+    // itself) instead of the process being killed with its temporary file left.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::error_code ec;
     auto size = std::filesystem::file_size(input, ec);
     FileCompression::Job job(mode, input, output);
@@ -34,10 +38,15 @@ int RunGzipCommand(FileCompression::Mode mode, const std::string& input, const s
         std::fputc('\n', stderr);
     }
     const auto& r = job.Wait();
+    const char* flag = mode == FileCompression::Mode::Compress ? "--gzip" : "--gunzip";
     if (!r.ok) {
-        std::fprintf(stderr, "burger: %s %s: %s\n", mode == FileCompression::Mode::Compress ? "--gzip" : "--gunzip",
-                     input.c_str(), r.error.c_str());
+        std::fprintf(stderr, "burger: %s %s: %s\n", flag, input.c_str(), r.error.c_str());
         return 1;
+    }
+    // As gzip -d: the output is written, and the warning sets the exit code.
+    if (!r.warning.empty()) {
+        std::fprintf(stderr, "burger: %s %s: %s\n", flag, input.c_str(), r.warning.c_str());
+        return 2;
     }
     return 0;
 }

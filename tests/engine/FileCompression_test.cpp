@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -114,7 +116,8 @@ TEST_F(Compression, BadInputFailsAndLeavesTheTargetAsItWas) {
     };
     for (const Case& c : {Case{"not gzip at all", "plain text, no header"}, Case{"empty", ""},
                           Case{"cut short", good.substr(0, good.size() / 2)}, Case{"corrupt middle", flipped},
-                          Case{"good then garbage", good + "garbage"}}) {
+                          Case{"good then a member cut short", good + good.substr(0, 30)},
+                          Case{"good then a gzip signature alone", good + "\x1f\x8b"}}) {
         SCOPED_TRACE(c.name);
         Write(At("bad.gz"), c.bytes);
         Write(At("target"), "kept");
@@ -128,6 +131,88 @@ TEST_F(Compression, BadInputFailsAndLeavesTheTargetAsItWas) {
     EXPECT_FALSE(FileCompression::Compress(At("in"), At("in")).ok);
     EXPECT_FALSE(FileCompression::Compress(At("in"), At("no such folder/x.gz")).ok);
     EXPECT_FALSE(fs::exists(At("x.gz")));
+}
+
+// What follows the last member, read as gzip -d reads it: zero padding is
+// ignored; anything else is ignored with a warning, and the output written.
+TEST_F(Compression, TrailingBytesAfterTheLastMemberAreReadAsGzipReadsThem) {
+    const std::string original = Sample(150'000, 4);
+    Write(At("in"), original);
+    ASSERT_TRUE(FileCompression::Compress(At("in"), At("good.gz")).ok);
+    const std::string good = Read(At("good.gz"));
+    struct Case {
+        const char* name;
+        std::string tail;
+        bool warned;
+    };
+    for (const Case& c : {Case{"one zero byte", std::string(1, '\0'), false},
+                          Case{"zero padding across blocks", std::string(200'000, '\0'), false},
+                          Case{"text", "garbage", true}, Case{"one byte", "x", true},
+                          Case{"zeros, then a byte", std::string(70'000, '\0') + "x", true},
+                          Case{"half a signature", "\x1f", true}}) {
+        SCOPED_TRACE(c.name);
+        Write(At("padded.gz"), good + c.tail);
+        Write(At("out"), "older");
+        auto r = FileCompression::Decompress(At("padded.gz"), At("out"));
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(!r.warning.empty(), c.warned) << r.warning;
+        EXPECT_EQ(Read(At("out")), original);
+        EXPECT_EQ(Files(), (std::vector<std::string>{"good.gz", "in", "out", "padded.gz"}));
+    }
+}
+
+// Only a plain file is ever replaced: a device, a pipe, a folder or a link in
+// the output's place is refused and left as it is.
+TEST_F(Compression, OutputThatIsNotAPlainFileIsRefusedAndLeftInPlace) {
+    Write(At("in"), "two burgers");
+    Write(At("elsewhere"), "not to be touched");
+    ASSERT_TRUE(FileCompression::Compress(At("in"), At("in.gz")).ok);
+    ASSERT_EQ(::mkfifo(At("pipe").c_str(), 0600), 0);
+    fs::create_directory(At("folder"));
+    fs::create_symlink(At("elsewhere"), At("link"));
+    fs::create_symlink("/dev/null", At("link to a device"));
+    std::vector<std::string> outputs{"pipe", "folder", "link", "link to a device"};
+    // A device node of its own (the same device as /dev/null) where this may be made.
+    if (::mknod(At("device").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) outputs.push_back("device");
+    const auto before = Files();
+    for (const std::string& name : outputs) {
+        for (Mode mode : {Mode::Compress, Mode::Decompress}) {
+            SCOPED_TRACE(name + (mode == Mode::Compress ? " (compress)" : " (decompress)"));
+            struct stat st {};
+            ASSERT_EQ(::lstat(At(name).c_str(), &st), 0);
+            auto r = FileCompression::Run(mode, mode == Mode::Compress ? At("in") : At("in.gz"), At(name));
+            EXPECT_FALSE(r.ok);
+            EXPECT_NE(r.error.find("is not a regular file"), std::string::npos) << r.error;
+            struct stat after {};
+            ASSERT_EQ(::lstat(At(name).c_str(), &after), 0);
+            EXPECT_EQ(after.st_mode, st.st_mode);
+            EXPECT_EQ(after.st_ino, st.st_ino);
+            EXPECT_EQ(Files(), before);
+        }
+    }
+    EXPECT_EQ(Read(At("elsewhere")), "not to be touched");
+}
+
+// As gzip does, the output has the input's permissions, also where it
+// replaces a file that had others.
+TEST_F(Compression, OutputTakesTheInputsPermissions) {
+    auto modeOf = [](const std::string& path) {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        return st.st_mode & 07777;
+    };
+    Write(At("in"), Sample(10'000, 2));
+    for (mode_t mode : {mode_t(0644), mode_t(0640), mode_t(0600), mode_t(0755)}) {
+        SCOPED_TRACE(mode);
+        ::chmod(At("in").c_str(), mode);
+        Write(At("in.gz"), "an older copy");
+        ::chmod(At("in.gz").c_str(), 0600);
+        ASSERT_TRUE(FileCompression::Compress(At("in"), At("in.gz")).ok);
+        EXPECT_EQ(modeOf(At("in.gz")), mode);
+        ASSERT_TRUE(FileCompression::Decompress(At("in.gz"), At("fresh")).ok);
+        EXPECT_EQ(modeOf(At("fresh")), mode);
+        fs::remove(At("fresh"));
+    }
 }
 
 TEST_F(Compression, OutputPastTheLimitIsRefusedNotWritten) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -17,9 +18,10 @@ struct Outcome {
     std::string err;
 };
 
-Outcome RunBurger(const fs::path& dir, const std::string& args) {
+// before: shell commands run first, in the same shell (a limit to set).
+Outcome RunBurger(const fs::path& dir, const std::string& args, const std::string& before = "") {
     auto errFile = dir / "stderr.txt";
-    std::string cmd = std::string("'") + BURGER_BINARY + "' " + args + " 2> '" + errFile.string() + "'";
+    std::string cmd = before + "'" + BURGER_BINARY + "' " + args + " 2> '" + errFile.string() + "'";
     int status = std::system(cmd.c_str());
     std::ifstream in(errFile);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
@@ -61,6 +63,53 @@ TEST(GzipCommand, CompressesAndDecompressesFilesWithABarForLargeOnes) {
     EXPECT_NE(bad.err.find("not a valid gzip file"), std::string::npos) << bad.err;
     EXPECT_FALSE(fs::exists(dir / "bad.out"));
     EXPECT_EQ(RunBurger(dir, "--gzip " + q("small.txt")).exitCode, 2);
+    fs::remove_all(dir);
+}
+
+// The command line as a script would meet it: exit codes as gzip's (0 done,
+// 1 failed with OUT as it was, 2 written with a warning), and a run stopped by
+// a file-size limit cleans up after itself.
+TEST(GzipCommand, ExitCodesFollowGzipAndNothingButAPlainFileIsReplaced) {
+    auto dir = FreshDataDir("gzip-cli-edges");
+    auto q = [&](const std::string& name) { return "'" + (dir / name).string() + "'"; };
+    std::ofstream(dir / "order.txt", std::ios::binary) << "one burger, two fries";
+    ASSERT_EQ(RunBurger(dir, "--gzip " + q("order.txt") + " " + q("order.gz")).exitCode, 0);
+    const std::string packed = Read(dir / "order.gz");
+
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    for (const char* flag : {"--gzip ", "--gunzip "}) {
+        auto r = RunBurger(dir, flag + q(flag[3] == 'z' ? "order.txt" : "order.gz") + " " + q("pipe"));
+        EXPECT_EQ(r.exitCode, 1) << flag;
+        EXPECT_NE(r.err.find("is not a regular file"), std::string::npos) << r.err;
+        EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
+    }
+
+    struct Case {
+        const char* name;
+        std::string tail;
+        int exitCode;
+        const char* says;
+    };
+    for (const Case& c : {Case{"zero padding", std::string(512, '\0'), 0, ""},
+                          Case{"trailing garbage", "garbage", 2, "trailing garbage ignored"}}) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(dir / "tailed.gz", std::ios::binary) << packed + c.tail;
+        fs::remove(dir / "tailed.txt");
+        auto r = RunBurger(dir, "--gunzip " + q("tailed.gz") + " " + q("tailed.txt"));
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(Read(dir / "tailed.txt"), "one burger, two fries");
+    }
+
+    // 64 KB of noise against a file-size limit of 10 KB: the write fails,
+    // and neither the output nor its temporary file is left.
+    std::string noise;
+    for (unsigned x = 1; noise.size() < 65536; x = x * 1103515245u + 12345u) noise.push_back(char(x >> 16));
+    std::ofstream(dir / "noise.bin", std::ios::binary) << noise;
+    auto cut = RunBurger(dir, "--gzip " + q("noise.bin") + " " + q("noise.gz"), "ulimit -f 10; ");
+    EXPECT_EQ(cut.exitCode, 1) << cut.err;
+    EXPECT_NE(cut.err.find("File too large"), std::string::npos) << cut.err;
+    for (auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path().filename().string().find("noise.gz"), std::string::npos) << e.path();
     fs::remove_all(dir);
 }
 
