@@ -334,7 +334,7 @@ void Renderer::DrawText(const VisualNode& n, const Text& t) {
     if (n.alpha <= 0.002f || t.text.empty()) return;
     // Rendered at the view's scale: one label pixel per output pixel.
     float k = view_.scale;
-    const TextRenderer::Block* b = text_->Get(t, int(std::lround(n.w * k)), frame_, k);
+    const TextRenderer::Block* b = text_->Get(t, int(std::lround(n.w * k)), int(std::lround(n.h * k)), frame_, k);
     if (!b) return;
     ++stats_.texts;
     float bw = (b->w - 2 * b->pad) / k, bh = (b->h - 2 * b->pad) / k, pad = b->pad / k;

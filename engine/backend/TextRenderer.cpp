@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/Log.hpp"
@@ -79,6 +81,15 @@ void Over(SDL_Surface* dst, SDL_Surface* src, int x, int y) {
     }
 }
 
+// What one label may draw, whatever its text (an advert's title, a quoted
+// location): text past these bounds is cut, with an ellipsis where it stops.
+constexpr size_t kMaxLabelBytes = 64 * 1024;        // of the label's text, tags included
+constexpr size_t kMaxPieceBytes = 256;              // a longer word is measured in pieces
+constexpr int kMaxPictureSide = 4096;               // output pixels
+constexpr int64_t kMaxPicturePixels = 3840 * 2160;  // a 4K screen's worth
+const char* const kEllipsis = "\xe2\x80\xa6";
+constexpr size_t kMaxOpenFonts = 64;
+
 // A run cut at its wrap opportunities.
 struct Piece {
     const TextRun* run;
@@ -110,7 +121,8 @@ std::vector<Piece> Cut(const std::vector<TextRun>& runs) {
             } else {
                 // Extend the previous word piece of the same run.
                 Piece* prev = out.empty() ? nullptr : &out.back();
-                if (prev && prev->run == &r && !prev->space && !prev->newline && !prev->cjk) {
+                if (prev && prev->run == &r && !prev->space && !prev->newline && !prev->cjk &&
+                    prev->text.size() < kMaxPieceBytes) {
                     prev->text += s.substr(i, len);
                     i += len;
                     continue;
@@ -121,6 +133,20 @@ std::vector<Piece> Cut(const std::vector<TextRun>& runs) {
         }
     }
     return out;
+}
+
+size_t Utf8Length(unsigned char lead) { return lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4; }
+
+// How many bytes of text fit in width; at least one character when
+// atLeastOne, so that a glyph wider than the whole label still moves on.
+size_t FitBytes(TTF_Font* f, const std::string& text, int width, bool atLeastOne) {
+    int extent = 0, count = 0;
+    if (!f || TTF_MeasureUTF8(f, text.c_str(), std::max(0, width), &extent, &count) != 0) count = 0;
+    size_t bytes = 0;
+    for (int n = 0; n < count && bytes < text.size(); ++n)
+        bytes += Utf8Length(static_cast<unsigned char>(text[bytes]));
+    if (bytes == 0 && atLeastOne && !text.empty()) bytes = Utf8Length(static_cast<unsigned char>(text[0]));
+    return std::min(bytes, text.size());
 }
 
 }  // namespace
@@ -188,56 +214,150 @@ TTF_Font* TextRenderer::Font(int size, bool bold, bool italic, int outline) {
     return f;
 }
 
-SDL_Surface* TextRenderer::RenderSurface(const Text& t, int wrapWidth, int& pad, float scale) {
+SDL_Surface* TextRenderer::RenderSurface(const Text& t, int wrapWidth, int& pad, float scale, int maxHeight) {
     pad = 0;
     if (fontFile_.empty() || t.text.empty()) return nullptr;
     auto scaled = [scale](int size) { return std::max(1, int(std::lround(size * scale))); };
-    std::vector<TextRun> runs = ParseRichText(t.text, t.color, t.fontSize, t.bold);
+    std::string_view source = t.text;
+    if (source.size() > kMaxLabelBytes) source = source.substr(0, kMaxLabelBytes);
+    std::vector<TextRun> runs = ParseRichText(source, t.color, t.fontSize, t.bold);
     for (TextRun& r : runs) r.size = scaled(r.size);
     std::vector<Piece> pieces = Cut(runs);
     if (pieces.empty()) return nullptr;
     int outline = t.outline ? std::max(1, int(std::lround(OutlineWidth(t.fontSize) * scale))) : 0;
     pad = outline;
     auto fontOf = [&](const TextRun* r, int o) { return Font(r->size, r->bold, r->italic, o); };
-    for (Piece& p : pieces) {
-        if (p.newline) continue;
-        TTF_Font* f = fontOf(p.run, 0);
+    auto measure = [&](Piece& p) {
         int w = 0, h = 0;
-        if (f) TTF_SizeUTF8(f, p.text.c_str(), &w, &h);
+        if (TTF_Font* f = p.newline ? nullptr : fontOf(p.run, 0)) TTF_SizeUTF8(f, p.text.c_str(), &w, &h);
         p.w = w;
-    }
-    // Lines: break before a piece that would cross the width.
-    struct Line {
-        std::vector<const Piece*> pieces;
-        int w = 0, ascent = 0, height = 0;
     };
-    std::vector<Line> lines(1);
-    int limit = wrapWidth > 0 ? wrapWidth : INT32_MAX;
-    for (const Piece& p : pieces) {
-        if (p.newline) {
-            lines.emplace_back();
-            continue;
-        }
-        Line& cur = lines.back();
-        if (!cur.pieces.empty() && cur.w + p.w > limit && !p.space) lines.emplace_back();
-        Line& line = lines.back();
-        if (line.pieces.empty() && p.space && lines.size() > 1) continue;  // no blank at a wrapped line's start
-        line.pieces.push_back(&p);
-        line.w += p.w;
-    }
+    // The picture never passes the label's width (or the longest line a
+    // picture may hold, unwrapped), nor its height past the first line.
+    const bool wrap = wrapWidth > 0;
+    const int limit = std::max(1, std::min(wrap ? wrapWidth : kMaxPictureSide, kMaxPictureSide - 2 * pad));
+    int heightLimit = std::min<int64_t>(kMaxPictureSide, kMaxPicturePixels / (limit + 2 * pad)) - 2 * pad;
+    if (maxHeight > 0) heightLimit = std::min(heightLimit, maxHeight);
+
     int baseSkip = 0, baseAscent = 0;
     if (TTF_Font* f = Font(scaled(t.fontSize), t.bold, false, 0)) baseSkip = TTF_FontLineSkip(f), baseAscent = TTF_FontAscent(f);
-    int totalW = 0, totalH = 0;
-    for (Line& l : lines) {
-        while (!l.pieces.empty() && l.pieces.back()->space) l.w -= l.pieces.back()->w, l.pieces.pop_back();
+    struct Line {
+        std::vector<Piece> pieces;
+        int w = 0, ascent = 0, height = 0;
+        bool cut = false;  // ends with an ellipsis
+    };
+    auto settle = [&](Line& l) {
+        while (!l.pieces.empty() && l.pieces.back().space) l.w -= l.pieces.back().w, l.pieces.pop_back();
         l.ascent = baseAscent;
         l.height = baseSkip;
-        for (const Piece* p : l.pieces)
-            if (TTF_Font* f = fontOf(p->run, 0)) l.ascent = std::max(l.ascent, TTF_FontAscent(f)), l.height = std::max(l.height, TTF_FontLineSkip(f));
+        for (const Piece& p : l.pieces)
+            if (TTF_Font* f = fontOf(p.run, 0)) l.ascent = std::max(l.ascent, TTF_FontAscent(f)), l.height = std::max(l.height, TTF_FontLineSkip(f));
         if (l.pieces.empty() || l.ascent != baseAscent) l.height = std::max(l.height, baseSkip);
-        totalW = std::max(totalW, l.w);
+    };
+    // Ends the line with an ellipsis, taking off what it needs room from.
+    auto ellipsise = [&](Line& l) {
+        const TextRun* run = l.pieces.empty() ? &runs.front() : l.pieces.back().run;
+        Piece dots{run, kEllipsis};
+        measure(dots);
+        while (!l.pieces.empty() && l.w + dots.w > limit) {
+            Piece& last = l.pieces.back();
+            int room = limit - dots.w - (l.w - last.w);
+            size_t keep = last.space ? 0 : FitBytes(fontOf(last.run, 0), last.text, room, false);
+            l.w -= last.w;
+            if (keep == 0) {
+                l.pieces.pop_back();
+                continue;
+            }
+            last.text.resize(keep);
+            measure(last);
+            l.w += last.w;
+        }
+        l.w += dots.w;
+        l.pieces.push_back(std::move(dots));
+        l.cut = true;
+    };
+
+    // Lines: break before a piece that would cross the width; a word wider
+    // than the whole width goes on as far as it fits, the rest on the next line.
+    std::vector<Line> lines(1);
+    int totalH = 0;
+    bool full = false, skipToNewline = false;
+    size_t next = 0;
+    std::optional<Piece> carry;
+    auto closeLine = [&]() {
+        Line& l = lines.back();
+        settle(l);
+        if (lines.size() > 1 && totalH + l.height > heightLimit) {
+            lines.pop_back();
+            full = true;
+            return;
+        }
         totalH += l.height;
+        lines.emplace_back();
+    };
+    while (!full) {
+        Piece p;
+        if (carry) p = std::move(*carry), carry.reset();
+        else if (next < pieces.size()) p = std::move(pieces[next++]);
+        else break;
+        if (p.newline) {
+            skipToNewline = false;
+            closeLine();
+            continue;
+        }
+        if (skipToNewline) continue;
+        measure(p);
+        if (!lines.back().pieces.empty() && lines.back().w + p.w > limit && !p.space) {
+            if (!wrap) {
+                // One line of its own: cut where the picture ends.
+                ellipsise(lines.back());
+                skipToNewline = true;
+                continue;
+            }
+            closeLine();
+            if (full) {
+                carry = std::move(p);
+                break;
+            }
+        }
+        Line& line = lines.back();
+        if (line.pieces.empty() && p.space && lines.size() > 1 && wrap) continue;  // no blank at a wrapped line's start
+        if (!p.space && p.w > limit - line.w) {
+            size_t fit = FitBytes(fontOf(p.run, 0), p.text, limit - line.w, line.pieces.empty());
+            if (fit < p.text.size()) {
+                Piece rest = p;
+                rest.text.erase(0, fit);
+                p.text.resize(fit);
+                measure(p);
+                if (!wrap) {
+                    line.pieces.push_back(std::move(p));
+                    line.w += line.pieces.back().w;
+                    ellipsise(line);
+                    skipToNewline = true;
+                    continue;
+                }
+                carry = std::move(rest);
+            }
+        }
+        if (p.text.empty()) continue;
+        line.w += p.w;
+        line.pieces.push_back(std::move(p));
     }
+    if (!full) {
+        closeLine();
+        if (!full) lines.pop_back();  // the empty line closeLine began
+    }
+    // Something was left out below: the last line says so.
+    bool more = carry && !carry->space;
+    for (size_t i = next; i < pieces.size() && !more; ++i) more = !pieces[i].space && !pieces[i].newline;
+    if (full && more && !lines.empty() && !lines.back().cut) {
+        totalH -= lines.back().height;
+        ellipsise(lines.back());
+        settle(lines.back());
+        totalH += lines.back().height;
+    }
+    int totalW = 0;
+    for (const Line& l : lines) totalW = std::max(totalW, l.w);
     if (totalW <= 0 || totalH <= 0) return nullptr;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, totalW + 2 * pad, totalH + 2 * pad, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
@@ -253,7 +373,8 @@ SDL_Surface* TextRenderer::RenderSurface(const Text& t, int wrapWidth, int& pad,
         int y = pad;
         for (const Line& l : lines) {
             int x = pad + int(std::lround((totalW - l.w) * hAlign));
-            for (const Piece* p : l.pieces) {
+            for (const Piece& piece : l.pieces) {
+                const Piece* p = &piece;
                 TTF_Font* f = fontOf(p->run, pass == 0 ? outline : 0);
                 TTF_Font* plain = fontOf(p->run, 0);
                 if (f && plain && !p->space) {
@@ -284,13 +405,14 @@ SDL_Surface* TextRenderer::RenderSurface(const Text& t, int wrapWidth, int& pad,
     return out;
 }
 
-const TextRenderer::Block* TextRenderer::Get(const Text& t, int wrapWidth, uint64_t frame, float scale) {
+const TextRenderer::Block* TextRenderer::Get(const Text& t, int wrapWidth, int maxHeight, uint64_t frame, float scale) {
     if (fontFile_.empty() || t.text.empty()) return nullptr;
-    char buf[160];
+    char buf[192];
     auto c8 = [](const Color& c) { return (unsigned(U8(c.r)) << 24) | (U8(c.g) << 16) | (U8(c.b) << 8) | U8(c.a); };
-    std::snprintf(buf, sizeof buf, "|%d|%08x|%d|%08x|%d|%d|%d|%.3f", t.fontSize, c8(t.color), t.outline ? 1 : 0, c8(t.outlineColor),
-                  t.bold ? 1 : 0, wrapWidth, int(t.alignment), scale);
-    std::string key = t.text + buf;
+    std::snprintf(buf, sizeof buf, "|%d|%08x|%d|%08x|%d|%d|%d|%d|%.3f", t.fontSize, c8(t.color), t.outline ? 1 : 0,
+                  c8(t.outlineColor), t.bold ? 1 : 0, wrapWidth, maxHeight, int(t.alignment), scale);
+    // What is past the drawn part of a text changes nothing of its picture.
+    std::string key = std::string(std::string_view(t.text).substr(0, kMaxLabelBytes)) + buf;
     auto it = blocks_.find(key);
     if (it != blocks_.end()) {
         it->second.lastUsed = frame;
@@ -298,7 +420,7 @@ const TextRenderer::Block* TextRenderer::Get(const Text& t, int wrapWidth, uint6
     }
     Block b;
     b.lastUsed = frame;
-    if (SDL_Surface* s = RenderSurface(t, wrapWidth, b.pad, scale)) {
+    if (SDL_Surface* s = RenderSurface(t, wrapWidth, b.pad, scale, maxHeight)) {
         b.texture = SDL_CreateTextureFromSurface(renderer_, s);
         b.w = s->w;
         b.h = s->h;
@@ -313,6 +435,13 @@ const TextRenderer::Block* TextRenderer::Get(const Text& t, int wrapWidth, uint6
 }
 
 void TextRenderer::Trim(uint64_t frame, uint64_t maxAge) {
+    // The game's labels use a few sizes; rich text may ask for hundreds. Past
+    // a handful the open fonts are closed between frames and opened again on use.
+    if (fonts_.size() > kMaxOpenFonts) {
+        for (auto& [k, f] : fonts_)
+            if (f) TTF_CloseFont(f);
+        fonts_.clear();
+    }
     for (auto it = blocks_.begin(); it != blocks_.end();) {
         if (it->second.lastUsed + maxAge < frame) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);

@@ -19,9 +19,12 @@ typedef struct _TTF_Font TTF_Font;
 std::string FindFontFile(const std::string& configPath, std::string& why);
 
 // Lays out and draws text labels with SDL_ttf: rich-text runs, wrapping at
-// the label's width (between words, and between any two CJK characters),
-// alignment and outline. The result of each label is cached as a texture
-// keyed by everything that changes its pixels.
+// the label's width (between words, and between any two CJK characters; a
+// word wider than the label between its letters), alignment and outline. A
+// label draws at most its width, the lines that fit its height (the first
+// always) and a bounded picture; where text is left out, its last line ends
+// with an ellipsis. The result of each label is cached as a texture keyed by
+// everything that changes its pixels.
 class TextRenderer {
 public:
     struct Block {
@@ -37,10 +40,12 @@ public:
 
     bool ok() const { return !fontFile_.empty(); }
     // Null when the label shows nothing (empty text, or no font). Sizes are
-    // scaled by scale (the view's): wrapWidth is already in output pixels.
-    const Block* Get(const Text& text, int wrapWidth, uint64_t frame, float scale = 1);
+    // scaled by scale (the view's): wrapWidth and maxHeight are already in
+    // output pixels (wrapWidth 0: one line per line of text; maxHeight 0: as
+    // tall as a picture may be).
+    const Block* Get(const Text& text, int wrapWidth, int maxHeight, uint64_t frame, float scale = 1);
     // Draws the label's block into a new surface (for tests and screenshots).
-    SDL_Surface* RenderSurface(const Text& text, int wrapWidth, int& pad, float scale = 1);
+    SDL_Surface* RenderSurface(const Text& text, int wrapWidth, int& pad, float scale = 1, int maxHeight = 0);
     void Trim(uint64_t frame, uint64_t maxAge);
     size_t size() const { return blocks_.size(); }
     static int OutlineWidth(int fontSize);

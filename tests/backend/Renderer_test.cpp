@@ -183,6 +183,58 @@ TEST_F(RendererTest, LabelsWrapAlignAndCacheTheirTexture) {
     EXPECT_EQ(Count({r.x + r.w - 150, r.y, 150, r.h}, 255, 255, 255), 0);
 }
 
+// Whatever a label is given (an advert title of a million letters, a long
+// location quoted on a panel), it draws within its width, the lines that fit
+// its height (the first line always) and a bounded picture, and nothing of it
+// lands below the label but a first line taller than the label.
+TEST_F(RendererTest, HostileTextsDrawWithinTheirLabel) {
+    auto* title = t.engine->FindObject("Canvas/Title")->GetComponent<Text>();
+    auto repeat = [](const std::string& part, size_t times) {
+        std::string s;
+        s.reserve(part.size() * times);
+        for (size_t i = 0; i < times; ++i) s += part;
+        return s;
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        int width, height;  // the label's, in output pixels (width 0: no wrapping)
+        int maxW, maxH;     // what its picture may be at most, outline excluded
+        bool fills = true;  // cut text: its first line runs to near the width
+    };
+    const int line = 80;  // one line of the 60-pixel font, and a margin
+    const std::vector<Case> cases = {
+        {"a word of 2000 letters", std::string(2000, 'W'), 800, 120, 800, 120},
+        {"a word of a million letters", std::string(1 << 20, 'W'), 800, 120, 800, 120},
+        {"a million Chinese letters", repeat("汉", 1'000'000), 800, 120, 800, 120},
+        {"many short words", repeat("burger ", 200'000), 800, 120, 800, 120},
+        {"many lines", repeat("fries\n", 300'000), 800, 120, 800, 120, false},
+        {"huge letters", "<size=400>" + std::string(12'000, 'M') + "</size>", 800, 120, 800, 560},
+        {"a long word, unwrapped", std::string(1 << 20, 'W'), 0, 120, 4096, line},
+        {"a label with no room", repeat("burger ", 1000), 1, 1, 60, line, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        title->text = c.text;
+        int pad = 0;
+        SDL_Surface* s = off->draw->text().RenderSurface(*title, c.width, pad, 1, c.height);
+        ASSERT_TRUE(s);
+        EXPECT_LE(s->w - 2 * pad, c.maxW);
+        EXPECT_LE(s->h - 2 * pad, c.maxH);
+        if (c.fills && c.width > 0) {
+            EXPECT_GE(s->w - 2 * pad, c.width * 8 / 10);
+        }
+        const int drawnH = s->h;
+        SDL_FreeSurface(s);
+
+        off->Draw(*t.engine);
+        Rect r = R("Canvas/Title");
+        EXPECT_GT(Count(r, 255, 255, 255), 100);
+        const float below = std::max(0.f, (drawnH - r.h) / 2) + 10;
+        EXPECT_EQ(Count({r.x - 200, r.y + r.h + below, r.w + 400, 150}, 255, 255, 255), 0);
+    }
+}
+
 TEST_F(RendererTest, OutlinedLabelHasItsOutlineColourAroundTheGlyphs) {
     auto* title = t.engine->FindObject("Canvas/Title")->GetComponent<Text>();
     title->outline = true;
