@@ -15,6 +15,7 @@
 
 #include "engine/Download.hpp"
 #include "engine/Pictures.hpp"
+#include "engine/WorkerJob.hpp"
 
 namespace fs = std::filesystem;
 
@@ -240,11 +241,13 @@ std::shared_ptr<BundleLoad> BundleCache::Load(const std::string& location, int v
     const fs::path archive = fs::path(folder_) / (key + ".bundle");
     const fs::path files = fs::path(folder_) / key;
     load->folder_ = files.string();
+    load->job_ = std::make_unique<WorkerJob>("bundle " + location.substr(0, 200));
     const bool cached = Has(location, version);
     if (!cached) {
         if (!Download::IsFetchable(location)) {
             load->error_ = "refused the location \"" + location + "\": only http and https are fetched";
             load->done_ = true;
+            load->job_->Finished();
             return load;
         }
         load->download_ = Download::Start(location, {limits.maxArchiveBytes, limits.maxSeconds});
@@ -281,6 +284,7 @@ std::shared_ptr<BundleLoad> BundleCache::Load(const std::string& location, int v
         }
         self->ok_ = self->error_.empty();
         self->done_.store(true);
+        self->job_->Finished();
     });
     return load;
 }

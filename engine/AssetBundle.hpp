@@ -8,6 +8,7 @@
 #include <vector>
 
 class Download;
+class WorkerJob;
 
 // Asset bundles: extra data files (pictures, scene text, tables) fetched from
 // a location and laid over assets/ for the rest of the run.
@@ -66,6 +67,7 @@ private:
     bool fromCache_ = false;
     std::string error_, folder_;
     std::shared_ptr<Download> download_;
+    std::unique_ptr<WorkerJob> job_;  // counted until the load is dropped
     std::thread worker_;
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Log.hpp"
+#include "engine/WorkerJob.hpp"
 
 #include <dlfcn.h>
 
@@ -21,6 +22,7 @@ struct Download::Shared {
     std::mutex mutex;
     DownloadResult result;
     bool taken = false;
+    std::unique_ptr<WorkerJob> job;  // counted until the result is taken or the download dropped
 };
 
 namespace {
@@ -179,9 +181,12 @@ DownloadResult Fetch(const Curl& curl, Download::Shared& s) {
 }
 
 void Finish(Download::Shared& s, DownloadResult r) {
-    std::lock_guard lock(s.mutex);
-    s.result = std::move(r);
-    s.done.store(true);
+    {
+        std::lock_guard lock(s.mutex);
+        s.result = std::move(r);
+        s.done.store(true);
+    }
+    s.job->Finished();
 }
 
 }  // namespace
@@ -193,12 +198,16 @@ bool Download::IsFetchable(std::string_view url) {
 Download::Download(std::string url, std::shared_ptr<Shared> shared)
     : url_(std::move(url)), shared_(std::move(shared)) {}
 
-Download::~Download() { Cancel(); }
+Download::~Download() {
+    Cancel();
+    shared_->job->End();
+}
 
 std::shared_ptr<Download> Download::Start(std::string url, DownloadLimits limits) {
     auto shared = std::make_shared<Shared>();
     shared->url = url;
     shared->limits = limits;
+    shared->job = std::make_unique<WorkerJob>("download " + url.substr(0, 200));
     std::shared_ptr<Download> d(new Download(url, shared));
     if (!IsFetchable(url)) {
         Log::Line("download refused (only http and https are fetched): " + url);
@@ -246,6 +255,7 @@ DownloadResult Download::Take() {
     std::lock_guard lock(shared_->mutex);
     if (shared_->taken) return {};
     shared_->taken = true;
+    shared_->job->End();
     return std::move(shared_->result);
 }
 

@@ -21,6 +21,7 @@
 #include "engine/Scene.hpp"
 #include "engine/Store.hpp"
 #include "engine/WallClock.hpp"
+#include "engine/WorkerJob.hpp"
 
 namespace {
 Engine* current = nullptr;
@@ -196,6 +197,31 @@ void Engine::Frames(int n) {
 void Engine::Advance(double seconds) {
     const int64_t frames = (WaitUs(seconds, "Advance") * 60 + 500000) / 1000000;
     for (int64_t left = frames; left > 0 && !quitRequested; left -= INT_MAX) Frames(int(std::min<int64_t>(left, INT_MAX)));
+}
+
+std::vector<std::string> Engine::Settle(double maxSeconds) {
+    using Clock = std::chrono::steady_clock;
+    constexpr double kFrame = 1.0 / 60;
+    const double limit = maxSeconds > 0 ? std::min(maxSeconds, kMaxWaitSeconds) : 0;  // nan: no wait
+    const auto start = Clock::now();
+    int64_t frames = 0;
+    for (;;) {
+        auto pending = WorkerJob::AllPending();
+        if (pending.empty()) return {};
+        const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        const bool resultWaits = std::any_of(pending.begin(), pending.end(), [](auto& p) { return p.finished; });
+        if (resultWaits && !inFrame_ && !quitRequested && double(frames) <= elapsed / kFrame) {
+            Frames(1);
+            ++frames;
+            continue;
+        }
+        if (elapsed >= limit) {
+            std::vector<std::string> left;
+            for (auto& p : pending) left.push_back(p.what + (p.finished ? " (finished, not taken)" : " (running)"));
+            return left;
+        }
+        WorkerJob::WaitForChange(std::min(kFrame, limit - elapsed));
+    }
 }
 
 void Engine::Frame(double dtSeconds) {

@@ -41,6 +41,12 @@ public:
     void Frame(double dtSeconds);
     void Frames(int n);                // frames of 1/60 s
     void Advance(double seconds);      // frames of 1/60 s covering this span
+    // Waits in real time, at most maxSeconds, until no worker job (WorkerJob:
+    // downloads, bundle unpacks) is pending, running a frame of 1/60 s
+    // whenever one has finished so that its result is taken (frames no faster
+    // than real time). Returns what is still pending at the end, empty when
+    // everything settled. Not from inside a frame.
+    std::vector<std::string> Settle(double maxSeconds);
 
     // A wait of game time in whole microseconds, as the routines, delayed
     // calls and the driver take it: negative is no wait, and a wait that is

@@ -1,5 +1,6 @@
 // Driver command lines: every line gets exactly one reply line (maybe empty). Waits are
-// kept short so that an input is a few frames, not hours of game time.
+// kept short so that an input is a few frames, not hours of game time (or, for
+// "settle", seconds of real time).
 #include <charconv>
 
 #include "channel/HostActivity.hpp"
@@ -10,7 +11,7 @@
 
 namespace {
 bool Long(std::string_view line) {
-    for (std::string_view cmd : {"wait", "frames"}) {
+    for (std::string_view cmd : {"wait", "frames", "settle"}) {
         if (line.substr(0, cmd.size()) != cmd) continue;
         auto rest = line.substr(cmd.size());
         while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);

@@ -52,6 +52,9 @@ std::string Err(const std::string& why) { return "error: " + why; }
 // One driver command advances at most a day of game time: a longer one would
 // keep the driver from answering for minutes.
 constexpr double kMaxDriverWait = 86400;
+// "settle" waits in real time; every download gives up well within this.
+constexpr double kMaxSettle = 600;
+constexpr double kDefaultSettle = 30;
 
 GameObject* Object(std::string_view path) { return Engine::Current().FindObject(path); }
 
@@ -98,6 +101,20 @@ std::string Driver::Execute(std::string_view line) {
             }
             e.Frames(n);
             reply = "ok";
+        } else if (cmd == "settle") {
+            double s = kDefaultSettle;
+            if (!Trim(rest).empty() && (!codec::Parse(rest, s).empty() || !(s >= 0 && s <= kMaxSettle))) {
+                reply = Err("settle takes 0 to " + codec::Format(kMaxSettle) + " seconds");
+                return;
+            }
+            auto left = e.Settle(s);
+            if (left.empty()) {
+                reply = "ok";
+                return;
+            }
+            reply = "still pending after " + codec::Format(s) + " s:";
+            for (size_t i = 0; i < left.size(); ++i) reply += (i ? ", " : " ") + left[i];
+            reply = Err(OneLine(reply));
         } else if (cmd == "scene") {
             reply = e.sceneName();
         } else if (cmd == "load") {

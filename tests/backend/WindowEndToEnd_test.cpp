@@ -195,8 +195,9 @@ TEST_F(WindowEndToEnd, ClickOnThePlayButtonLeavesTheMainMenu) {
 // player clicks its action button and closes it with the mouse.
 TEST_F(WindowEndToEnd, SampleAdvertIsDrawnClickedAndClosedWithTheMouse) {
     Click("Canvas/Menus/MainMenu/AnimationHolder/ButtonSettings");
-    ASSERT_TRUE(Soon([&] { return g.Ask("active NativeAd") == "1" && g.Ask("sprite AdImage") != ""; }))
-        << "the sample advert did not show with its picture";
+    ASSERT_TRUE(Soon([&] { return g.Ask("active NativeAd") == "1"; })) << "the sample advert did not show";
+    ASSERT_EQ(g.Ask("settle"), "ok");
+    ASSERT_EQ(g.Ask("sprite AdImage").rfind("downloaded/", 0), 0u) << "the sample advert's picture did not arrive";
     g.Ask("log");
     Click("AdBtn");
     std::string log;

@@ -180,10 +180,7 @@ TEST_F(DesktopHostTest, ShippedSampleAdvertArrivesWithItsPictureAtItsMoment) {
     engine->Frames(2);
     EXPECT_TRUE(on("NativeAd"));
     auto* picture = engine->FindObject("AdImage")->GetComponent<Image>();
-    for (int i = 0; i < 1000 && picture->sprite.empty(); ++i) {
-        engine->Frames(1);
-        usleep(2000);
-    }
+    EXPECT_EQ(engine->Settle(20), std::vector<std::string>{});
     EXPECT_EQ(picture->sprite.name.rfind("downloaded/", 0), 0u) << picture->sprite.name;
     EXPECT_TRUE(LoggedPart(Log::TakeRecent(), "开始加载图片http://127.0.0.1:"));
 }

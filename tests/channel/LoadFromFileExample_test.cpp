@@ -173,6 +173,7 @@ TEST_F(Loader, AFailingSecondBundleStopsTheLoaderUntilThePlayerRetriesOrGoesOn) 
     EXPECT_TRUE(Logged("HTTP 404"));
     // Nothing further: no third request, no third share of the bar, no scene change.
     engine->Advance(2);
+    EXPECT_EQ(engine->Settle(20), std::vector<std::string>{});
     EXPECT_EQ(server.Hits("/c"), 0);
     EXPECT_FALSE(Logged("3 3 1"));
     EXPECT_FALSE(InTarget());

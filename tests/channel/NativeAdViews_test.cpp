@@ -1,7 +1,5 @@
-#include <chrono>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "ChannelTestSupport.hpp"
 #include "LocalHttpServer.hpp"
@@ -246,10 +244,8 @@ TEST_F(NativeAdViewsTest, PicturesArriveFromTheServerAndFailuresLeaveTheImage) {
         SCOPED_TRACE(c.path);
         Push(Payload(2, "[\"" + server.Url(c.path) + "\"]"));
         EXPECT_TRUE(On("AdImageGroup"));  // at once, whenever the picture comes
-        for (int i = 0; i < 1000 && full->RunningCoroutines("DonwoladPic") > 0; ++i) {
-            engine->Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        EXPECT_EQ(engine->Settle(20), std::vector<std::string>{});
+        EXPECT_EQ(full->RunningCoroutines("DonwoladPic"), 0);
         auto log = Log::TakeRecent();
         if (c.arrives) {
             EXPECT_EQ(SpriteOf("AdImage").rfind("downloaded/", 0), 0u) << SpriteOf("AdImage");

@@ -3,9 +3,12 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "LocalHttpServer.hpp"
+#include "TempFolder.hpp"
 #include "TestScene.hpp"
+#include "engine/AssetBundle.hpp"
 #include "engine/ClassBinder.hpp"
 #include "engine/Component.hpp"
 #include "engine/Download.hpp"
@@ -150,4 +153,38 @@ TEST(Download, RoutineAwaitsTheDownloadAcrossFrames) {
     EXPECT_EQ(f->got.body, "picture");
     EXPECT_EQ(server.Hits("/pic"), 1);
     EXPECT_FALSE(slow->finished);
+}
+
+TEST(Download, SettleWaitsForTheWorkersAndNamesWhatIsLeft) {
+    LocalHttpServer server;
+    server.Add("/pic", {200, "picture", false, "", 300});  // slower than any burst of frames
+    server.Add("/silent", {200, "", true});
+    TestEngine t;
+    auto* f = t.Add("object F\n  + Fetcher\n").at(0)->GetComponent<Fetcher>();
+    f->url = server.Url("/pic");
+    f->StartCoroutine("Fetch");
+    const uint64_t before = t.engine->frameCount();
+    EXPECT_EQ(t.engine->Settle(20), std::vector<std::string>{});
+    EXPECT_TRUE(f->finished);
+    EXPECT_EQ(f->got.body, "picture");
+    // No frames while the worker runs: one to hand the result over.
+    EXPECT_EQ(t.engine->frameCount() - before, 1u);
+
+    // What does not end in time is named: a download still running, a bundle
+    // waiting on its own download, and a result nobody takes.
+    TempFolder folder{"settle"};
+    BundleCache cache((folder.path / "bundles").string());
+    ASSERT_TRUE(cache.Ready());
+    auto silent = Download::Start(server.Url("/silent"), {1000, 60});
+    auto bundle = cache.Load(server.Url("/silent"), 1);
+    auto untaken = Download::Start("ftp://refused");
+    EXPECT_EQ(t.engine->Settle(0.2), (std::vector<std::string>{"download " + server.Url("/silent") + " (running)",
+                                                                "bundle " + server.Url("/silent") + " (running)",
+                                                                "download " + server.Url("/silent") + " (running)",
+                                                                "download ftp://refused (finished, not taken)"}));
+    // Dropped or taken, a job is no longer waited for.
+    silent.reset();
+    bundle.reset();
+    EXPECT_FALSE(untaken->Take().ok);
+    EXPECT_EQ(t.engine->Settle(0), std::vector<std::string>{});
 }
