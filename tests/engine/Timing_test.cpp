@@ -23,6 +23,9 @@ public:
     void Update() override { events.push_back("Update"); }
     void Ping() { events.push_back("Ping@" + std::to_string(Engine::Current().timeUs())); }
     void Tick() { ++ticks; }
+    void Early() { events.push_back("Early"); }
+    void AlsoEarly() { events.push_back("AlsoEarly"); }
+    void Late() { events.push_back("Late"); }
     void StopMe() { StopCoroutine("Counter"); }
 
     Routine Counter() {
@@ -63,6 +66,9 @@ BURGER_COMPONENT(Probe) {
     b.Shared("sharedCounter", &Probe::sharedCounter);
     b.Operation("Ping", &Probe::Ping);
     b.Operation("Tick", &Probe::Tick);
+    b.Operation("Early", &Probe::Early);
+    b.Operation("AlsoEarly", &Probe::AlsoEarly);
+    b.Operation("Late", &Probe::Late);
     b.Operation("StopMe", &Probe::StopMe);
     b.Routine("Counter", &Probe::Counter);
     b.Routine("WaitOnce", &Probe::WaitOnce);
@@ -119,19 +125,39 @@ TEST_F(TimingTest, WaitResumesOnFirstFrameAtOrAfterTheDeadline) {
 
 TEST_F(TimingTest, DelayedCallsFireInTimeOrderAndCancelByName) {
     auto* p = Make();
+    t.engine->Frames(1);
+    Probe::events.clear();
+    // Asked latest first; one long frame makes them all due at once, so the
+    // order they fire in is the engine's own: by time, then in the order asked.
     p->Invoke("Ping", 0.5f);
     p->Invoke("Tick", 0.25f);
+    p->Invoke("Late", 0.4f);
     p->Invoke("Tick", 0.3f);
+    p->Invoke("Early", 0.1f);
+    p->Invoke("AlsoEarly", 0.1f);
     p->CancelInvoke("Tick");
     EXPECT_TRUE(p->IsInvoking("Ping"));
     EXPECT_FALSE(p->IsInvoking("Tick"));
-    t.engine->Advance(1);
+    const int64_t start = t.engine->timeUs();
+    t.engine->Frame(1);
     EXPECT_EQ(p->ticks, 0);
+    std::vector<std::string> fired;
+    for (auto& e : Probe::events)
+        if (e != "Update") fired.push_back(e);
+    EXPECT_EQ(fired, (std::vector<std::string>{"Early", "AlsoEarly", "Late", "Ping@" + std::to_string(start + 1000000)}));
+    EXPECT_FALSE(p->IsInvoking("Ping"));
+
+    // Frame by frame, a call waits for its time.
+    Probe::events.clear();
+    p->Invoke("Ping", 0.5f);
+    t.engine->Advance(0.45);
+    EXPECT_EQ(std::count_if(Probe::events.begin(), Probe::events.end(), [](auto& e) { return e != "Update"; }), 0);
+    t.engine->Advance(1);
     std::vector<std::string> pings;
     for (auto& e : Probe::events)
         if (e.rfind("Ping@", 0) == 0) pings.push_back(e);
     ASSERT_EQ(pings.size(), 1u);
-    EXPECT_GE(std::stoll(pings[0].substr(5)), 500000);
+    EXPECT_GE(std::stoll(pings[0].substr(5)), start + 1000000 + 500000);
     EXPECT_FALSE(p->IsInvoking("Ping"));
 }
 
