@@ -22,10 +22,6 @@ namespace {
 // Closing pop-ups play their animation before they go.
 constexpr double kHidePopUpDelay = 1.2;
 
-// World lock overlays follow the same thresholds as world unlocking.
-constexpr int kStarsSecondWorld = 150;
-constexpr int kStarsThirdWorld = 310;
-
 const std::string kMessageHeader = "PopUps/PopUpMessage/AnimationHolder/Body/HeaderHolder/TextHeader";
 const std::string kMessageText = "PopUps/PopUpMessage/AnimationHolder/Body/ContentHolder/TextBG/TextMessage";
 }  // namespace
@@ -68,16 +64,17 @@ void MenuManager::Start() {
 
         const std::string worlds = "Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/WorldsHolder/";
         // A locked world says the stars it needs and how many are still missing.
-        const std::pair<const char*, int> gates[] = {{"World2/Locked/", kStarsSecondWorld}, {"World3/Locked/", kStarsThirdWorld}};
+        const std::pair<const char*, int> gates[] = {{"World2/Locked/", GlobalVariables::kStarsForWorld2},
+                                                     {"World3/Locked/", GlobalVariables::kStarsForWorld3}};
         for (auto [lock, need] : gates) {
             SetLabel(Panel(worlds + lock + "NeedStars"), "需要 " + std::to_string(need) + " 星");
             SetLabel(Panel(worlds + lock + "StarsMissing"),
                      "还差 " + std::to_string(std::max(0, need - GlobalVariables::currentStars)) + " 星");
         }
-        if (GlobalVariables::currentStars >= kStarsThirdWorld) {
+        if (GlobalVariables::currentStars >= GlobalVariables::kStarsForWorld3) {
             SetActive(Panel(worlds + "World3/Locked"), false);
             SetActive(Panel(worlds + "World2/Locked"), false);
-        } else if (GlobalVariables::currentStars >= kStarsSecondWorld) {
+        } else if (GlobalVariables::currentStars >= GlobalVariables::kStarsForWorld2) {
             SetActive(Panel(worlds + "World2/Locked"), false);
         }
     } else if (scene == "GamePlay") {
@@ -126,8 +123,8 @@ void MenuManager::ShowPopUpMenu(GameObject* menu) {
     menu->SetActive(true);
     if (auto* m = Get<Menu>(menu)) m->SetIsOpen(true);
     if (menu->name() == "PopUpSettings") {
-        ClientIdeSystem::Control(ClientIde::Native, std::string("101"));
-        ClientIdeSystem::Control(ClientIde::TestNative, std::string("101"));
+        ClientIdeSystem::Control(ClientIde::Native, AdvertMoment::Pause);
+        ClientIdeSystem::Control(ClientIde::TestNative, AdvertMoment::Pause);
     }
 }
 

@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "state/GlobalVariables.hpp"
+
 namespace sim {
 
 namespace {
@@ -138,9 +140,11 @@ std::vector<Check> CheckCurve(const std::vector<Summary>& all) {
         double world = 0;
         for (const auto* s : avg) world += s->stars;
         checks.push_back({"the average player has the stars for the second world by the end of the first",
-                          world >= kStarsForWorld2, Fixed(world, 0) + " of " + std::to_string(kStarsForWorld2)});
+                          world >= GlobalVariables::kStarsForWorld2,
+                          Fixed(world, 0) + " of " + std::to_string(GlobalVariables::kStarsForWorld2)});
         checks.push_back({"the average player has the stars for the third world by the end of the second",
-                          2 * world >= kStarsForWorld3, Fixed(2 * world, 0) + " of " + std::to_string(kStarsForWorld3)});
+                          2 * world >= GlobalVariables::kStarsForWorld3,
+                          Fixed(2 * world, 0) + " of " + std::to_string(GlobalVariables::kStarsForWorld3)});
     }
     double longest = 0;
     for (const auto& s : all)

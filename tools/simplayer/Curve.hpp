@@ -51,10 +51,6 @@ std::vector<Check> CheckCurve(const std::vector<Summary>& summaries);
 inline constexpr double kOnRampWinRate = 0.9;
 inline constexpr double kEveryLevelWinRate = 0.75;
 
-// Stars needed to open the second and the third world.
-inline constexpr int kStarsForWorld2 = 150;
-inline constexpr int kStarsForWorld3 = 310;
-
 std::string Csv(const std::vector<Summary>& summaries);
 std::string Markdown(const std::vector<Summary>& summaries, const std::vector<Check>& checks, const std::string& how);
 
