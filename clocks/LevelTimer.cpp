@@ -207,13 +207,13 @@ void LevelTimer::ShowWinLosePopUpWithDelay() {
         SoundManager::Do(&SoundManager::Stop_GameplayMusic);
         SoundManager::Do(&SoundManager::Play_Lose);
         MenuManager::popupType = PopupType::NoBackAction;
-        ClientIdeSystem::Control(ClientIde::Native, std::string("108"));
+        ClientIdeSystem::Control(ClientIde::Native, AdvertMoment::ScreenChange);
         if (auto* lose = PopUp("LoseMenu"); lose && menus) menus->ShowMenu(lose);
         fillLabels("IngredientsScoreLoseText", "TipsScoreLoseText", "GoalFinalLoseText", "<color=#ff0000ff>");
         return;
     }
 
-    ClientIdeSystem::Control(ClientIde::Native, std::string("108"));
+    ClientIdeSystem::Control(ClientIde::Native, AdvertMoment::ScreenChange);
     LevelGenerator::winGame = true;
     if (LevelGenerator::tutorial) {
         GlobalVariables::tutorialPassed = true;
@@ -237,7 +237,7 @@ void LevelTimer::ShowWinLosePopUpWithDelay() {
 }
 
 void LevelTimer::PauseGame() {
-    ClientIdeSystem::Control(ClientIde::Native, std::string("101"));
+    ClientIdeSystem::Control(ClientIde::Native, AdvertMoment::Pause);
     ClientIdeSystem::Control(ClientIde::Interstitial, true);
     LevelGenerator::gameActive = false;
     isPause = true;

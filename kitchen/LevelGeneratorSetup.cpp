@@ -47,7 +47,7 @@ const Sprite& Nth(const std::vector<Sprite>& pictures, size_t i) {
     return i < pictures.size() ? pictures[i] : none;
 }
 
-void NativeAdvert() { ClientIdeSystem::Control(ClientIde::Native, std::string("108")); }
+void NativeAdvert() { ClientIdeSystem::Control(ClientIde::Native, AdvertMoment::ScreenChange); }
 }  // namespace
 
 // ---- Difficulty by level number.

@@ -26,7 +26,7 @@ const std::string kWorldCoinLabel =
 const std::string kLevelCoinLabel =
     "Menus/LevelChooserMenu/LevelsChooseHolder/AnimationHolder/HeaderHolder/CoinHolderlHolder/CoinlLevelsChooserText";
 
-void AskForNativeAd() { ClientIdeSystem::Control(ClientIde::Native, std::string("108")); }
+void AskForNativeAd() { ClientIdeSystem::Control(ClientIde::Native, AdvertMoment::ScreenChange); }
 
 // One carousel move: the world selected afterwards and the state that shows it.
 struct CarouselMove {

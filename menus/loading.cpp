@@ -11,7 +11,7 @@ constexpr int kNextStartScene = 1;
 
 void loading::Start() {
     Engine::Current().LoadScene(kNextStartScene);
-    ClientIdeSystem::Control(ClientIde::Native, std::string("102"));
+    ClientIdeSystem::Control(ClientIde::Native, AdvertMoment::Launch);
 }
 
 BURGER_COMPONENT(loading) { (void)b; }
