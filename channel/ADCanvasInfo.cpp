@@ -7,6 +7,11 @@
 
 void ADCanvasInfo::Start() { ScaleChannelCanvas(gameObject()); }
 
+bool ADCanvasInfo::covering() const {
+    GameObject* root = NativeAd.get();
+    return root && root->activeInHierarchy();
+}
+
 void ADCanvasInfo::infoNative() {
     SetActive(AdImageGroup.get(), false);
     SetActive(AdSmallGroup.get(), false);

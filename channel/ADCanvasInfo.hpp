@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "channel/CoveringScreen.hpp"
 #include "channel/NativeAdCanvas.hpp"
 
 // The full native advert view: a large advert with its texts, a picture
@@ -13,7 +14,9 @@
 // AdCloseBtn, AdCloseIcon, AdBtn, AdBtnText, AdSourceText, AdTitle (objects);
 // controls call clickNativeBtn, onNativeDownload, onNativeClose,
 // clickNativeCloseBg, clickNativeTextGroup, Func.
-class ADCanvasInfo : public NativeAdCanvas {
+// The advert covers the screen while it is shown: the back key closes it
+// first, as the player's close.
+class ADCanvasInfo : public NativeAdCanvas, public CoveringScreen {
 public:
     ObjectRef NativeAd;
     ObjectRef AdImageGroup, AdImage;
@@ -31,6 +34,9 @@ public:
     Kind viewKind() const override { return Kind::Full; }
     void showNativeAD(const NvkNaviteAdData& data) override;
     void infoNative() override;
+
+    bool covering() const override;
+    void closeFromBackKey() override { onNativeClose(); }
 
 protected:
     const char* ReportPrefix() const override { return ""; }

@@ -27,7 +27,18 @@ void ADEvent::More() { ClientIdeSystem::Control(ClientIde::MoreExciting); }
 void ADEvent::yinsi() { ClientIdeSystem::Control(ClientIde::Yscl); }
 void ADEvent::quit() { ClientIdeSystem::Control(ClientIde::Quit); }
 
+void ADEvent::AskLogout() { SetActive(LogoutQuestion.get(), true); }
+
+void ADEvent::CancelLogout() { SetActive(LogoutQuestion.get(), false); }
+
+bool ADEvent::covering() const {
+    GameObject* question = LogoutQuestion.get();
+    return question && question->activeInHierarchy();
+}
+
 void ADEvent::Logout() {
+    SetActive(LogoutQuestion.get(), false);
+    if (StartCount) return;  // already on its way out
     ClientIdeSystem::Control(ClientIde::Logout);
     ClientIdeSystem::Control(ClientIde::Toast, std::string(LogoutToast));
     StartCount = true;
@@ -49,6 +60,7 @@ BURGER_COMPONENT(ADEvent) {
     b.Field("MoreGame", &ADEvent::MoreGame);
     b.Field("YsclBtn", &ADEvent::YsclBtn);
     b.Field("LogoutBtn", &ADEvent::LogoutBtn);
+    b.Field("LogoutQuestion", &ADEvent::LogoutQuestion);
     b.Field("StartCount", &ADEvent::StartCount);
     b.Field("timer", &ADEvent::timer);
     b.Field("CountNum", &ADEvent::CountNum);
@@ -56,5 +68,7 @@ BURGER_COMPONENT(ADEvent) {
     b.Operation("More", &ADEvent::More);
     b.Operation("yinsi", &ADEvent::yinsi);
     b.Operation("quit", &ADEvent::quit);
+    b.Operation("AskLogout", &ADEvent::AskLogout);
+    b.Operation("CancelLogout", &ADEvent::CancelLogout);
     b.Operation("Logout", &ADEvent::Logout);
 }

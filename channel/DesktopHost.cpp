@@ -1,13 +1,18 @@
 #include "channel/DesktopHost.hpp"
 
 #include <algorithm>
+#include <cstdio>
+#include <tuple>
 #include <nlohmann/json.hpp>
 
 #include "channel/ClientIde.hpp"
+#include "channel/DesktopHostScreens.hpp"
 #include "channel/HostJson.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
+#include "engine/Store.hpp"
+#include "engine/WallClock.hpp"
 
 using nlohmann::json;
 
@@ -31,12 +36,78 @@ std::string DesktopHost::AdvertPayload() {
     return payload;
 }
 
+namespace {
+std::string Today() {
+    const DateTime now = WallClock::Now();
+    char day[16];
+    std::snprintf(day, sizeof day, "%04d-%02d-%02d", now.year, now.month, now.day);
+    return day;
+}
+}  // namespace
+
+std::string DesktopHost::LimitMessage(int perDay) {
+    return "今天的 " + std::to_string(perDay) + " 个视频已经看完了，明天再来吧";
+}
+
+int DesktopHost::VideosWatchedToday() {
+    if (!Engine::Exists()) return 0;
+    const Store& store = Store::Current();
+    return store.GetString(VideoDayKey) == Today() ? store.GetInt(VideosWatchedKey) : 0;
+}
+
+void DesktopHost::Toast(const std::string& text) {
+    if (auto* screens = DesktopHostScreens::Find()) screens->ShowToast(text);
+    else Debug("[desktop host] message (no screen to show it on): " + text);
+}
+
+// A rewarded video is an advert the player sits through: the host's screen
+// counts down, and only a video run to its end pays, a few a day.
+void DesktopHost::ShowVideo() {
+    if (!settings_.videoSucceeds) {
+        Toast(NoVideo);
+        Queue("callFail", VideoFailed);
+        return;
+    }
+    if (VideosWatchedToday() >= settings_.videosPerDay) {
+        Toast(LimitMessage(settings_.videosPerDay));
+        Queue("callFail", VideoLimitReached);
+        return;
+    }
+    auto* screens = DesktopHostScreens::Find();
+    const bool shown = screens && screens->ShowVideo(settings_.videoSeconds, [this](bool watched) {
+        if (!watched) {
+            Queue("callFail", VideoNotWatched);
+            return;
+        }
+        Store& store = Store::Current();
+        const int watchedToday = VideosWatchedToday() + 1;
+        store.SetString(VideoDayKey, Today());
+        store.SetInt(VideosWatchedKey, watchedToday);
+        store.Save();
+        Debug("[desktop host] video watched to its end (" + std::to_string(watchedToday) + " of " +
+              std::to_string(settings_.videosPerDay) + " today)");
+        Queue("callMsg", VideoWatched);
+    });
+    if (!shown) {
+        Debug("[desktop host] no video screen in this scene (or a video already showing): video not shown");
+        Queue("callFail", VideoFailed);
+    }
+}
+
 void DesktopHost::Call(const std::string& method, const std::string& argument) {
     if (!HasMethod(method)) throw HostCallError("desktop host has no method " + method);
     Debug("[desktop host] " + method + (argument.empty() ? "" : " " + argument));
     if (method == ClientIde::Video || method == ClientIde::TestVideo) {
-        if (settings_.videoSucceeds) Queue("callMsg", VideoWatched);
-        else Queue("callFail", VideoFailed);
+        ShowVideo();
+    } else if (method == ClientIde::Toast) {
+        Toast(argument);
+    } else if (method == ClientIde::MoreExciting) {
+        Toast(NoMoreGames);
+    } else if (method == "startDownload" || method == "icon_startDownload") {
+        Toast(NoDownload);
+    } else if (method == ClientIde::Quit) {
+        // A phone's host would show its quit screen; the desktop closes the window.
+        if (Engine::Exists()) Engine::Current().Quit();
     } else if (method == ClientIde::ChannelInfo) {
         Queue("callChannel", settings_.channel);
     } else if (method == ClientIde::YsclVal) {
@@ -113,6 +184,15 @@ bool DesktopHost::ParseSettings(const std::string& text, DesktopHostSettings& ou
             return false;
         }
         s.advertPictures = it->get<std::string>();
+    }
+    for (auto [key, field, most] : {std::tuple{"videoSeconds", &s.videoSeconds, 60}, std::tuple{"videosPerDay", &s.videosPerDay, 100}}) {
+        auto it = doc.find(key);
+        if (it == doc.end()) continue;
+        if (!it->is_number_integer() || it->get<int64_t>() < 0 || it->get<int64_t>() > most) {
+            error = "\"" + std::string(key) + "\" is not a whole number from 0 to " + std::to_string(most);
+            return false;
+        }
+        *field = int(it->get<int64_t>());
     }
     if (auto it = doc.find("videoSucceeds"); it != doc.end()) {
         if (!it->is_boolean()) {

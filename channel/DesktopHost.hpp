@@ -15,6 +15,11 @@ struct DesktopHostSettings {
     std::string privacyText;                // "" answers "-1" (no text)
     std::vector<std::string> bundles{""};   // one empty location: the loader moves on with no bundle
     bool videoSucceeds = true;
+    // The rewarded video: its advert screen counts this many seconds down
+    // before it pays, and this many are watched a day at most (counted in the
+    // store, so a restart does not reset them).
+    int videoSeconds = 5;
+    int videosPerDay = 5;
     // A sample native advert (payload JSON text) pushed when "ADShowNative" is
     // sent with one of these parameters; "{pictures}" in it stands for the
     // address of the host's own picture server, which serves advertPictures
@@ -45,9 +50,25 @@ public:
 
     static inline const char* const VideoWatched = "video watched";
     static inline const char* const VideoFailed = "video not available";
+    static inline const char* const VideoNotWatched = "video closed before its end";
+    static inline const char* const VideoLimitReached = "no more videos today";
+    // The day (YYYY-MM-DD) the desktop host last counted videos on, and how many that day.
+    static inline const char* const VideoDayKey = "Desktop host video day";
+    static inline const char* const VideosWatchedKey = "Desktop host videos watched";
+
+    // What the desktop says where a phone's channel would open a screen of its own.
+    static inline const char* const NoMoreGames = "桌面版没有更多游戏可以推荐";
+    static inline const char* const NoDownload = "桌面版没有应用商店，不能下载";
+    static inline const char* const NoVideo = "暂时没有可以观看的视频";
+    static std::string LimitMessage(int perDay);
+
+    // Videos watched on the wall clock's day.
+    static int VideosWatchedToday();
 
 private:
     void Queue(std::string callback, std::string argument) { answers_.Queue(std::move(callback), std::move(argument)); }
+    void ShowVideo();
+    static void Toast(const std::string& text);
     // The sample advert with its picture locations filled in.
     std::string AdvertPayload();
 

@@ -21,6 +21,11 @@ void NPPDetails::show() {
 
 void NPPDetails::hide() { SetActive(View.get(), false); }
 
+bool NPPDetails::covering() const {
+    GameObject* view = View.get();
+    return view && view->activeInHierarchy();
+}
+
 BURGER_COMPONENT(NPPDetails) {
     b.Field("contetText", &NPPDetails::contetText);
     b.Field("View", &NPPDetails::View);

@@ -3,6 +3,7 @@
 #include "channel/CanvasScaling.hpp"
 #include "channel/ClientIde.hpp"
 #include "channel/ClientIdeSystem.hpp"
+#include "channel/CoveringScreen.hpp"
 #include "engine/ClassBinder.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
@@ -28,6 +29,11 @@ void NPrivacyPolicy::Start() {
     // The game goes on only once the player has agreed.
     Debug("privacy policy not yet agreed: waiting on the consent screen");
     SetActive(view.get(), true);
+}
+
+void NPrivacyPolicy::Update() {
+    GameObject* screen = view.get();
+    if (Engine::Current().backKeyDown && screen && screen->activeInHierarchy()) CoveringScreen::CloseFront();
 }
 
 void NPrivacyPolicy::showPP() { ClientIdeSystem::Control(ClientIde::Yscl); }

@@ -20,6 +20,8 @@ public:
     static inline bool agreedOnCommandLine = false;
 
     void Start() override;
+    // The back key closes what covers the consent screen (the policy text).
+    void Update() override;
 
     static bool HasAgreed();
     void showPP();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "channel/DesktopHost.hpp"
@@ -42,14 +43,18 @@ void Usage() {
                  "              (BURGER_VERBOSE=1 does the same; the log file keeps every line)\n"
                  "  --bundles L headless: the host answers the start-up bundle request with the JSON\n"
                  "              array of locations L (default [\"\"]), or not at all with none\n"
+                 "  --desktop-host  headless: the desktop host of the window answers (its video\n"
+                 "              screen, messages, quit), not the recording host\n"
                  "       burger --gzip IN OUT | --gunzip IN OUT\n"
                  "  compresses (decompresses) the file IN into OUT with gzip\n");
 }
 
-int RunHeadless(const EngineOptions& options, std::optional<std::vector<std::string>> bundles) {
-    RecordingHost host;
-    host.bundleLocations = std::move(bundles);
-    HostActivity::SetCurrent(&host);
+int RunHeadless(const EngineOptions& options, std::optional<std::vector<std::string>> bundles, bool desktopHost) {
+    RecordingHost recording;
+    recording.bundleLocations = std::move(bundles);
+    std::unique_ptr<DesktopHost> desktop;
+    if (desktopHost) desktop = std::make_unique<DesktopHost>(DesktopHost::LoadSettings(DesktopHost::DefaultSettingsPath()));
+    HostActivity::SetCurrent(desktop ? static_cast<HostActivity*>(desktop.get()) : &recording);
     Engine engine(options);
     engine.LoadScene(0);
     Driver driver;
@@ -57,7 +62,8 @@ int RunHeadless(const EngineOptions& options, std::optional<std::vector<std::str
     driver.screenshot = [](const std::string& path) { return ScreenshotHeadless(path); };
 #endif
     std::string line;
-    while (!driver.finished() && std::getline(std::cin, line)) {
+    // The driver ends with its input, on exit, or when the game quits by itself.
+    while (!driver.finished() && !engine.quitRequested && std::getline(std::cin, line)) {
         std::string reply = driver.Execute(line);
         std::fwrite(reply.data(), 1, reply.size(), stdout);
         std::fputc('\n', stdout);
@@ -70,7 +76,7 @@ int RunHeadless(const EngineOptions& options, std::optional<std::vector<std::str
 
 int main(int argc, char** argv) {
     EngineOptions options;
-    bool headless = false, driver = false;
+    bool headless = false, driver = false, desktopHost = false;
     // Standard error shows warnings and errors; the log file keeps every line.
     if (const char* v = std::getenv("BURGER_VERBOSE"); v && *v && std::string(v) != "0") Log::SetVerbose(true);
     // The headless host answers the start-up bundle request as the desktop
@@ -92,6 +98,7 @@ int main(int argc, char** argv) {
         else if (a == "--driver") driver = true;
         else if (a == "--agreed") NPrivacyPolicy::agreedOnCommandLine = true;
         else if (a == "--verbose") Log::SetVerbose(true);
+        else if (a == "--desktop-host") desktopHost = true;
         else if (a == "--data") options.dataDir = value("--data");
         else if (a == "--assets") options.assetsDir = value("--assets");
         else if (a == "--bundles") {
@@ -115,7 +122,7 @@ int main(int argc, char** argv) {
     }
     if (headless) {
         // The driver's replies own standard output; warnings go to standard error.
-        return RunHeadless(options, bundles);
+        return RunHeadless(options, bundles, desktopHost);
     }
 #ifdef BURGER_WINDOW
     if (DisplayAvailable()) {
@@ -127,5 +134,5 @@ int main(int argc, char** argv) {
     (void)driver;
     std::fprintf(stderr, "this build has no window: starting the headless driver on standard input\n");
 #endif
-    return RunHeadless(options, bundles);
+    return RunHeadless(options, bundles, desktopHost);
 }

@@ -127,19 +127,18 @@ void DailyRewards::Restart() {
     Store::Current().Save();
 }
 
-void DailyRewards::Collect() {
-    if (LevelReward <= 5) TakeReward();
-    else rewardCompleted = true;
-}
+// Every streak day pays what its label shows, the sixth day included (the
+// table's last entry).
+void DailyRewards::Collect() { TakeReward(); }
 
 void DailyRewards::TakeReward() {
     if (rewardCompleted) return;
-    if (LevelReward != kLastStreakDay && LevelReward >= 0 && LevelReward < int(DailyRewardAmount.size()))
+    if (LevelReward >= 1 && LevelReward <= kLastStreakDay && LevelReward < int(DailyRewardAmount.size()))
         StartCoroutine(GlobalVariables::moneyCounter(DailyRewardAmount[size_t(LevelReward)], moneyText()), "moneyCounter");
     rewardCompleted = true;
 }
 
-void DailyRewards::TakeSixthReward() { rewardCompleted = true; }
+void DailyRewards::TakeSixthReward() { TakeReward(); }
 
 void DailyRewards::HideAfterSixtDay() { PlayState(Find("DailyReward"), "DailyRewardDeparting"); }
 

@@ -12,7 +12,7 @@ class Text;
 // advances on the calendar day after the last visit.
 class DailyRewards : public Component {
 public:
-    // Coins by streak day (index = day); day 6 pays nothing.
+    // Coins by streak day (index = day, 1 to 6).
     static std::vector<int> DailyRewardAmount;
     // The streak day 1 to 6 (0 before the first reward); stored as "LevelReward".
     static int LevelReward;

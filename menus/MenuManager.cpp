@@ -2,6 +2,7 @@
 
 #include "channel/ClientIde.hpp"
 #include "channel/ClientIdeSystem.hpp"
+#include "channel/CoveringScreen.hpp"
 #include "clocks/LevelTimer.hpp"
 #include "engine/Animator.hpp"
 #include "engine/ClassBinder.hpp"
@@ -21,6 +22,9 @@ bool MenuManager::levelSelectorOnArrival = false;
 namespace {
 // Closing pop-ups play their animation before they go.
 constexpr double kHidePopUpDelay = 1.2;
+// The back key that closed a screen over the game waits this long before it
+// reaches the pop-up beneath.
+constexpr float kCoveringScreenLock = 1.0f;
 
 const std::string kMessageHeader = "PopUps/PopUpMessage/AnimationHolder/Body/HeaderHolder/TextHeader";
 const std::string kMessageText = "PopUps/PopUpMessage/AnimationHolder/Body/ContentHolder/TextBG/TextMessage";
@@ -200,6 +204,13 @@ void MenuManager::ShowPopUpDialogCustomMessageText(std::string messageText) {
 void MenuManager::Update() {
     if (!Engine::Current().backKeyDown || !canEscape) return;
     const std::string& scene = Engine::Current().sceneName();
+    if (scene != "MainScene" && scene != "GamePlay") return;
+    // The back key acts on what is in front: a screen over the game (an
+    // advert, the policy text) closes first, and the pop-up under it stays.
+    if (CoveringScreen::CloseFront()) {
+        StartCoroutine(ChangeEscapeBool(kCoveringScreenLock), "ChangeEscapeBool");
+        return;
+    }
     if (scene == "MainScene") BackKeyMainScene();
     else if (scene == "GamePlay") BackKeyGamePlay();
 }

@@ -88,7 +88,7 @@ TEST_F(ChannelScreensTest, LogoutQuitsOnTheFirstFrameAfterCountNumSeconds) {
     auto* e = test->Add(kButtons).at(0)->GetComponent<ADEvent>();
     host.TakeSent();
     e->Logout();
-    EXPECT_EQ(host.TakeSent(), (std::vector<Sent>{{"onLogout", ""}, {"ADShowTost", "已清除数据，即将退出游戏！"}}));
+    EXPECT_EQ(host.TakeSent(), (std::vector<Sent>{{"onLogout", ""}, {"ADShowTost", "已退出登录，游戏即将关闭。你的进度仍保存在本机。"}}));
     EXPECT_TRUE(e->StartCount);
     int frames = 0;
     float before = 0;

@@ -8,8 +8,14 @@
 #include "ChannelTestSupport.hpp"
 #include "channel/ClientIde.hpp"
 #include "channel/ClientIdeSystem.hpp"
+#include "channel/CoveringScreen.hpp"
+#include "channel/DesktopHostScreens.hpp"
 #include "engine/Download.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Image.hpp"
+#include "engine/Store.hpp"
+#include "engine/Text.hpp"
+#include "engine/WallClock.hpp"
 
 class DesktopHostTest : public ChannelTest {
 protected:
@@ -28,6 +34,8 @@ TEST_F(DesktopHostTest, ShippedSettingsAnswerEveryRequest) {
     auto settings = DesktopHost::LoadSettings(DesktopHost::DefaultSettingsPath());
     EXPECT_FALSE(LoggedPart(Log::TakeRecent(), "using the defaults"));
     auto* r = ReceiverWith(settings);
+    // The desktop host's own screens, where its video shows.
+    ASSERT_TRUE(engine->LoadScene("parts/DesktopHostScreens")) << engine->lastLoadError();
 
     std::vector<std::string> heard;
     ClientIdeSystem::Control(ClientIde::ChannelInfo, [&](const ChannelObj& c) {
@@ -41,6 +49,8 @@ TEST_F(DesktopHostTest, ShippedSettingsAnswerEveryRequest) {
     ClientIdeSystem::Control(ClientIde::Video, "100",
                              [&](bool ok) { heard.push_back(ok ? "video ok" : "video failed"); });
     engine->Frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"channel test Pc", "text", "bundles 1"}));
+    engine->Advance(settings.videoSeconds + 0.1);
     EXPECT_EQ(heard, (std::vector<std::string>{"channel test Pc", "text", "bundles 1", "video ok"}));
     EXPECT_TRUE(r->ysclBtn);
     EXPECT_EQ(desktop->queuedAnswers(), 0u);
@@ -104,7 +114,8 @@ TEST_F(DesktopHostTest, BrokenSettingsFileLogsOneLineAndUsesDefaults) {
     auto path = std::filesystem::temp_directory_path() / ("desktop_host_" + std::to_string(::getpid()) + ".json");
     const DesktopHostSettings defaults;
     for (const char* text : {"{ not json", "[]", R"({"channel": 5})", R"({"privacyText": false})",
-                             R"({"bundles": ["a", 1]})", R"({"bundles": "a"})", R"({"videoSucceeds": "no"})"}) {
+                             R"({"bundles": ["a", 1]})", R"({"bundles": "a"})", R"({"videoSucceeds": "no"})",
+                             R"({"videoSeconds": -1})", R"({"videosPerDay": 2.5})", R"({"videoSeconds": 600})"}) {
         SCOPED_TRACE(text);
         std::ofstream(path) << text;
         Log::TakeRecent();
@@ -116,6 +127,8 @@ TEST_F(DesktopHostTest, BrokenSettingsFileLogsOneLineAndUsesDefaults) {
         EXPECT_EQ(s.privacyText, defaults.privacyText);
         EXPECT_EQ(s.bundles, defaults.bundles);
         EXPECT_EQ(s.videoSucceeds, defaults.videoSucceeds);
+        EXPECT_EQ(s.videoSeconds, defaults.videoSeconds);
+        EXPECT_EQ(s.videosPerDay, defaults.videosPerDay);
     }
     std::filesystem::remove(path);
     DesktopHost::LoadSettings(path.string());
@@ -232,4 +245,118 @@ TEST(PictureServer, ServesOnlyThePlainFilesOfItsFolder) {
         }
     }
     std::filesystem::remove_all(dir);
+}
+
+// The desktop's rewarded video is an advert the player sits through, a few a day.
+class DesktopVideoTest : public DesktopHostTest {
+protected:
+    void SetUp() override {
+        DesktopHostTest::SetUp();
+        WallClock::Set(DateTime{2026, 3, 14, 10, 0, 0});
+        DesktopHostSettings s;
+        s.videoSeconds = 5;
+        s.videosPerDay = 2;
+        settings = s;
+        ReceiverWith(s);
+        ASSERT_TRUE(engine->LoadScene("parts/DesktopHostScreens")) << engine->lastLoadError();
+        engine->Frames(1);
+    }
+    void TearDown() override {
+        WallClock::UseSystem();
+        DesktopHostTest::TearDown();
+    }
+    void Ask() {
+        ClientIdeSystem::Control(ClientIde::Video, "100", [this](bool ok) { heard.push_back(ok ? "paid" : "refused"); });
+        engine->Frames(1);
+    }
+    bool Showing() { return engine->FindObject("DesktopVideoView")->activeInHierarchy(); }
+    std::string Toast() {
+        GameObject* toast = engine->FindObject("DesktopToast");
+        return toast->activeInHierarchy() ? engine->FindObject("DesktopToastText")->GetComponent<Text>()->text : "";
+    }
+    DesktopHostSettings settings;
+    std::vector<std::string> heard;
+};
+
+TEST_F(DesktopVideoTest, PaysOnlyOnceItsCountdownHasRunToTheEnd) {
+    Ask();
+    EXPECT_TRUE(Showing());
+    EXPECT_EQ(engine->FindObject("DesktopVideoCountdown")->GetComponent<Text>()->text, "看完广告领取奖励：还剩 5 秒");
+    engine->Advance(4.9);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_NE(engine->FindObject("DesktopVideoCountdown")->GetComponent<Text>()->text.find("1 秒"), std::string::npos);
+    engine->Advance(0.2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"paid"}));
+    EXPECT_FALSE(Showing());
+    EXPECT_EQ(DesktopHost::VideosWatchedToday(), 1);
+    EXPECT_EQ(Store::Current().GetString(DesktopHost::VideoDayKey), "2026-03-14");
+
+    // Closed before its end (the cross, or the back key): nothing is paid and nothing counted.
+    Ask();
+    engine->Advance(2);
+    DesktopHostScreens::Find()->CloseVideo();
+    engine->Frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"paid", "refused"}));
+    EXPECT_EQ(Toast(), DesktopHostScreens::NotWatchedToast);
+    EXPECT_EQ(DesktopHost::VideosWatchedToday(), 1);
+    EXPECT_EQ(CoveringScreen::Front(), nullptr);
+}
+
+TEST_F(DesktopVideoTest, AFewADayCountedInTheStoreAcrossARestartAndAgainTheNextDay) {
+    for (int i = 0; i < 2; ++i) {
+        Ask();
+        engine->Advance(5.1);
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"paid", "paid"}));
+    Ask();
+    EXPECT_FALSE(Showing()) << "no screen once the day's videos are watched";
+    engine->Frames(1);
+    EXPECT_EQ(heard.back(), "refused");
+    EXPECT_EQ(Toast(), DesktopHost::LimitMessage(2));
+
+    // A restart: a new host on the same store still counts today's videos.
+    heard.clear();
+    ReceiverWith(settings);
+    ASSERT_TRUE(engine->LoadScene("parts/DesktopHostScreens")) << engine->lastLoadError();
+    Ask();
+    engine->Frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"refused"}));
+
+    WallClock::Set(DateTime{2026, 3, 15, 9, 0, 0});
+    heard.clear();
+    Ask();
+    EXPECT_TRUE(Showing());
+    engine->Advance(5.1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"paid"}));
+    EXPECT_EQ(DesktopHost::VideosWatchedToday(), 1);
+}
+
+TEST_F(DesktopHostTest, HostScreensTheDesktopHasNotAreSaidSoAndItsQuitScreenQuits) {
+    ReceiverWith({});
+    ASSERT_TRUE(engine->LoadScene("parts/DesktopHostScreens")) << engine->lastLoadError();
+    engine->Frames(1);
+    auto toast = [&] {
+        engine->Frames(1);
+        return engine->FindObject("DesktopToast")->activeInHierarchy()
+                   ? engine->FindObject("DesktopToastText")->GetComponent<Text>()->text
+                   : std::string("(none)");
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"ADShowMoreExciting", DesktopHost::NoMoreGames},
+        {"startDownload", DesktopHost::NoDownload},
+        {"icon_startDownload", DesktopHost::NoDownload},
+        {"ADShowTost", "已退出登录"},
+    };
+    for (auto [method, shown] : cases) {
+        SCOPED_TRACE(method);
+        engine->Advance(3);  // the last message has gone
+        ASSERT_EQ(toast(), "(none)");
+        desktop->Call(method, std::string(method) == "ADShowTost" ? shown : "ad-1");
+        EXPECT_EQ(toast(), shown);
+    }
+    engine->Advance(3);
+    EXPECT_EQ(toast(), "(none)") << "a message goes by itself";
+    EXPECT_FALSE(engine->quitRequested);
+    desktop->Call("ADShowQuit", "");
+    EXPECT_TRUE(engine->quitRequested);
 }

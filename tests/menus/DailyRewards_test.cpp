@@ -126,14 +126,16 @@ TEST_F(DailyReward, AfterDaySixComesDayOneNeverDaySeven) {
     }
 }
 
-TEST_F(DailyReward, DaySixPaysNothingAndMarksTheRewardTaken) {
+TEST_F(DailyReward, DaySixPaysWhatItsLabelShowsOnce) {
     Visit(Day(2026, 3, 14), Day(2026, 3, 15), 5);
     ASSERT_EQ(DailyRewards::LevelReward, 6);
     rewards().Collect();
     EXPECT_TRUE(rewards().rewardCompleted);
-    EXPECT_EQ(Paid(0), 0);
+    EXPECT_EQ(t.store->GetInt("coins"), 1000);
+    EXPECT_EQ(Paid(0), 1000);
     rewards().TakeReward();
-    EXPECT_EQ(Paid(0), 0);
+    rewards().TakeSixthReward();
+    EXPECT_EQ(Paid(0), 1000);
 }
 
 TEST_F(DailyReward, CollectTwicePaysOnce) {
@@ -203,6 +205,7 @@ TEST_F(DailyReward, SixthDayCanBeClosed) {
     Visit(Day(2026, 3, 14), Day(2026, 3, 15), 5);
     rewards().TakeSixthReward();
     EXPECT_TRUE(rewards().rewardCompleted);
+    EXPECT_EQ(Paid(0), 1000);
     rewards().HideAfterSixtDay();
     EXPECT_EQ(StateOf("DailyReward"), "DailyRewardDeparting");
     t.engine->Advance(1.5);

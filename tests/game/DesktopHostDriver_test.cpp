@@ -1,0 +1,119 @@
+// The desktop stand-in for the channel's host app, played through the real
+// binary (--desktop-host answers as the window's host does): the consent
+// screen's buttons, the rewarded video's countdown and daily limit across
+// restarts, the logout question, and what the desktop says where a phone's
+// channel would open a screen of its own.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DriverRun.hpp"
+
+namespace {
+
+constexpr const char* kConsent = "PrivacyCanvas/PrivacyView/PrivacyPanel/";
+const std::string kDesktop = "--desktop-host --seed 7";
+
+bool Has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+}  // namespace
+
+TEST(DesktopHostDriven, ConsentScreenShowsThePolicyAndDisagreeingQuitsWithoutStoringConsent) {
+    const auto dir = FreshDataDir("desktop-consent");
+    auto run = RunDriverWith({"wait 3", "scene", std::string("tap ") + kConsent + "ButtonReadPolicy", "wait 0.5",
+                              "active PolicyTextView", "text PolicyTextLabel", "back", "active PolicyTextView",
+                              "active PrivacyView", std::string("tap ") + kConsent + "ButtonDisagree", "wait 1", "scene"},
+                             dir, kDesktop);
+    ASSERT_GE(run.replies.size(), 10u) << run.stderrText;
+    EXPECT_EQ(run.replies[1], "Launch");
+    EXPECT_EQ(run.replies[4], "1") << "the policy text is shown";
+    EXPECT_TRUE(Has(run.replies[5], "隐私政策")) << run.replies[5];
+    EXPECT_EQ(run.replies[7], "0") << "the back key closes the policy text";
+    EXPECT_EQ(run.replies[8], "1") << "and leaves the consent screen";
+    EXPECT_EQ(run.replies[9], "ok");
+    EXPECT_EQ(run.replies.size(), 10u) << "disagreeing quits the game";
+    EXPECT_EQ(run.exitCode, 0);
+
+    auto again = RunDriverWith({"wait 3", "scene", "pref Agree to the privacy policy"}, dir, kDesktop);
+    ASSERT_EQ(again.replies.size(), 3u) << again.stderrText;
+    EXPECT_EQ(again.replies[1], "Launch") << "asked again on the next launch";
+    EXPECT_EQ(again.replies[2], "missing");
+}
+
+TEST(DesktopHostDriven, RewardedVideoCountsDownBeforeItPaysAndAllowsFiveADayAcrossARestart) {
+    const auto dir = FreshDataDir("desktop-video");
+    // One video: shown, not paid during its countdown, paid at its end.
+    std::vector<std::string> script = {"clock 2026-03-14 10:00:00", "wait 3", "tap ButtonShop", "wait 1.5",
+                                       "tap ButtonVideo", "wait 0.2", "active DesktopVideoView", "text DesktopVideoCountdown",
+                                       "wait 4", "pref coins", "wait 1", "active DesktopVideoView", "pref coins"};
+    for (int i = 2; i <= 5; ++i)
+        for (const char* c : {"tap ButtonVideo", "wait 5.5"}) script.push_back(c);
+    for (const char* c : {"pref coins", "tap ButtonVideo", "wait 0.5", "active DesktopVideoView", "text DesktopToastText",
+                          "wait 1", "pref coins", "quit"})
+        script.push_back(c);
+    auto day = RunDriver(script, dir, kDesktop);
+    ASSERT_EQ(day.replies.size(), script.size()) << day.stderrText;
+    EXPECT_EQ(day.replies[6], "1") << "the advert screen is up";
+    EXPECT_TRUE(Has(day.replies[7], "秒")) << day.replies[7];
+    EXPECT_EQ(day.replies[9], "0") << "nothing paid before the countdown ends";
+    EXPECT_EQ(day.replies[11], "0");
+    EXPECT_EQ(day.replies[12], "100");
+    const size_t after = 13 + 8;
+    EXPECT_EQ(day.replies[after], "500") << "five videos, five rewards";
+    EXPECT_EQ(day.replies[after + 3], "0") << "no sixth video today";
+    EXPECT_TRUE(Has(day.replies[after + 4], "明天")) << day.replies[after + 4];
+    EXPECT_EQ(day.replies[after + 6], "500");
+
+    // A restart the same evening does not reset the count.
+    auto evening = RunDriver({"clock 2026-03-14 20:00:00", "wait 3", "tap ButtonShop", "wait 1.5", "tap ButtonVideo",
+                              "wait 6", "active DesktopVideoView", "pref coins", "quit"},
+                             dir, kDesktop);
+    ASSERT_EQ(evening.replies.size(), 9u) << evening.stderrText;
+    EXPECT_EQ(evening.replies[6], "0");
+    EXPECT_EQ(evening.replies[7], "500");
+
+    // The next day the videos are there again.
+    auto next = RunDriver({"clock 2026-03-15 09:00:00", "wait 3", "tap ButtonShop", "wait 1.5", "tap ButtonVideo",
+                           "wait 6", "pref coins", "quit"},
+                          dir, kDesktop);
+    ASSERT_EQ(next.replies.size(), 8u) << next.stderrText;
+    EXPECT_EQ(next.replies[6], "600");
+}
+
+TEST(DesktopHostDriven, LogoutAsksFirstSaysOnlyWhatIsTrueAndTheCoinsAreThereOnTheNextLaunch) {
+    const auto dir = FreshDataDir("desktop-logout");
+    // What the game sends shows in the desktop host's log lines.
+    auto run = RunDriver({"wait 3", "call Canvas MenuManager AddCoinsTest 250", "wait 1", "active ButtonLogout",
+                          "log", "tap ButtonLogout", "active LogoutQuestion", "log", "back", "active LogoutQuestion",
+                          "wait 3", "scene", "tap ButtonLogout", "tap ButtonLogoutConfirm", "log",
+                          "text DesktopToastText", "wait 3", "scene"},
+                         dir, kDesktop);
+    ASSERT_GE(run.replies.size(), 16u) << run.stderrText;
+    EXPECT_EQ(run.replies[3], "1");
+    EXPECT_EQ(run.replies[6], "1") << "the question comes first";
+    EXPECT_FALSE(Has(run.replies[7], "[desktop host] onLogout")) << "nothing is sent before the player says yes";
+    EXPECT_EQ(run.replies[9], "0") << "the back key says no";
+    EXPECT_EQ(run.replies[11], "MainScene") << "and the game goes on";
+    EXPECT_TRUE(Has(run.replies[14], "[desktop host] onLogout")) << run.replies[14];
+    EXPECT_FALSE(Has(run.replies[14], "清除")) << "no claim that data was cleared: " << run.replies[14];
+    EXPECT_TRUE(Has(run.replies[15], "已退出登录")) << "the message is on the screen: " << run.replies[15];
+    EXPECT_EQ(run.replies.size(), 17u) << "the game quits after the logout";
+
+    auto later = RunDriver({"wait 3", "pref coins"}, dir, kDesktop);
+    ASSERT_EQ(later.replies.size(), 2u) << later.stderrText;
+    EXPECT_EQ(later.replies[1], "250");
+}
+
+TEST(DesktopHostDriven, MoreGamesAndAnAdvertsDownloadSayTheDesktopHasNone) {
+    auto run = RunDriver({"wait 3", "tap ButtonMoreGames", "text DesktopToastText", "active DesktopToast", "wait 3",
+                          "active DesktopToast", "tap ButtonSettings", "wait 1", "active NativeAd", "tap AdBtn",
+                          "text DesktopToastText"},
+                         FreshDataDir("desktop-none"), kDesktop);
+    ASSERT_EQ(run.replies.size(), 11u) << run.stderrText;
+    EXPECT_TRUE(Has(run.replies[2], "没有更多游戏")) << run.replies[2];
+    EXPECT_EQ(run.replies[3], "1");
+    EXPECT_EQ(run.replies[5], "0") << "the message goes by itself";
+    EXPECT_EQ(run.replies[8], "1") << "the settings' sample advert";
+    EXPECT_TRUE(Has(run.replies[10], "不能下载")) << run.replies[10];
+}
