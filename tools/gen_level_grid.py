@@ -26,7 +26,8 @@ def build():
         x = (2 * col - (g["kColumns"] - 1)) * g["kColumnWidth"] // 2
         y = top - g["kRowHeight"] * row
         p.instance(2, f"Level{i + 1:02d}", "LevelButton",
-                   [f"Number Text.text = {i + 1}", f"Button.onClick = {MM} LoadLevel {i + 1}"],
+                   [f"Number Text.text = {i + 1}", f"Locked/LockedNumber Text.text = {i + 1}",
+                    f"Button.onClick = {MM} LoadLevel {i + 1}"],
                    f"anchor=0.5,0.5 pos={x},{y} size={g['kButtonSize']},{g['kButtonSize']}")
     return [p]
 

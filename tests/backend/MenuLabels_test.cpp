@@ -1,0 +1,144 @@
+// Built with the window front end (SDL2 found).
+#if BURGER_HAVE_SDL
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Offscreen.hpp"
+#include "TestScene.hpp"
+#include "channel/HostActivity.hpp"
+#include "channel/NPrivacyPolicy.hpp"
+#include "channel/RecordingHost.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Layout.hpp"
+#include "engine/Text.hpp"
+#include "state/GlobalVariables.hpp"
+
+// Labels of the menus measured where they are drawn: the selected mode tab
+// reads by its own colour, and a locked level still shows its number.
+namespace {
+
+float Luminance(SDL_Color c) {
+    auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * lin(c.r / 255.f) + 0.7152f * lin(c.g / 255.f) + 0.0722f * lin(c.b / 255.f);
+}
+float Contrast(float a, float b) { return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f); }
+
+struct MenuLabels : ::testing::Test {
+    RecordingHost host;
+    std::unique_ptr<TestEngine> t;
+    std::unique_ptr<Offscreen> off;
+
+    void SetUp() override {
+        HostActivity::SetCurrent(&host);
+        t = std::make_unique<TestEngine>(7);
+        NPrivacyPolicy::agreedOnCommandLine = true;
+        ASSERT_TRUE(t->engine->LoadScene(0)) << t->engine->lastLoadError();
+        t->engine->Advance(1);
+        off = std::make_unique<Offscreen>(*t->engine);
+        ASSERT_TRUE(E().LoadScene("MainScene")) << E().lastLoadError();
+        E().Advance(2);
+    }
+    void TearDown() override {
+        off.reset();
+        t.reset();
+        HostActivity::SetCurrent(nullptr);
+    }
+    Engine& E() { return *t->engine; }
+    void Call(const std::string& op, const Arg& arg = {}) {
+        Component* menus = E().FindObject("Canvas")->GetComponent("MenuManager");
+        ASSERT_NE(menus, nullptr);
+        E().RunExternal([&] { menus->Call(op, arg); });
+    }
+
+    struct Glyphs {
+        int pixels = 0;          // pixels that change when the text goes
+        float fillContrast = 0;  // the text's own colour against what lies under its glyphs
+    };
+    // The label as drawn now: its glyph pixels and the contrast of its colour
+    // with the median of what is drawn under them.
+    Glyphs Measure(GameObject* label) {
+        Glyphs g;
+        auto* text = label ? label->GetComponent<Text>() : nullptr;
+        if (!text || !label->activeInHierarchy()) return g;
+        const Rect r = ScreenRect(label);
+        auto pixels = [&] {
+            std::vector<SDL_Color> out;
+            off->Draw(E());
+            for (int y = std::max(0, int(r.y)); y < std::min(kReferenceHeight, int(r.y + r.h)); ++y)
+                for (int x = std::max(0, int(r.x)); x < std::min(kReferenceWidth, int(r.x + r.w)); ++x)
+                    out.push_back(off->At(x, y));
+            return out;
+        };
+        const auto with = pixels();
+        const std::string kept = text->text;
+        text->text.clear();
+        const auto without = pixels();
+        text->text = kept;
+        std::vector<float> behind;
+        for (size_t i = 0; i < with.size(); ++i) {
+            const SDL_Color a = with[i], b = without[i];
+            if (a.r != b.r || a.g != b.g || a.b != b.b) behind.push_back(Luminance(b));
+        }
+        g.pixels = int(behind.size());
+        if (behind.empty()) return g;
+        std::nth_element(behind.begin(), behind.begin() + long(behind.size() / 2), behind.end());
+        const SDL_Color fill{Uint8(text->color.r * 255), Uint8(text->color.g * 255), Uint8(text->color.b * 255), 255};
+        g.fillContrast = Contrast(Luminance(fill), behind[behind.size() / 2]);
+        return g;
+    }
+};
+
+}  // namespace
+
+// The selected tab says which mode is on: its label reads by its own colour
+// (3:1 against the tab under it), not by an outline round a colour close to
+// the tab's.
+TEST_F(MenuLabels, TheSelectedModeTabReadsByItsOwnColour) {
+    GlobalVariables::tutorialPassed = true;  // else the chooser leads straight into the first level
+    Call("StartWorldChooser");
+    E().Advance(2);
+    const std::string tabs = "Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ModesHolder/SelectedHolder/";
+    for (auto [mode, tab] : {std::pair{1, "CareerSelected"}, std::pair{2, "TimeAttackSelected"}, std::pair{0, "ChefSelected"}}) {
+        SCOPED_TRACE(tab);
+        Call("SelectGameMode", Arg(mode));
+        E().Advance(0.5);
+        GameObject* label = E().FindObject(tabs + tab + "/Label");
+        ASSERT_NE(label, nullptr);
+        ASSERT_TRUE(label->activeInHierarchy());
+        const Glyphs g = Measure(label);
+        EXPECT_GT(g.pixels, 300) << "the label is drawn";
+        EXPECT_GE(g.fillContrast, 3.0f);
+    }
+}
+
+// A locked level still says which level it is.
+TEST_F(MenuLabels, LockedLevelButtonsShowTheirNumber) {
+    GlobalVariables::GameplayMode = GameMode::Career;
+    GlobalVariables::numberOfWorldSelected = 1;
+    Call("StartModeOrLevelSelector");
+    E().Advance(2);
+    int locked = 0;
+    for (int level = 2; level <= 10; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        char name[16];
+        std::snprintf(name, sizeof name, "Level%02d", level);
+        GameObject* button = E().FindObject(std::string("LevelsHolder/") + name);
+        ASSERT_NE(button, nullptr);
+        GameObject* lock = button->TryFind("Locked");
+        if (!lock || !lock->activeInHierarchy()) continue;
+        ++locked;
+        GameObject* number = lock->TryFind("LockedNumber");
+        ASSERT_NE(number, nullptr) << "the lock has a number";
+        EXPECT_EQ(number->GetComponent<Text>()->text, std::to_string(level));
+        const Glyphs g = Measure(number);
+        EXPECT_GT(g.pixels, 150) << "and it is drawn, over the lock";
+        EXPECT_GE(g.fillContrast, 3.0f);
+    }
+    EXPECT_GE(locked, 5) << "a new player's levels beyond the first are locked";
+}
+
+#endif
