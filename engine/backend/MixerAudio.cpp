@@ -5,8 +5,14 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
+
+#if BURGER_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 #include "engine/Log.hpp"
 #include "engine/WavFile.hpp"
@@ -18,9 +24,27 @@ constexpr int kFrequency = 22050;
 constexpr int kChannelBits = 8;  // handle = generation << kChannelBits | channel
 
 std::string FileOf(const std::string& dir, const std::string& clip, const char* ext) { return dir + "/" + clip + ext; }
+
+#if BURGER_HAVE_ALSA
+// The sound library's probing for a device (several lines on a machine
+// without one) goes to the log file, not to standard error: the game says
+// once, itself, that it plays silently.
+void AlsaToLog(const char* file, int line, const char* function, int err, const char* fmt, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(text, sizeof text, fmt, args);
+    va_end(args);
+    Log::Line(std::string("sound: ALSA ") + (file ? file : "") + ":" + std::to_string(line) + " (" +
+              (function ? function : "") + ") " + text + (err ? std::string(": ") + snd_strerror(err) : ""));
+}
+#endif
 }  // namespace
 
 std::unique_ptr<MixerAudio> MixerAudio::Open(const std::string& soundsDir) {
+#if BURGER_HAVE_ALSA
+    snd_lib_error_set_handler(AlsaToLog);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log::Warning(std::string("sound: no audio device (") + SDL_GetError() + "); the game plays silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

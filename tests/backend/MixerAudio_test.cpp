@@ -5,7 +5,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "TestScene.hpp"
 #include "engine/AudioSource.hpp"
@@ -108,6 +112,36 @@ TEST(MixerOpen, NoDeviceMeansSilenceWithOneLine) {
     int lines = 0;
     for (auto& l : Log::TakeRecent()) lines += l.find("plays silently") != std::string::npos;
     EXPECT_EQ(lines, 1);
+}
+
+// ALSA with no card to find (as on a machine without a sound device): its
+// probing goes to the log, and standard error gets none of it.
+TEST(MixerOpen, TheSoundLibrarysProbingStaysOffStandardError) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("ALSA_CARD", "burger_no_such_card", 1);
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    std::FILE* capture = std::tmpfile();
+    ASSERT_NE(capture, nullptr);
+    ::dup2(::fileno(capture), 2);
+    Log::TakeRecent();
+    auto audio = MixerAudio::Open(std::string(BURGER_ASSETS_DIR) + "/sounds");
+    const bool opened = audio != nullptr;
+    audio.reset();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    unsetenv("ALSA_CARD");
+    unsetenv("SDL_AUDIODRIVER");
+    std::string err;
+    std::rewind(capture);
+    for (int c; (c = std::fgetc(capture)) != EOF;) err += char(c);
+    std::fclose(capture);
+    EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
+    if (opened) GTEST_SKIP() << "this machine's ALSA found a device anyway";
+    bool logged = false;
+    for (auto& l : Log::TakeRecent()) logged |= l.find("sound: ALSA") != std::string::npos;
+    EXPECT_TRUE(logged) << "the probing is kept in the log";
 }
 
 #endif
