@@ -9,14 +9,24 @@
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/Pictures.hpp"
+#include "engine/Resources.hpp"
 
 namespace {
+SDL_Surface* Decode(const std::string& bytes, const std::string& name) {
+    // The size is read from the header first: decoding is what takes the memory.
+    if (std::string why = Pictures::Refusal(bytes); !why.empty()) {
+        Log::Warning("picture \"" + name + "\" not decoded: " + why);
+        return nullptr;
+    }
+    return IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+}
+
 // A shipped picture by its sprite name, or one that arrived at run time.
 SDL_Surface* LoadSurface(const std::string& file, const std::string& name) {
-    if (const std::string* bytes = Pictures::Find(name))
-        return IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1);
+    if (const std::string* bytes = Pictures::Find(name)) return Decode(*bytes, name);
     if (name.find("..") != std::string::npos) return nullptr;
-    return IMG_Load(file.c_str());
+    auto bytes = Resources::ReadFile(file);
+    return bytes ? Decode(*bytes, name) : nullptr;
 }
 }  // namespace
 
