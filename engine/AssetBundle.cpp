@@ -3,9 +3,14 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <fcntl.h>
+#include <locale.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +20,7 @@
 
 #include "engine/Download.hpp"
 #include "engine/Pictures.hpp"
+#include "engine/TextUtil.hpp"
 #include "engine/WorkerJob.hpp"
 
 namespace fs = std::filesystem;
@@ -58,6 +64,10 @@ bool SafeName(const std::string& name) {
     return true;
 }
 
+// An entry's name as the messages quote it: a hostile bundle's names may be
+// of any length.
+std::string Quoted(const std::string& name) { return Abridged(name, 120); }
+
 bool ValidUtf8Text(const std::string& s) {
     size_t i = 0;
     while (i < s.size()) {
@@ -73,9 +83,14 @@ bool ValidUtf8Text(const std::string& s) {
 }
 
 // The file's bytes must be what its name says it is.
-std::string CheckContent(const std::string& name, const std::string& bytes) {
-    const std::string ext = fs::path(name).extension().string();
-    if (ext == ".png") return Pictures::FormatOf(bytes) == "png" ? "" : name + " is not a PNG picture";
+std::string CheckContent(const std::string& fullName, const std::string& bytes) {
+    const std::string name = Quoted(fullName);
+    const std::string ext = fs::path(fullName).extension().string();
+    if (ext == ".png") {
+        if (Pictures::FormatOf(bytes) != "png") return name + " is not a PNG picture";
+        if (auto why = Pictures::Refusal(bytes); !why.empty()) return name + ": " + why;
+        return "";
+    }
     if (!ValidUtf8Text(bytes)) return name + " is not UTF-8 text";
     if (ext == ".xml" && !pugi::xml_document().load_buffer(bytes.data(), bytes.size()))
         return name + " is not well-formed XML";
@@ -87,6 +102,12 @@ struct ArchiveReader {
     archive* a = archive_read_new();
     ~ArchiveReader() { archive_read_free(a); }
 };
+
+// The library leaves its error text unset on some failures (a gzip trailer cut short).
+std::string ArchiveError(archive* a) {
+    const char* text = archive_error_string(a);
+    return text && *text ? text : "the archive ends early or is damaged";
+}
 
 std::string WriteNew(const fs::path& path, const std::string& bytes) {
     std::error_code ec;
@@ -107,13 +128,29 @@ std::string WriteNew(const fs::path& path, const std::string& bytes) {
     return ::close(fd) == 0 ? "" : "cannot write " + path.string();
 }
 
+// Entry names are UTF-8: the library converts them to the calling thread's
+// locale, which for this thread alone is made a UTF-8 one, whatever the
+// process runs under.
+struct Utf8Locale {
+    locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(0));
+    locale_t before = utf8 ? uselocale(utf8) : locale_t(0);
+    ~Utf8Locale() {
+        if (!utf8) return;
+        uselocale(before);
+        freelocale(utf8);
+    }
+};
+
 std::string UnpackInto(const std::string& archivePath, const fs::path& folder, const BundleLimits& limits,
                        const std::atomic<bool>* cancel) {
+    Utf8Locale locale;
     ArchiveReader r;
     archive_read_support_filter_gzip(r.a);
     archive_read_support_format_tar(r.a);
+    // Names are read as UTF-8 whatever the process's locale.
+    archive_read_set_format_option(r.a, "tar", "hdrcharset", "UTF-8");
     if (archive_read_open_filename(r.a, archivePath.c_str(), 64 * 1024) != ARCHIVE_OK)
-        return std::string("not a readable bundle: ") + archive_error_string(r.a);
+        return "not a readable bundle: " + ArchiveError(r.a);
     if (archive_filter_count(r.a) < 2 || archive_filter_code(r.a, 0) != ARCHIVE_FILTER_GZIP)
         return "not a gzip-compressed bundle";
 
@@ -121,26 +158,32 @@ std::string UnpackInto(const std::string& archivePath, const fs::path& folder, c
     std::string manifestText;
     bool haveManifest = false;
     uint64_t total = 0;
+    size_t entries = 0;
     archive_entry* entry = nullptr;
     while (true) {
         if (cancel && cancel->load()) return "cancelled";
         int rc = archive_read_next_header(r.a, &entry);
         if (rc == ARCHIVE_EOF) break;
-        if (rc != ARCHIVE_OK) return std::string("a broken bundle: ") + archive_error_string(r.a);
-        std::string name = archive_entry_pathname(entry) ? archive_entry_pathname(entry) : "";
-        if (!SafeName(name)) return "an entry named \"" + name + "\" would leave the bundle's folder";
+        if (rc != ARCHIVE_OK) return "a broken bundle: " + ArchiveError(r.a);
+        // Folders count too: each costs a header to read, and a few megabytes
+        // of them would take seconds on every launch.
+        if (++entries > limits.maxEntries) return "more than " + std::to_string(limits.maxEntries) + " entries";
+        const char* utf8 = archive_entry_pathname_utf8(entry);
+        std::string name = utf8 ? utf8 : "";
+        if (!ValidUtf8Text(name)) return "an entry's name is not UTF-8 text";
+        if (!SafeName(name)) return "an entry named \"" + Quoted(name) + "\" would leave the bundle's folder";
         const auto type = archive_entry_filetype(entry);
         if (archive_entry_hardlink(entry) || archive_entry_symlink(entry) || (type != AE_IFREG && type != AE_IFDIR))
-            return "an entry \"" + name + "\" is not a plain file";
+            return "an entry \"" + Quoted(name) + "\" is not a plain file";
         if (type == AE_IFDIR) continue;
-        if (name.back() == '/') return "an entry \"" + name + "\" is not a plain file";
+        if (name.back() == '/') return "an entry \"" + Quoted(name) + "\" is not a plain file";
         if (seen.size() >= limits.maxFiles) return "more than " + std::to_string(limits.maxFiles) + " files";
-        if (!seen.insert(name).second) return "the entry \"" + name + "\" comes twice";
+        if (!seen.insert(name).second) return "the entry \"" + Quoted(name) + "\" comes twice";
         const bool isManifest = name == kManifest;
-        if (!isManifest && !AllowedPlace(name)) return "the entry \"" + name + "\" is not a data file this game reads";
+        if (!isManifest && !AllowedPlace(name)) return "the entry \"" + Quoted(name) + "\" is not a data file this game reads";
         const la_int64_t declared = archive_entry_size(entry);
         if (declared < 0 || uint64_t(declared) > limits.maxFileBytes)
-            return "the entry \"" + name + "\" is larger than " + std::to_string(limits.maxFileBytes) + " bytes";
+            return "the entry \"" + Quoted(name) + "\" is larger than " + std::to_string(limits.maxFileBytes) + " bytes";
         if (total + uint64_t(declared) > limits.maxTotalBytes)
             return "the bundle unpacks to more than " + std::to_string(limits.maxTotalBytes) + " bytes";
         std::string bytes;
@@ -148,10 +191,10 @@ std::string UnpackInto(const std::string& archivePath, const fs::path& folder, c
         char buf[64 * 1024];
         la_ssize_t n;
         while ((n = archive_read_data(r.a, buf, sizeof buf)) > 0) {
-            if (bytes.size() + size_t(n) > uint64_t(declared)) return "the entry \"" + name + "\" is longer than it says";
+            if (bytes.size() + size_t(n) > uint64_t(declared)) return "the entry \"" + Quoted(name) + "\" is longer than it says";
             bytes.append(buf, size_t(n));
         }
-        if (n < 0) return std::string("a broken bundle: ") + archive_error_string(r.a);
+        if (n < 0) return "a broken bundle: " + ArchiveError(r.a);
         total += bytes.size();
         if (isManifest) {
             manifestText = std::move(bytes);
@@ -181,10 +224,28 @@ void RemoveQuietly(const fs::path& p) {
     fs::remove_all(p, ec);
 }
 
+constexpr const char* kTempMark = ".tmp-";
+
 // A name next to target that no other run uses.
 fs::path TempBeside(const fs::path& target) {
     static std::atomic<unsigned> counter{0};
-    return target.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    return target.string() + kTempMark + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+// The process that made a temporary name, or 0 when the name is no such name.
+pid_t TempOwner(const std::string& name) {
+    const auto mark = name.rfind(kTempMark);
+    if (mark == std::string::npos) return 0;
+    const char* digits = name.c_str() + mark + std::char_traits<char>::length(kTempMark);
+    char* end = nullptr;
+    const long pid = std::strtol(digits, &end, 10);
+    return end != digits && *end == '-' && pid > 0 ? pid_t(pid) : 0;
+}
+
+bool Running(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM; }
+
+bool IsKey(const std::string& name) {
+    return name.size() == 16 && name.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
 }  // namespace
@@ -235,6 +296,60 @@ bool BundleCache::Has(const std::string& location, int version) const {
     return fs::is_regular_file(fs::path(folder_) / (AssetBundle::CacheKey(location, version) + ".bundle"), ec);
 }
 
+void BundleCache::Drop(const std::string& location, int version) {
+    DropFolder((fs::path(folder_) / AssetBundle::CacheKey(location, version)).string());
+}
+
+void BundleCache::DropFolder(const std::string& files) {
+    RemoveQuietly(files + ".bundle");
+    RemoveQuietly(files);
+}
+
+void BundleCache::Prune(const std::vector<std::pair<std::string, int>>& keep, uint64_t maxBytes) {
+    std::set<std::string> kept;
+    for (const auto& [location, version] : keep) kept.insert(AssetBundle::CacheKey(location, version));
+    struct Archive {
+        fs::file_time_type used;
+        uint64_t bytes;
+        fs::path path;
+    };
+    std::vector<Archive> others;
+    uint64_t total = 0;
+    std::error_code ec;
+    std::vector<fs::path> gone;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path path = it->path();
+        const std::string name = path.filename().string();
+        if (const pid_t owner = TempOwner(name)) {
+            if (!Running(owner)) gone.push_back(path);
+            continue;
+        }
+        const bool archive = path.extension() == ".bundle";
+        const std::string key = archive ? path.stem().string() : name;
+        if (!IsKey(key) || kept.count(key)) {
+            if (archive && IsKey(key)) total += uint64_t(fs::file_size(path, ec));
+            continue;
+        }
+        if (!archive) {
+            gone.push_back(path);
+            continue;
+        }
+        std::error_code sizeError, timeError;
+        const uint64_t bytes = fs::file_size(path, sizeError);
+        const auto used = fs::last_write_time(path, timeError);
+        if (sizeError || timeError) continue;
+        total += bytes;
+        others.push_back({used, bytes, path});
+    }
+    std::sort(others.begin(), others.end(), [](const Archive& a, const Archive& b) { return a.used < b.used; });
+    for (const auto& a : others) {
+        if (total <= maxBytes) break;
+        gone.push_back(a.path);
+        total -= a.bytes;
+    }
+    for (const auto& p : gone) RemoveQuietly(p);
+}
+
 std::shared_ptr<BundleLoad> BundleCache::Load(const std::string& location, int version, BundleLimits limits) {
     std::shared_ptr<BundleLoad> load(new BundleLoad());
     const std::string key = AssetBundle::CacheKey(location, version);
@@ -245,7 +360,7 @@ std::shared_ptr<BundleLoad> BundleCache::Load(const std::string& location, int v
     const bool cached = Has(location, version);
     if (!cached) {
         if (!Download::IsFetchable(location)) {
-            load->error_ = "refused the location \"" + location + "\": only http and https are fetched";
+            load->error_ = "refused the location \"" + Abridged(location, 80) + "\": only http and https are fetched";
             load->done_ = true;
             load->job_->Finished();
             return load;
@@ -257,6 +372,9 @@ std::shared_ptr<BundleLoad> BundleCache::Load(const std::string& location, int v
         // Files unpacked on an earlier run are unpacked again: the check runs on every load.
         RemoveQuietly(files);
         if (cached) {
+            // The time of last use orders the cache's pruning.
+            std::error_code ec;
+            fs::last_write_time(archive, fs::file_time_type::clock::now(), ec);
             self->error_ = AssetBundle::Unpack(archive.string(), files.string(), limits, &self->cancel_);
             self->fromCache_ = true;
             // A cached copy that no longer passes is dropped, so that a retry downloads it again.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 class Download;
@@ -28,6 +29,7 @@ struct BundleLimits {
     uint64_t maxFileBytes = 16u << 20;
     uint64_t maxTotalBytes = 64u << 20;
     std::size_t maxFiles = 2000;
+    std::size_t maxEntries = 4000;  // files and folders together
     double maxSeconds = 30;
 };
 
@@ -74,11 +76,24 @@ private:
 // The cache folder: <key>.bundle holds a bundle's archive, <key>/ its files.
 class BundleCache {
 public:
+    // Archives of bundles not named at this start are kept while all the
+    // archives together stay within this; the least recently used go first.
+    static constexpr uint64_t kMaxBytes = 64u << 20;
+
     explicit BundleCache(std::string folder);
     // Makes the folder when missing; false when it cannot be made.
     bool Ready();
     bool Has(const std::string& location, int version) const;
     std::shared_ptr<BundleLoad> Load(const std::string& location, int version, BundleLimits limits = {});
+    // Forgets a bundle: its archive and its files. The next load downloads it.
+    void Drop(const std::string& location, int version);
+    // Drop() by the folder of a bundle's files.
+    static void DropFolder(const std::string& files);
+    // Removes what a run that was killed left behind (half-written archives
+    // and folders), the files of every bundle not named in keep (they are
+    // unpacked again when needed), and archives not named in keep, least
+    // recently used first, until the archives fit within maxBytes.
+    void Prune(const std::vector<std::pair<std::string, int>>& keep, uint64_t maxBytes = kMaxBytes);
     const std::string& folder() const { return folder_; }
 
 private:

@@ -35,3 +35,24 @@ inline std::vector<std::string> SplitWords(std::string_view t) {
     }
     return out;
 }
+
+// At most maxChars characters (UTF-8 code points) of text: a longer one keeps
+// its start and its end around "…", so that a message quoting a location or a
+// name stays readable and bounded whatever it is given.
+inline std::string Abridged(std::string_view text, size_t maxChars) {
+    auto isStart = [&](size_t i) { return i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xc0) != 0x80; };
+    size_t chars = 0;
+    for (size_t i = 0; i < text.size(); ++i) chars += isStart(i) ? 1 : 0;
+    if (chars <= maxChars || maxChars < 3) return std::string(text.substr(0, chars <= maxChars ? text.size() : 0));
+    const size_t keep = maxChars - 1;  // the ellipsis is one character
+    const size_t head = (keep + 1) / 2, tail = keep - head;
+    size_t headEnd = 0;
+    for (size_t n = 0; n < head; ++n)
+        do ++headEnd;
+        while (!isStart(headEnd));
+    size_t tailStart = text.size();
+    for (size_t n = 0; n < tail; ++n)
+        do --tailStart;
+        while (!isStart(tailStart));
+    return std::string(text.substr(0, headEnd)) + "\u2026" + std::string(text.substr(tailStart));
+}

@@ -6,6 +6,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,17 @@ inline BundleEntry ManifestOf(const std::vector<std::string>& files) {
     return {"manifest.json", "{\"format\": 1, \"name\": \"test\", \"files\": [" + list + "]}"};
 }
 
-// The smallest PNG header our check looks for, then anything.
-inline std::string PngBytes(const std::string& tail = "pixels") { return std::string("\x89PNG\r\n\x1a\n", 8) + tail; }
+// A PNG's signature and its header chunk claiming width x height, then
+// anything: all our checks read before any decoding.
+inline std::string PngHeader(uint32_t width, uint32_t height) {
+    std::string out("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) out += char((v >> shift) & 0xff);
+    out += std::string("\x08\x06\0\0\0", 5);  // 8-bit RGBA, no interlace
+    out += "crc!";                              // never checked before decoding
+    return out;
+}
+inline std::string PngBytes(const std::string& tail = "pixels") { return PngHeader(16, 16) + tail; }
 
 // The archive's bytes; gzip false writes a bare tar.
 inline std::string MakeBundle(const std::vector<BundleEntry>& entries, bool gzip = true) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <locale.h>
+#include <signal.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -80,10 +84,11 @@ TEST_F(Bundles, AHostileOrBrokenBundleIsRefusedWithNothingWritten) {
     small.maxFileBytes = 1u << 20;
     small.maxTotalBytes = 1500u << 10;
     struct Case {
-        const char* name;
+        std::string name;
         std::string archive;
         std::string errorPart;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"climbs out", with({{"../x", "escaped"}}, {"../x"}), "leave the bundle"},
         {"climbs out deeper", with({{"scenes/../../x.scene", "escaped"}}, {"scenes/../../x.scene"}), "leave the bundle"},
         {"absolute name", with({{"/tmp/x.scene", "escaped"}}, {"/tmp/x.scene"}), "leave the bundle"},
@@ -105,7 +110,22 @@ TEST_F(Bundles, AHostileOrBrokenBundleIsRefusedWithNothingWritten) {
         {"cut short", good.substr(0, good.size() / 2), ""},
         {"bare tar", MakeBundle(GoodEntries(), false), "gzip"},
         {"not an archive", "hello", ""},
+        // Folders are entries too: each costs a header to read.
+        {"a flood of folders", [] {
+             std::vector<BundleEntry> entries{ManifestOf({})};
+             for (int i = 0; i < 4500; ++i) entries.push_back({"scenes/f" + std::to_string(i) + "/", "", BundleEntry::Folder});
+             return MakeBundle(entries);
+         }(), "more than 4000 entries"},
+        // A small file that would decode to a gigabyte of pixels.
+        {"a picture too large to draw", with({{"sprites/huge.png", PngHeader(16000, 16000) + "IDAT"}}, {"sprites/huge.png"}),
+         "16000x16000 pixels"},
+        {"a picture too wide", with({{"sprites/wide.png", PngHeader(4097, 1)}}, {"sprites/wide.png"}), "4097x1"},
+        {"a picture with no size", with({{"sprites/a.png", std::string("\x89PNG\r\n\x1a\n", 8) + "pixels"}}, {"sprites/a.png"}),
+         "no size"},
     };
+    // A server or a connection that cuts the last bytes of the gzip trailer.
+    for (size_t cut = 1; cut <= 8; ++cut)
+        cases.push_back({"trailer cut short", good.substr(0, good.size() - cut), ""});
     fs::create_directories(cacheDir);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,6 +138,31 @@ TEST_F(Bundles, AHostileOrBrokenBundleIsRefusedWithNothingWritten) {
         EXPECT_EQ(Tree(), before);
         EXPECT_FALSE(fs::exists("/tmp/x.scene") && Read("/tmp/x.scene") == "escaped");
     }
+}
+
+TEST_F(Bundles, NamesAreReadAsUtf8WhateverTheLocale) {
+    // Written as tar does under a UTF-8 locale; read under the plain C locale, as the game runs.
+    const std::string name = "sprites/ui/\xe8\x8f\x9c\xe5\x8d\x95.png";  // 菜单
+    locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(0));
+    ASSERT_TRUE(utf8);
+    locale_t before = uselocale(utf8);
+    const std::string bytes = MakeBundle({ManifestOf({name}), {name, PngBytes()}});
+    uselocale(before);
+    freelocale(utf8);
+    ASSERT_EQ(std::string(setlocale(LC_CTYPE, nullptr)), "C");
+    auto archive = WriteArchive(bytes);
+    ASSERT_EQ(AssetBundle::Unpack(archive, (root / "out").string(), {}), "");
+    EXPECT_EQ(Read(root / "out" / name), PngBytes());
+}
+
+TEST_F(Bundles, RefusalsQuoteAHostileNameInPart) {
+    const std::string name = "scenes/" + std::string(100000, 'x') + ".exe";
+    auto archive = WriteArchive(MakeBundle({ManifestOf({name}), {name, "x"}}));
+    auto error = AssetBundle::Unpack(archive, (root / "out").string(), {});
+    EXPECT_NE(error.find("not a data file"), std::string::npos) << error.substr(0, 300);
+    EXPECT_LT(error.size(), 400u);
+    EXPECT_NE(error.find("scenes/xxx"), std::string::npos) << error;
+    EXPECT_NE(error.find("xxx.exe"), std::string::npos) << error;
 }
 
 TEST_F(Bundles, CacheNamesAreHashesOfLocationAndVersion) {
@@ -186,6 +231,92 @@ TEST_F(Bundles, ASilentServerIsCancelledWhenTheLoadIsDropped) {
     load.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_TRUE(fs::is_empty(cacheDir));
+}
+
+}  // namespace
+
+namespace {
+
+class BundleCacheFiles : public ::testing::Test {
+protected:
+    fs::path ArchiveOf(const std::string& location) const {
+        return cacheDir / (AssetBundle::CacheKey(location, 1) + ".bundle");
+    }
+    // An archive of that size, last used that many hours ago, with its unpacked files.
+    void Put(const std::string& location, uint64_t bytes, int hoursAgo) const {
+        const fs::path archive = ArchiveOf(location);
+        std::ofstream(archive, std::ios::binary) << "x";
+        fs::resize_file(archive, bytes);
+        fs::last_write_time(archive, fs::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
+        fs::create_directories(cacheDir / AssetBundle::CacheKey(location, 1) / "scenes");
+    }
+    // A process id that no process has now.
+    static pid_t DeadPid() {
+        for (pid_t pid = 4000000; pid > 1000; --pid)
+            if (::kill(pid, 0) != 0 && errno == ESRCH) return pid;
+        return 0;
+    }
+    TempFolder folder{"bundle-cache"};
+    const fs::path cacheDir = folder.path / "bundles";
+};
+
+TEST_F(BundleCacheFiles, PruningKeepsWhatThisStartNamesAndTheNewestOfTheRestWithinTheCap) {
+    BundleCache cache(cacheDir.string());
+    ASSERT_TRUE(cache.Ready());
+    const uint64_t mb = 1u << 20;
+    Put("http://x/named", 30 * mb, 100);  // named now: kept however old
+    Put("http://x/old", 20 * mb, 50);
+    Put("http://x/older", 20 * mb, 60);
+    Put("http://x/recent", 20 * mb, 1);
+    const pid_t dead = DeadPid();
+    ASSERT_NE(dead, 0);
+    // What a killed run left: a half-written archive and a half-unpacked folder.
+    const std::string stale = std::to_string(dead) + "-0";
+    std::ofstream(cacheDir / (AssetBundle::CacheKey("http://x/recent", 1) + ".bundle.tmp-" + stale)) << "half";
+    fs::create_directories(cacheDir / (AssetBundle::CacheKey("http://x/old", 1) + ".tmp-" + stale) / "scenes");
+    // Work of a run still going is left alone.
+    const fs::path live = cacheDir / (AssetBundle::CacheKey("http://x/named", 1) + ".bundle.tmp-" +
+                                      std::to_string(::getpid()) + "-7");
+    std::ofstream(live) << "busy";
+
+    cache.Prune({{"http://x/named", 1}}, 64 * mb);
+
+    EXPECT_TRUE(fs::exists(ArchiveOf("http://x/named")));
+    EXPECT_TRUE(fs::exists(ArchiveOf("http://x/recent")));
+    EXPECT_FALSE(fs::exists(ArchiveOf("http://x/older")));  // the least recently used go first
+    EXPECT_FALSE(fs::exists(ArchiveOf("http://x/old")));    // 30 + 20 + 20 > 64 MB
+    EXPECT_TRUE(fs::exists(live));
+    std::set<std::string> left;
+    for (auto& e : fs::directory_iterator(cacheDir)) left.insert(e.path().filename().string());
+    const std::set<std::string> expected = {AssetBundle::CacheKey("http://x/named", 1),  // its files, unpacked again anyway
+                                            ArchiveOf("http://x/named").filename().string(),
+                                            ArchiveOf("http://x/recent").filename().string(), live.filename().string()};
+    EXPECT_EQ(left, expected);
+}
+
+TEST_F(BundleCacheFiles, ADroppedBundleIsDownloadedAgain) {
+    LocalHttpServer server;
+    server.Add("/b.bundle", {200, MakeBundle({ManifestOf({"scenes/Extra.scene"}), {"scenes/Extra.scene", "object A\n"}})});
+    BundleCache cache(cacheDir.string());
+    ASSERT_TRUE(cache.Ready());
+    const std::string url = server.Url("/b.bundle");
+    auto wait = [](std::shared_ptr<BundleLoad> load) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!load->Done() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return load;
+    };
+    auto first = wait(cache.Load(url, 1));
+    ASSERT_TRUE(first->ok()) << first->error();
+    const std::string files = first->folder();
+    first.reset();
+    BundleCache::DropFolder(files);
+    EXPECT_FALSE(cache.Has(url, 1));
+    EXPECT_FALSE(fs::exists(files));
+    auto again = wait(cache.Load(url, 1));
+    ASSERT_TRUE(again->ok()) << again->error();
+    EXPECT_FALSE(again->fromCache());
+    EXPECT_EQ(server.Hits("/b.bundle"), 2);
 }
 
 }  // namespace
