@@ -42,4 +42,5 @@ protected:
     const char* ReportPrefix() const override { return "icon_"; }
     GameObject* Root() override { return Icon_NativeGroup.get(); }
     bool logsPictures() const override { return false; }
+    bool picturesFailAsErrors() const override { return true; }
 };

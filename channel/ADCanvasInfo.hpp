@@ -42,4 +42,5 @@ protected:
     const char* ReportPrefix() const override { return ""; }
     GameObject* Root() override { return NativeAd.get(); }
     bool logsPictures() const override { return true; }
+    bool picturesFailAsErrors() const override { return false; }
 };

@@ -10,11 +10,15 @@
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/SceneHelpers.hpp"
+#include "engine/TextUtil.hpp"
 
 namespace {
 // A cache folder that cannot be made is given this many frames before the
 // loader reports it as a failure rather than wait for good.
 constexpr int kCacheWaitFrames = 120;
+// A location quoted on the failure panel keeps its start and end within this
+// many characters: the host may name anything, of any length.
+constexpr size_t kShownLocationChars = 80;
 
 std::string CacheFolder() { return Engine::Current().dataDir() + "/bundles"; }
 }  // namespace
@@ -61,6 +65,11 @@ Routine LoadFromFileExample::LoadScene(std::function<void()> completion) {
         }
         co_await NextFrame();
     }
+    // The cache keeps what this start names, and a bounded share of the rest.
+    std::vector<std::pair<std::string, int>> named;
+    for (const auto& location : PathArr)
+        if (!location.empty()) named.emplace_back(location, kVersion);
+    cache.Prune(named);
     const int total = int(PathArr.size());
     for (int n = 1; n <= total; ++n) {
         StartCoroutine(ImageUpdate(n, total), "ImageUpdate");
@@ -80,11 +89,13 @@ Routine LoadFromFileExample::LoadScene(std::function<void()> completion) {
         co_await Until([load] { return load->Done(); });
         if (!load_->ok()) {
             Debug(load_->error());
-            ShowFailure(location + ": " + load_->error());
+            ShowFailure(Abridged(location, kShownLocationChars) + ": " + load_->error());
             load_.reset();
             co_return;
         }
-        Engine::Current().MountOverlay(load_->folder());
+        // A scene of the bundle that does not load drops the bundle from the
+        // cache, so that the next start asks for it again.
+        Engine::Current().MountOverlay(load_->folder(), [files = load_->folder()] { BundleCache::DropFolder(files); });
         Debug(std::string(load_->fromCache() ? "资源包取自缓存: " : "资源包已下载: ") + location);
         load_.reset();
     }

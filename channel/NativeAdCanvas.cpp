@@ -9,6 +9,7 @@
 #include "engine/Log.hpp"
 #include "engine/Pictures.hpp"
 #include "engine/SceneHelpers.hpp"
+#include "engine/TextUtil.hpp"
 
 namespace {
 constexpr float kCloseTestAlpha = 120.0f / 255.0f;
@@ -126,7 +127,9 @@ Routine NativeAdCanvas::DonwoladPic(uint64_t imageObject, std::string location) 
     DownloadResult got = co_await DownloadFinished(Download::Start(location, pictureLimits));
     std::string sprite = got.ok ? Pictures::Add(std::move(got.body)) : std::string();
     if (!got.ok || sprite.empty()) {
-        Debug((got.ok ? std::string("not a picture: ") + location : got.error) + "-----------------");
+        const std::string line = (got.ok ? "not a picture: " + Abridged(location, 200) : got.error) + "-----------------";
+        if (picturesFailAsErrors()) Log::Warning(line);
+        else Debug(line);
         co_return;
     }
     GameObject* image = Engine::Current().ObjectById(imageObject);

@@ -57,6 +57,8 @@ protected:
     virtual GameObject* Root() = 0;
     virtual void infoNative() = 0;
     virtual bool logsPictures() const = 0;
+    // A failed picture download is an error line (shown on standard error) rather than an ordinary one.
+    virtual bool picturesFailAsErrors() const = 0;
 
     void Report(const char* name, const std::string& id);
     // Sizes, places and tints the close area from the payload's config; copies its click flags.

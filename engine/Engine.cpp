@@ -115,8 +115,9 @@ std::string Engine::AssetPath(std::string_view relative) const {
     return dir + "/" + std::string(relative);
 }
 
-void Engine::MountOverlay(std::string folder) {
+void Engine::MountOverlay(std::string folder, std::function<void()> broken) {
     std::erase(overlays_, folder);
+    overlayBroken_[folder] = std::move(broken);
     overlays_.push_back(std::move(folder));
 }
 
@@ -587,39 +588,53 @@ static void AwakeAll(GameObject* o) {
     }
 }
 
-bool Engine::DoLoad(const std::string& name) {
-    std::string error;
-    auto desc = LoadSceneFile(name, error);
-    if (!desc) {
-        lastLoadError_ = error;
-        Log::Warning("cannot load scene \"" + name + "\": " + error);
-        return false;
-    }
+bool Engine::Prepare(const std::string& name, std::shared_ptr<SceneDesc>& desc,
+                     std::vector<std::unique_ptr<GameObject>>& built, std::string& error) {
+    desc = LoadSceneFile(name, error);
+    if (!desc) return false;
     size_t objects = 0;
     for (auto& rd : desc->roots) objects = std::min(objects + CountObjects(*desc, rd), kMaxObjectsPerLoad + 1);
     if (objects > kMaxObjectsPerLoad) {
-        lastLoadError_ = desc->file + ": would build more than " + std::to_string(kMaxObjectsPerLoad) + " objects";
-        Log::Warning("cannot load scene \"" + name + "\": " + lastLoadError_);
+        error = desc->file + ": would build more than " + std::to_string(kMaxObjectsPerLoad) + " objects";
         return false;
     }
-    std::vector<std::unique_ptr<GameObject>> built;
     for (auto& rd : desc->roots) {
         auto obj = BuildObject(*desc, rd, error);
-        if (!obj) {
-            lastLoadError_ = error;
-            Log::Warning("cannot load scene \"" + name + "\": " + error);
-            return false;
-        }
+        if (!obj) return false;
         built.push_back(std::move(obj));
     }
-    {
-        std::vector<GameObject*> raw;
-        for (auto& b : built) raw.push_back(b.get());
-        if (!ValidateScene(*desc, raw, error)) {
-            lastLoadError_ = error;
-            Log::Warning("cannot load scene \"" + name + "\": " + error);
-            return false;
-        }
+    std::vector<GameObject*> raw;
+    for (auto& b : built) raw.push_back(b.get());
+    return ValidateScene(*desc, raw, error);
+}
+
+bool Engine::DoLoad(const std::string& name) {
+    std::string error;
+    std::shared_ptr<SceneDesc> desc;
+    std::vector<std::unique_ptr<GameObject>> built;
+    bool ready = Prepare(name, desc, built, error);
+    // A bundle's scene that breaks (or holds nothing, which would leave the
+    // player on an empty screen for good) gives way to the game's own.
+    const std::string file = AssetPath("scenes/" + name + ".scene");
+    auto owner = std::find_if(overlays_.begin(), overlays_.end(),
+                              [&](const std::string& o) { return file.rfind(o + "/", 0) == 0; });
+    if (owner != overlays_.end() && ready && built.empty()) {
+        ready = false;
+        error = file + ": the scene holds no objects";
+    }
+    if (!ready && owner != overlays_.end()) {
+        const std::string folder = *owner;
+        Log::Warning("the bundle's scene \"" + name + "\" does not load (" + error +
+                     "): the game's own is loaded instead and the bundle " + folder + " is dropped");
+        overlays_.erase(owner);
+        auto hook = overlayBroken_.extract(folder);
+        if (!hook.empty() && hook.mapped()) hook.mapped()();
+        return DoLoad(name);
+    }
+    if (!ready) {
+        lastLoadError_ = error;
+        Log::Warning("cannot load scene \"" + name + "\": " + error);
+        return false;
     }
     // Replace everything that does not survive loads.
     ++externalDepth_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -118,7 +119,10 @@ public:
     std::string AssetPath(std::string_view relative) const;
     // Folders laid over the assets folder for the rest of the run, the latest
     // mounted first: a file found in one is read in place of the assets' own.
-    void MountOverlay(std::string folder);
+    // A scene of an overlay that does not load (or builds nothing) takes the
+    // overlay down: it is unmounted, broken() is called (to forget it for
+    // good), and the scene loads from what is left.
+    void MountOverlay(std::string folder, std::function<void()> broken = {});
     const std::vector<std::string>& overlays() const { return overlays_; }
 
     // Runs code from outside the frame loop (the driver, a host callback):
@@ -161,6 +165,9 @@ private:
     void RunAnimators();
     void FlushDestroyed();
     bool DoLoad(const std::string& name);
+    // Builds the scene without touching the one in place; false with the reason.
+    bool Prepare(const std::string& name, std::shared_ptr<SceneDesc>& desc,
+                 std::vector<std::unique_ptr<GameObject>>& built, std::string& error);
     void DestroyNow(GameObject* o);
     void Teardown(GameObject* o);
 
@@ -193,6 +200,7 @@ private:
     std::shared_ptr<SceneDesc> currentScene_;
     std::string dataDir_;
     std::vector<std::string> overlays_;
+    std::map<std::string, std::function<void()>> overlayBroken_;
     std::unique_ptr<Store> store_;
 };
 

@@ -2,13 +2,16 @@
 
 // A tiny HTTP/1.0 server on 127.0.0.1 and an ephemeral port, for tests that
 // download. Each route answers with a status and a body; a "silent" route
-// accepts the request and never answers (until the server stops).
+// accepts the request and never answers (until the server stops); a "cut"
+// route gives no length and closes the connection after part of the body, as
+// a server or a connection that drops the last bytes.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <map>
@@ -25,8 +28,14 @@ public:
         bool silent = false;
         std::string headers;  // extra header lines, each ending in \r\n
         int delayMs = 0;      // a slow server: waits this long before answering
+        long cutTo = -1;      // when 0 or more: sends only this many bytes of the body, with no length
         Route(int status = 200, std::string body = {}, bool silent = false, std::string headers = {}, int delayMs = 0)
             : status(status), body(std::move(body)), silent(silent), headers(std::move(headers)), delayMs(delayMs) {}
+        static Route Cut(std::string body, size_t keep) {
+            Route r(200, std::move(body));
+            r.cutTo = long(keep);
+            return r;
+        }
     };
 
     LocalHttpServer() {
@@ -98,8 +107,11 @@ private:
             held_.push_back(fd);
             return;
         }
-        std::string out = "HTTP/1.0 " + std::to_string(r.status) + " X\r\nContent-Length: " +
-                          std::to_string(r.body.size()) + "\r\nConnection: close\r\n" + r.headers + "\r\n" + r.body;
+        const std::string length =
+            r.cutTo >= 0 ? std::string() : "Content-Length: " + std::to_string(r.body.size()) + "\r\n";
+        if (r.cutTo >= 0) r.body.resize(std::min(r.body.size(), size_t(r.cutTo)));
+        std::string out = "HTTP/1.0 " + std::to_string(r.status) + " X\r\n" + length + "Connection: close\r\n" +
+                          r.headers + "\r\n" + r.body;
         size_t sent = 0;
         while (sent < out.size()) {
             ssize_t n = send(fd, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
