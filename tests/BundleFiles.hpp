@@ -8,12 +8,16 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct BundleEntry {
+    enum Kind { File, Folder, Symlink, Hardlink };
+    BundleEntry(std::string name, std::string bytes, Kind kind = File, std::string linkTarget = {})
+        : name(std::move(name)), bytes(std::move(bytes)), kind(kind), linkTarget(std::move(linkTarget)) {}
     std::string name;
     std::string bytes;
-    enum Kind { File, Folder, Symlink, Hardlink } kind = File;
+    Kind kind = File;
     std::string linkTarget;
 };
 

@@ -178,7 +178,9 @@ TEST_F(TimingTest, WaitsOfNanOrInfinityNeitherBreakTheClockNorFireEarly) {
         Probe::waitFor = c.seconds;
         p->StartCoroutine("WaitFor");
         p->Invoke("Tick", float(c.seconds));
-        if (*c.logged) EXPECT_TRUE(t.Logged(c.logged));
+        if (*c.logged) {
+            EXPECT_TRUE(t.Logged(c.logged));
+        }
         t.engine->Frames(600);
         EXPECT_EQ(std::count(Probe::events.begin(), Probe::events.end(), "waited"), c.fires ? 1 : 0);
         EXPECT_EQ(p->ticks, c.fires ? 1 : 0);
