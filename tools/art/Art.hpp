@@ -67,5 +67,12 @@ void AddUiPictures();
 void AddScreenPictures();
 void AddChampionshipPictures();
 void AddChannelPictures();
+void AddIconPictures();
+
+// The game's icon, painted to the canvas's size, and its scalable source.
+void PaintIcon(Canvas& c);
+bool WriteIconSvg(const std::string& path);
+// The sizes of the desktop's icon theme.
+inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256, 512};
 
 }  // namespace art

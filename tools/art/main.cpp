@@ -1,5 +1,7 @@
 // Paints every picture of the game into assets/sprites/ (one PNG per sprite
-// name). Usage: make_art [--out DIR] [--only PREFIX] [--list]
+// name), and with --icons the desktop's icon (DIR/burger-kitchen-SIZE.png at
+// every size of the icon theme, and DIR/burger-kitchen.svg).
+// Usage: make_art [--out DIR] [--icons DIR] [--only PREFIX] [--list]
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -12,14 +14,15 @@
 #include "Art.hpp"
 
 int main(int argc, char** argv) {
-    std::string out = "assets/sprites", only;
+    std::string out = "assets/sprites", only, icons;
     bool list = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--out") && i + 1 < argc) out = argv[++i];
         else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = argv[++i];
+        else if (!std::strcmp(argv[i], "--icons") && i + 1 < argc) icons = argv[++i];
         else if (!std::strcmp(argv[i], "--list")) list = true;
         else {
-            std::fprintf(stderr, "usage: %s [--out DIR] [--only PREFIX] [--list]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--out DIR] [--icons DIR] [--only PREFIX] [--list]\n", argv[0]);
             return 2;
         }
     }
@@ -30,6 +33,7 @@ int main(int argc, char** argv) {
     art::AddScreenPictures();
     art::AddChampionshipPictures();
     art::AddChannelPictures();
+    art::AddIconPictures();
     std::set<std::string> names;
     for (auto& p : art::Pictures())
         if (!names.insert(p.name).second) {
@@ -76,6 +80,18 @@ int main(int argc, char** argv) {
                 ++removed;
             }
         }
+    }
+    if (!icons.empty() && (only.empty() || std::string("ui/app_icon").rfind(only, 0) == 0)) {
+        std::error_code ec;
+        std::filesystem::create_directories(icons, ec);
+        const std::string base = (std::filesystem::path(icons) / "burger-kitchen").string();
+        for (int size : art::kIconSizes) {
+            art::Canvas c(size, size);
+            art::PaintIcon(c);
+            if (!c.SavePng(base + "-" + std::to_string(size) + ".png")) ++failed;
+        }
+        if (!art::WriteIconSvg(base + ".svg")) ++failed;
+        if (failed) std::fprintf(stderr, "could not write the icons in %s\n", icons.c_str());
     }
     std::printf("%zu pictures written to %s", todo.size() - failed, out.c_str());
     if (removed) std::printf(", %d old ones removed", removed);
