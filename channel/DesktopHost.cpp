@@ -25,8 +25,7 @@ std::string DesktopHost::AdvertPayload() {
     static constexpr std::string_view kPictures = "{pictures}";
     if (payload.find(kPictures) == std::string::npos) return payload;
     if (!pictures_) {
-        const std::string folder = Engine::Exists() ? Engine::Current().AssetPath(settings_.advertPictures)
-                                                    : std::string(BURGER_ASSETS_DIR) + "/" + settings_.advertPictures;
+        const std::string folder = Engine::Current().AssetPath(settings_.advertPictures);
         pictures_ = std::make_unique<PictureServer>(folder);
         pictures_->Start();
     }
@@ -214,7 +213,4 @@ DesktopHostSettings DesktopHost::LoadSettings(const std::string& path) {
     return {};
 }
 
-std::string DesktopHost::DefaultSettingsPath() {
-    if (Engine::Exists()) return Engine::Current().AssetPath("channel/desktop_host.json");
-    return std::string(BURGER_ASSETS_DIR) + "/channel/desktop_host.json";
-}
+std::string DesktopHost::SettingsPath(const std::string& assetsDir) { return assetsDir + "/channel/desktop_host.json"; }

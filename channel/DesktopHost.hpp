@@ -45,8 +45,8 @@ public:
     // A missing or broken file logs one line and gives the defaults.
     static DesktopHostSettings LoadSettings(const std::string& path);
     static bool ParseSettings(const std::string& text, DesktopHostSettings& out, std::string& error);
-    // assets/channel/desktop_host.json
-    static std::string DefaultSettingsPath();
+    // channel/desktop_host.json in the game's data folder
+    static std::string SettingsPath(const std::string& assetsDir);
 
     static inline const char* const VideoWatched = "video watched";
     static inline const char* const VideoFailed = "video not available";

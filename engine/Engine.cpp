@@ -59,6 +59,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
         std::filesystem::create_directories(dataDir_, ec);
         if (ec) Log::Warning("cannot create the data folder " + dataDir_ + ": " + ec.message());
         if (options_.logToFile) Log::OpenFile(dataDir_ + "/burger.log");
+        if (!options_.assetsFrom.empty()) Log::Line("game data from " + options_.assetsDir + " (" + options_.assetsFrom + ")");
         if (options_.openStore) {
             store_ = std::make_unique<Store>();
             store_->Open(dataDir_ + "/prefs.db");

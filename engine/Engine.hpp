@@ -21,6 +21,7 @@ struct ObjectDesc;
 
 struct EngineOptions {
     std::string assetsDir;   // empty: the source tree's assets/
+    std::string assetsFrom;  // how assetsDir was chosen, for the log
     std::string dataDir;     // empty: the user's data folder
     uint64_t seed = 0;       // 0: seeded from the wall clock
     bool openStore = true;

@@ -25,6 +25,8 @@ namespace {
 const auto kProcessStart = std::chrono::steady_clock::now();
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr const char* kTitle = "汉堡大师";  // plain UTF-8: SDL takes char, not char8_t
+// The same picture as the desktop entry's icon (both painted by tools/art).
+constexpr const char* kWindowIcon = "sprites/ui/app_icon.png";
 
 // Driver lines arrive on a reader thread and are run on the main thread.
 struct DriverInput {
@@ -109,6 +111,7 @@ int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver)
     HostActivity::SetCurrent(&host);
     {
         Engine engine(options);
+        if (auto why = window.SetIcon(engine.AssetPath(kWindowIcon)); !why.empty()) Log::Warning(why);
         // The sound device opens on a worker thread: the first frames never
         // wait for it, and the game is silent until it is there.
         std::unique_ptr<MixerAudio> audio;

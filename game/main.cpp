@@ -1,7 +1,11 @@
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
@@ -12,6 +16,7 @@
 #include "channel/DesktopHost.hpp"
 #include "channel/NPrivacyPolicy.hpp"
 #include "channel/RecordingHost.hpp"
+#include "engine/AssetsFolder.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "game/Driver.hpp"
@@ -32,28 +37,68 @@ extern "C" const char* __lsan_default_suppressions() {
 #endif
 
 namespace {
+constexpr const char* kGameName = "Burger Kitchen";
+
 void Usage() {
-    std::fprintf(stderr,
-                 "usage: burger [--headless | --driver] [--agreed] [--verbose] [--data DIR] [--seed N] [--assets DIR]\n"
-                 "  (no flag)   play in a window\n"
-                 "  --headless  no window; scripted driver commands on standard input\n"
-                 "  --driver    window, plus the scripted driver on standard input\n"
-                 "  --agreed    start as if the player had agreed to the privacy policy\n"
-                 "  --verbose   every log line on standard error, not only warnings and errors\n"
-                 "              (BURGER_VERBOSE=1 does the same; the log file keeps every line)\n"
-                 "  --bundles L headless: the host answers the start-up bundle request with the JSON\n"
-                 "              array of locations L (default [\"\"]), or not at all with none\n"
-                 "  --desktop-host  headless: the desktop host of the window answers (its video\n"
-                 "              screen, messages, quit), not the recording host\n"
-                 "       burger --gzip IN OUT | --gunzip IN OUT\n"
-                 "  compresses (decompresses) the file IN into OUT with gzip\n");
+    std::printf(
+        "usage: burger [--headless | --driver] [--agreed] [--verbose] [--data DIR] [--assets DIR] [--seed N]\n"
+        "              [--bundles L] [--desktop-host]\n"
+        "       burger --gzip IN OUT | --gunzip IN OUT\n"
+        "       burger --version | --help\n"
+        "\n"
+        "  (no option)  play in a window (the headless driver when there is no display)\n"
+        "  --headless   no window: driver commands on standard input, one reply line each\n"
+        "  --driver     a window, plus the driver on standard input\n"
+        "  --agreed     start as if the player had agreed to the privacy policy (not stored)\n"
+        "  --verbose    every log line on standard error, not only warnings and errors\n"
+        "               (BURGER_VERBOSE=1 does the same; the log file keeps every line)\n"
+        "  --data DIR   where progress (prefs.db), the log (burger.log) and downloaded bundles\n"
+        "               are kept; default $XDG_DATA_HOME/burger-kitchen, else\n"
+        "               ~/.local/share/burger-kitchen\n"
+        "  --assets DIR the game's data (scenes, tables, pictures, sounds, the desktop host's\n"
+        "               settings); default $BURGER_ASSETS, else ../share/burger-kitchen beside\n"
+        "               the program, else (a program in its build folder) the source tree's assets/\n"
+        "  --seed N     seed the random source with the whole number N (default: the clock)\n"
+        "  --bundles L  headless: the host answers the start-up bundle request with the JSON array\n"
+        "               of locations L (default [\"\"], no bundle), or not at all with none\n"
+        "  --desktop-host  headless: the desktop host of the window answers (its video screen,\n"
+        "               messages, quit), not the recording host\n"
+        "  --gzip IN OUT, --gunzip IN OUT\n"
+        "               compress (decompress) the file IN into OUT with gzip; stands alone,\n"
+        "               with no other option\n"
+        "  --version    the game's name and version\n"
+        "  --help, -h   this text\n"
+        "\n"
+        "environment: BURGER_ASSETS (the data folder), BURGER_FONT (the labels' font file,\n"
+        "  default WenQuanYi Micro Hei), BURGER_VERBOSE, XDG_DATA_HOME\n");
+}
+
+// A mistake on the command line: named in one line, exit code 2.
+int Mistake(const std::string& what) {
+    std::fprintf(stderr, "burger: %s\n", what.c_str());
+    return 2;
+}
+
+bool FontReadable(const char* path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec) && std::ifstream(path, std::ios::binary).good();
+}
+
+bool ParseSeed(const char* text, uint64_t& out) {
+    if (!*text || !std::all_of(text, text + std::strlen(text), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    out = std::strtoull(text, &end, 10);
+    return errno == 0 && *end == '\0';
 }
 
 int RunHeadless(const EngineOptions& options, std::optional<std::vector<std::string>> bundles, bool desktopHost) {
     RecordingHost recording;
     recording.bundleLocations = std::move(bundles);
     std::unique_ptr<DesktopHost> desktop;
-    if (desktopHost) desktop = std::make_unique<DesktopHost>(DesktopHost::LoadSettings(DesktopHost::DefaultSettingsPath()));
+    if (desktopHost)
+        desktop = std::make_unique<DesktopHost>(DesktopHost::LoadSettings(DesktopHost::SettingsPath(options.assetsDir)));
     HostActivity::SetCurrent(desktop ? static_cast<HostActivity*>(desktop.get()) : &recording);
     Engine engine(options);
     engine.LoadScene(0);
@@ -76,7 +121,7 @@ int RunHeadless(const EngineOptions& options, std::optional<std::vector<std::str
 
 int main(int argc, char** argv) {
     EngineOptions options;
-    bool headless = false, driver = false, desktopHost = false;
+    bool headless = false, driver = false, desktopHost = false, assetsGiven = false;
     // Standard error shows warnings and errors; the log file keeps every line.
     if (const char* v = std::getenv("BURGER_VERBOSE"); v && *v && std::string(v) != "0") Log::SetVerbose(true);
     // The headless host answers the start-up bundle request as the desktop
@@ -84,49 +129,82 @@ int main(int argc, char** argv) {
     std::optional<std::vector<std::string>> bundles = std::vector<std::string>{""};
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        const char* missing = nullptr;
         auto value = [&](const char* name) -> const char* {
             if (i + 1 >= argc) {
-                std::fprintf(stderr, "%s needs a value\n", name);
-                std::exit(2);
+                missing = name;
+                return "";
             }
             return argv[++i];
         };
-        if ((a == "--gzip" || a == "--gunzip") && argc == 4 && i == 1)
+        if (a == "--gzip" || a == "--gunzip") {
+            if (argc != 4 || i != 1) return Mistake(a + " takes IN OUT and stands alone: burger " + a + " IN OUT");
             return RunGzipCommand(a == "--gzip" ? FileCompression::Mode::Compress : FileCompression::Mode::Decompress,
                                   argv[2], argv[3]);
+        }
         if (a == "--headless") headless = true;
         else if (a == "--driver") driver = true;
         else if (a == "--agreed") NPrivacyPolicy::agreedOnCommandLine = true;
         else if (a == "--verbose") Log::SetVerbose(true);
         else if (a == "--desktop-host") desktopHost = true;
         else if (a == "--data") options.dataDir = value("--data");
-        else if (a == "--assets") options.assetsDir = value("--assets");
+        else if (a == "--assets") options.assetsDir = value("--assets"), assetsGiven = true;
         else if (a == "--bundles") {
             std::string v = value("--bundles");
+            if (missing) return Mistake("--bundles needs a value");
             auto list = nlohmann::json::parse(v, nullptr, false);
             if (v == "none") bundles.reset();
             else if (list.is_array() && std::all_of(list.begin(), list.end(), [](auto& x) { return x.is_string(); }))
                 bundles = list.get<std::vector<std::string>>();
-            else {
-                std::fprintf(stderr, "--bundles takes a JSON array of texts or none\n");
-                return 2;
-            }
-        } else if (a == "--seed") options.seed = std::strtoull(value("--seed"), nullptr, 10);
-        else if (a == "--help" || a == "-h") {
+            else return Mistake("--bundles takes a JSON array of texts or none, not " + v);
+        } else if (a == "--seed") {
+            const char* v = value("--seed");
+            if (!missing && !ParseSeed(v, options.seed))
+                return Mistake(std::string("--seed takes a whole number, not \"") + v + "\"");
+        } else if (a == "--version") {
+            std::printf("%s %s\n", kGameName, BURGER_VERSION);
+            return 0;
+        } else if (a == "--help" || a == "-h") {
             Usage();
             return 0;
         } else {
-            Usage();
-            return 2;
+            return Mistake("unknown option " + a + " (burger --help lists the options)");
         }
+        if (missing) return Mistake(std::string(missing) + " needs a value");
+        if (assetsGiven && options.assetsDir.empty()) return Mistake("--assets needs a folder");
     }
+    if (headless && driver) return Mistake("--headless and --driver cannot be used together");
+    if (const char* font = std::getenv("BURGER_FONT"); font && *font && !FontReadable(font))
+        return Mistake(std::string("BURGER_FONT names \"") + font + "\", which cannot be read");
+
+    AssetsFolder::Places places;
+    places.commandLine = options.assetsDir;
+    if (const char* env = std::getenv(AssetsFolder::kEnvironment)) places.environment = env;
+    places.program = AssetsFolder::RunningProgram();
+    places.installed = BURGER_INSTALLED_DATA;
+#ifdef BURGER_BUILD_FOLDER
+    places.buildFolder = BURGER_BUILD_FOLDER;
+    places.sourceTree = BURGER_ASSETS_DIR;
+#endif
+    const AssetsFolder::Choice assets = AssetsFolder::Choose(places);
+    if (assets.dir.empty()) {
+        if (assets.named) return Mistake(assets.error);
+        std::fprintf(stderr, "burger: %s\n", assets.error.c_str());
+#ifdef BURGER_WINDOW
+        if (!headless && !driver && DisplayAvailable()) ShowErrorBox(kGameName, assets.error);
+#endif
+        return 1;
+    }
+    options.assetsDir = assets.dir;
+    options.assetsFrom = assets.how;
+
     if (headless) {
         // The driver's replies own standard output; warnings go to standard error.
         return RunHeadless(options, bundles, desktopHost);
     }
 #ifdef BURGER_WINDOW
     if (DisplayAvailable()) {
-        DesktopHost host(DesktopHost::LoadSettings(DesktopHost::DefaultSettingsPath()));
+        DesktopHost host(DesktopHost::LoadSettings(DesktopHost::SettingsPath(options.assetsDir)));
         return RunWindow(options, host, driver);
     }
     std::fprintf(stderr, "no display found: starting the headless driver on standard input\n");

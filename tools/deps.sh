@@ -5,8 +5,13 @@ packages=(cmake g++ ninja-build pkg-config ccache libpugixml-dev nlohmann-json3-
   libgtest-dev libbenchmark-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   zlib1g-dev libarchive-dev libasound2-dev
   fonts-wqy-microhei fontconfig libcurl4-openssl-dev)
+# The tests check the desktop entry and the metainfo with Debian's own validators.
 if [ "${1:-}" = "--test" ]; then
-  packages+=(xvfb xdotool imagemagick python3)
+  packages+=(xvfb xdotool imagemagick python3 desktop-file-utils appstream)
+fi
+# The Debian package (cpack -G DEB): dpkg-shlibdeps finds its dependencies, lintian checks it.
+if [ "${1:-}" = "--release" ]; then
+  packages+=(dpkg-dev lintian desktop-file-utils appstream)
 fi
 # Only the fuzzing build (tools/fuzz.sh) uses clang and its fuzzer runtime.
 if [ "${1:-}" = "--fuzz" ]; then

@@ -137,6 +137,17 @@ void DesktopWindow::ToggleFullscreen() {
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
+std::string DesktopWindow::SetIcon(const std::string& pngPath) {
+    SDL_Surface* icon = IMG_Load(pngPath.c_str());
+    if (!icon) return std::string("cannot read the window icon ") + pngPath + ": " + IMG_GetError();
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+    return {};
+}
+
+void ShowErrorBox(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
 
 void DesktopWindow::Present(Renderer& draw, const Engine& engine) {
     draw.SetView(CurrentView(renderer_));
@@ -188,6 +199,7 @@ std::string ScreenshotHeadless(const std::string& path) {
 #else
 
 bool DisplayAvailable() { return false; }
+void ShowErrorBox(const std::string&, const std::string&) {}
 std::string ScreenshotHeadless(const std::string&) { return "this build has no drawing (SDL2 was not found)"; }
 
 #endif

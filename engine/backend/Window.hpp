@@ -36,6 +36,9 @@ public:
     // A point in window points in reference pixels.
     Vec2 ToReference(float x, float y) const;
     void ToggleFullscreen();
+    // The picture the desktop shows for the window (its task bar, its title
+    // bar). Returns "" or the reason it could not be read.
+    std::string SetIcon(const std::string& pngPath);
 
     // Draws the engine's current frame and shows it.
     void Present(Renderer& draw, const Engine& engine);
@@ -47,6 +50,10 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::string error_;
 };
+
+// A message box for a failure before any window opens (it waits for the
+// player to close it).
+void ShowErrorBox(const std::string& title, const std::string& text);
 
 // The folder of pictures and fonts the renderer reads, for an engine.
 std::string AssetsDir(const Engine& engine);

@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(DesktopHostTest, ShippedSettingsAnswerEveryRequest) {
-    auto settings = DesktopHost::LoadSettings(DesktopHost::DefaultSettingsPath());
+    auto settings = DesktopHost::LoadSettings(DesktopHost::SettingsPath(BURGER_ASSETS_DIR));
     EXPECT_FALSE(LoggedPart(Log::TakeRecent(), "using the defaults"));
     auto* r = ReceiverWith(settings);
     // The desktop host's own screens, where its video shows.
@@ -177,7 +177,7 @@ TEST_F(DesktopHostTest, SettingsTakeChannelAsObjectOrText) {
 }
 
 TEST_F(DesktopHostTest, ShippedSampleAdvertArrivesWithItsPictureAtItsMoment) {
-    auto settings = DesktopHost::LoadSettings(DesktopHost::DefaultSettingsPath());
+    auto settings = DesktopHost::LoadSettings(DesktopHost::SettingsPath(BURGER_ASSETS_DIR));
     ASSERT_FALSE(settings.advert.empty());
     ASSERT_EQ(settings.advertMoments, (std::vector<std::string>{"101"}));
     ReceiverWith(settings);

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ProgramRun.hpp"
+#include "TempFolder.hpp"
+
+namespace {
+
+ProgramRun Burger(const std::string& args, const TempFolder& dir, const std::string& env = "") {
+    return RunProgram("cd " + Quoted(dir.path) + " && env -u BURGER_ASSETS -u BURGER_FONT " + env + " '" +
+                          BURGER_BINARY + "' " + args + " < /dev/null",
+                      dir.path);
+}
+
+size_t Lines(const std::string& text) { return size_t(std::count(text.begin(), text.end(), '\n')); }
+
+}  // namespace
+
+TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
+    TempFolder dir("cli");
+    auto help = Burger("--help", dir);
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.err, "");
+    // Every option, and what a newcomer needs to know about them.
+    for (const char* word : {"--headless", "--driver", "--agreed", "--verbose", "--data DIR", "--assets DIR", "--seed N",
+                             "--bundles L", "--desktop-host", "--gzip IN OUT", "--gunzip IN OUT", "stands alone", "--version", "--help",
+                             "~/.local/share/burger-kitchen", "BURGER_FONT", "BURGER_ASSETS", "BURGER_VERBOSE"})
+        EXPECT_NE(help.out.find(word), std::string::npos) << word;
+    EXPECT_EQ(Burger("-h", dir).out, help.out);
+
+    auto version = Burger("--version", dir);
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("Burger Kitchen ", 0), 0u) << version.out;
+    EXPECT_EQ(Lines(version.out), 1u);
+}
+
+TEST(CommandLine, EveryMistakeIsNamedInOneLine) {
+    TempFolder dir("cli");
+    struct Case {
+        std::string args, env, named;
+    } cases[] = {
+        {"--nosuchflag", "", "unknown option --nosuchflag"},
+        {"--gzip onlyone", "", "--gzip takes IN OUT and stands alone"},
+        {"--headless --gzip a b", "", "--gzip takes IN OUT and stands alone"},
+        {"--gunzip", "", "--gunzip takes IN OUT"},
+        {"--seed abc", "", "--seed takes a whole number, not \"abc\""},
+        {"--seed -3", "", "--seed takes a whole number"},
+        {"--seed 99999999999999999999999", "", "--seed takes a whole number"},
+        {"--data", "", "--data needs a value"},
+        {"--headless --bundles", "", "--bundles needs a value"},
+        {"--bundles '{}'", "", "--bundles takes a JSON array"},
+        {"--headless --driver", "", "cannot be used together"},
+        {"--headless --assets /nonexistent", "", "--assets names \"/nonexistent\", which holds no game data"},
+        {"--headless", "BURGER_ASSETS=/nonexistent", "BURGER_ASSETS names \"/nonexistent\""},
+        {"--headless", "BURGER_FONT=/nonexistent/font.ttf", "BURGER_FONT names \"/nonexistent/font.ttf\", which cannot be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args + " " + c.env);
+        auto run = Burger(c.args, dir, c.env);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(Lines(run.err), 1u) << run.err;
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+    }
+}
