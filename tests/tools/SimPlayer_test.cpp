@@ -29,7 +29,63 @@ TEST(SimPlayer, AShortRunMeetsThePointsOfTheCurveItCovers) {
         EXPECT_GT(r.result.served, 0) << "the player serves customers";
         EXPECT_EQ(r.result.mealPoints + r.result.tipPoints, r.result.score);
         EXPECT_EQ(r.result.won, r.result.score >= r.result.goal);
+        // One shift a level is too few for the points' shares of wins: each
+        // of these shifts is won outright instead.
+        if ((r.profile == "new" && r.result.setup.level <= 10) || r.profile == "average") {
+            EXPECT_TRUE(r.result.won);
+        }
     }
+}
+
+// Made-up shifts of one level: the points' verdicts, whatever their number.
+TEST(SimPlayer, TheVerdictsHoldForAnyNumberOfShifts) {
+    auto shifts = [](const std::string& profile, int level, std::vector<int> stars) {
+        std::vector<sim::Run> runs;
+        for (int s : stars) {
+            sim::ShiftResult r;
+            r.setup = {1, 1, level};
+            r.goal = 100;
+            r.won = s > 0;
+            r.stars = s;
+            r.score = s > 0 ? 100 + 20 * s : 50;
+            r.mealPoints = r.score;
+            runs.push_back({profile, r});
+        }
+        return runs;
+    };
+    auto point = [](const std::vector<sim::Run>& runs, const std::string& start) {
+        for (const auto& c : sim::CheckCurve(sim::Summarise(runs)))
+            if (c.point.rfind(start, 0) == 0) return c;
+        ADD_FAILURE() << "no point " << start;
+        return sim::Check{};
+    };
+    const std::string wins = "the average player wins every level";
+    struct Case {
+        std::vector<int> stars;
+        bool judged, met;
+    } cases[] = {
+        {{2}, false, true},          // one shift says nothing about 3 of 4
+        {{0, 2}, false, true},       // nor two
+        {{2, 2, 0}, false, true},
+        {{2, 2, 0, 2}, true, true},  // 3 of 4
+        {{2, 0, 0, 2}, true, false},
+        {{2, 2, 0, 2, 0, 2, 2, 2}, true, true},   // 6 of 8
+        {{2, 2, 0, 2, 0, 2, 0, 2}, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.stars));
+        const auto check = point(shifts("average", 20, c.stars), wins);
+        EXPECT_EQ(check.judged, c.judged) << check.figure;
+        if (c.judged) {
+            EXPECT_EQ(check.ok, c.met) << check.figure;
+        }
+    }
+    // Two shifts of three stars and one: three stars are not typical.
+    const std::string three = "the average player earns three stars on at most a third";
+    EXPECT_TRUE(point(shifts("average", 44, {3, 1}), three).ok);
+    EXPECT_FALSE(point(shifts("average", 44, {3, 3}), three).ok);
+    EXPECT_EQ(sim::Summarise(shifts("average", 44, {1, 3}))[0].typicalStars, 1);
+    EXPECT_EQ(sim::Summarise(shifts("average", 44, {1, 3, 3}))[0].typicalStars, 3);
 }
 
 TEST(SimPlayer, TheSameSeedPlaysTheSameShift) {

@@ -75,7 +75,9 @@ std::vector<Summary> Summarise(const std::vector<Run>& runs) {
                 s.seconds = std::max(s.seconds, r->seconds);
             }
             std::sort(stars.begin(), stars.end());
-            s.typicalStars = stars[stars.size() / 2];
+            // With an even count the lower middle: three stars are typical only
+            // when most shifts earn them.
+            s.typicalStars = stars[(stars.size() - 1) / 2];
             const double n = s.runs;
             for (double* v : {&s.winRate, &s.stars, &s.threeStarRate, &s.scoreOverGoal, &s.served, &s.lost,
                               &s.wrongTaps, &s.mealPoints, &s.tipPoints, &s.score})
@@ -97,16 +99,22 @@ std::vector<Check> CheckCurve(const std::vector<Summary>& all) {
         return levels.empty() ? 0.0 : double(hits.size()) / double(levels.size());
     };
 
-    if (auto ramp = Career(all, "new", 1, 10); !ramp.empty()) {
-        auto missed = levelsWhere(ramp, [](const Summary& s) { return s.winRate < kOnRampWinRate; });
-        checks.push_back({"the new player wins every level up to 10 (in 9 shifts of 10)", missed.empty(),
-                          "levels below: " + Levels(missed)});
-    }
-    if (auto avg = Career(all, "average"); !avg.empty()) {
-        auto missed = levelsWhere(avg, [](const Summary& s) { return s.winRate < kEveryLevelWinRate; });
-        checks.push_back({"the average player wins every level (in 3 shifts of 4)", missed.empty(),
-                          "levels below: " + Levels(missed)});
-    }
+    // A share of wins is judged over enough shifts of each level, or not at all.
+    auto winsEvery = [&](const std::string& point, const std::vector<const Summary*>& levels, double rate, int shifts) {
+        int fewest = levels.front()->runs;
+        for (const auto* s : levels) fewest = std::min(fewest, s->runs);
+        if (fewest < shifts) {
+            checks.push_back({point, true, "not judged: " + std::to_string(fewest) + " shifts a level, it needs " +
+                                               std::to_string(shifts) + " (more --seeds or --worlds)", false});
+            return;
+        }
+        auto missed = levelsWhere(levels, [rate](const Summary& s) { return s.winRate < rate; });
+        checks.push_back({point, missed.empty(), "levels below: " + Levels(missed)});
+    };
+    if (auto ramp = Career(all, "new", 1, 10); !ramp.empty())
+        winsEvery("the new player wins every level up to 10 (in 9 shifts of 10)", ramp, kOnRampWinRate, kOnRampShifts);
+    if (auto avg = Career(all, "average"); !avg.empty())
+        winsEvery("the average player wins every level (in 3 shifts of 4)", avg, kEveryLevelWinRate, kEveryLevelShifts);
     if (auto early = Career(all, "average", 1, 5); !early.empty()) {
         double worst = 0;
         for (const auto* s : early) worst = std::max(worst, s->scoreOverGoal);
@@ -178,7 +186,8 @@ std::string Markdown(const std::vector<Summary>& all, const std::vector<Check>& 
     std::ostringstream out;
     out << "# The level curve, played by the simulated player\n\n" << how << "\n\n";
     out << "## The points of the curve\n\n| Point | Met | Measured |\n|---|---|---|\n";
-    for (const auto& c : checks) out << "| " << c.point << " | " << (c.ok ? "yes" : "**no**") << " | " << c.figure << " |\n";
+    for (const auto& c : checks)
+        out << "| " << c.point << " | " << (!c.judged ? "not judged" : c.ok ? "yes" : "**no**") << " | " << c.figure << " |\n";
     out << "\n![The level curve](level_curve.png)\n";
 
     std::vector<std::string> profiles;

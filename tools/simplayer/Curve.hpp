@@ -23,7 +23,7 @@ struct Summary {
     int goal = 0;
     int runs = 0;
     double winRate = 0;
-    int typicalStars = 0;      // the median shift's stars, 0 when it is lost
+    int typicalStars = 0;      // the median shift's stars (the lower of the two middle ones), 0 when lost
     double stars = 0;          // mean stars, 0 for a lost shift
     double threeStarRate = 0;
     double scoreOverGoal = 0;  // mean score / goal
@@ -40,6 +40,7 @@ struct Check {
     std::string point;
     bool ok = true;
     std::string figure;
+    bool judged = true;  // false: too few shifts a level to say (then ok says nothing)
 };
 
 // The points of the curve that the summaries cover (a short run covers a
@@ -48,8 +49,11 @@ std::vector<Check> CheckCurve(const std::vector<Summary>& summaries);
 
 // A level counts as won by a profile when it wins this share of its shifts
 // (a person replays an unlucky shift); stars are the typical (median) shift's.
+// A share is judged only over at least as many shifts as it counts in.
 inline constexpr double kOnRampWinRate = 0.9;
+inline constexpr int kOnRampShifts = 10;
 inline constexpr double kEveryLevelWinRate = 0.75;
+inline constexpr int kEveryLevelShifts = 4;
 
 std::string Csv(const std::vector<Summary>& summaries);
 std::string Markdown(const std::vector<Summary>& summaries, const std::vector<Check>& checks, const std::string& how);

@@ -7,7 +7,8 @@
 //
 // With --out it writes DIR/level_curve.md and DIR/level_curve.csv, with
 // --runs one line per shift (for tuning the tables); it always prints the
-// points of the curve and exits 1 when one is missed. --assets plays another
+// points of the curve and exits 1 when one is missed (a point that needs more
+// shifts a level than were played is printed as n/a, neither met nor missed). --assets plays another
 // copy of the assets folder (a table being tried before it ships).
 
 #include <chrono>
@@ -129,8 +130,8 @@ int main(int argc, char** argv) {
     const auto checks = sim::CheckCurve(summaries);
     bool allMet = true;
     for (const auto& c : checks) {
-        std::printf("%s  %s (%s)\n", c.ok ? "met   " : "MISSED", c.point.c_str(), c.figure.c_str());
-        allMet = allMet && c.ok;
+        std::printf("%s  %s (%s)\n", !c.judged ? "n/a   " : c.ok ? "met   " : "MISSED", c.point.c_str(), c.figure.c_str());
+        allMet = allMet && (c.ok || !c.judged);
     }
 
     if (!runsFile.empty()) {
