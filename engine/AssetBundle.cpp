@@ -215,7 +215,10 @@ std::string UnpackInto(const std::string& archivePath, const fs::path& folder, c
         listed.insert(f.get<std::string>());
     }
     seen.erase(kManifest);
-    if (listed != seen) return std::string(kManifest) + " does not list exactly the files the bundle holds";
+    for (const auto& f : seen)
+        if (!listed.count(f)) return std::string(kManifest) + " does not list \"" + f + "\", which the bundle holds";
+    for (const auto& f : listed)
+        if (!seen.count(f)) return std::string(kManifest) + " lists \"" + f + "\", which the bundle does not hold";
     return "";
 }
 
