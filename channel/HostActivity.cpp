@@ -53,7 +53,9 @@ bool DeliverHostCallback(const std::string& name, const std::string& arg, std::s
     }
     const OperationInfo* op = receiver->klass()->FindOperation(name);
     if (!op) {
-        error = "ClientIdeMessage has no host callback \"" + name + "\"";
+        std::string known;
+        for (const auto& o : receiver->klass()->operations) known += (known.empty() ? "" : ", ") + o.name;
+        error = "ClientIdeMessage has no host callback \"" + name + "\" (its callbacks: " + known + ")";
         return false;
     }
     if (op->arg == ArgKind::None) {

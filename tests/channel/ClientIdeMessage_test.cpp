@@ -354,6 +354,9 @@ TEST_F(ClientIdeMessageTest, HostCallbacksAreDeliveredByName) {
 
     EXPECT_FALSE(DeliverHostCallback("hideNavite", "x", error));
     EXPECT_EQ(error, "host callback \"hideNavite\" takes no argument");
-    EXPECT_FALSE(DeliverHostCallback("callNothing", "", error));
-    EXPECT_EQ(error, "ClientIdeMessage has no host callback \"callNothing\"");
+    // A callback that is not there names the ones that are.
+    EXPECT_FALSE(DeliverHostCallback("onChannelInfo", "{}", error));
+    EXPECT_EQ(error, "ClientIdeMessage has no host callback \"onChannelInfo\" (its callbacks: callMsg, callFail, "
+                     "callChannel, callYSVal, callAbPath, abMask, callNaviteData, hideNavite, callIconNaviteData, "
+                     "hideIconNavite, IconSetActive)");
 }
