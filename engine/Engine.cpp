@@ -589,31 +589,52 @@ static void AwakeAll(GameObject* o) {
     }
 }
 
-bool Engine::Prepare(const std::string& name, std::shared_ptr<SceneDesc>& desc,
-                     std::vector<std::unique_ptr<GameObject>>& built, std::string& error) {
-    desc = LoadSceneFile(name, error);
-    if (!desc) return false;
+bool Engine::Prepare(const SceneDesc& desc, std::vector<std::unique_ptr<GameObject>>& built, std::string& error) {
     size_t objects = 0;
-    for (auto& rd : desc->roots) objects = std::min(objects + CountObjects(*desc, rd), kMaxObjectsPerLoad + 1);
+    for (auto& rd : desc.roots) objects = std::min(objects + CountObjects(desc, rd), kMaxObjectsPerLoad + 1);
     if (objects > kMaxObjectsPerLoad) {
-        error = desc->file + ": would build more than " + std::to_string(kMaxObjectsPerLoad) + " objects";
+        error = desc.file + ": would build more than " + std::to_string(kMaxObjectsPerLoad) + " objects";
         return false;
     }
-    for (auto& rd : desc->roots) {
-        auto obj = BuildObject(*desc, rd, error);
+    for (auto& rd : desc.roots) {
+        auto obj = BuildObject(desc, rd, error);
         if (!obj) return false;
         built.push_back(std::move(obj));
     }
     std::vector<GameObject*> raw;
     for (auto& b : built) raw.push_back(b.get());
-    return ValidateScene(*desc, raw, error);
+    return ValidateScene(desc, raw, error);
+}
+
+void Engine::Place(const std::shared_ptr<SceneDesc>& desc, std::vector<std::unique_ptr<GameObject>> built, bool replace,
+                   std::vector<uint64_t>& added) {
+    if (replace) {
+        // Replace everything that does not survive loads.
+        ++externalDepth_;
+        std::vector<GameObject*> old;
+        for (auto& r : roots_)
+            if (!r->surviveLoads) old.push_back(r.get());
+        for (auto* o : old) DestroyNow(o);
+        --externalDepth_;
+        sceneName_ = desc->name;
+        currentScene_ = desc;
+    }
+    for (auto& b : built) {
+        b->sceneName = sceneName_;
+        added.push_back(AddRoot(std::move(b))->id());
+    }
+    ++externalDepth_;
+    for (auto id : added)
+        if (GameObject* o = ObjectById(id)) AwakeAll(o);
+    --externalDepth_;
+    if (!inFrame_ && externalDepth_ == 0) FlushDestroyed();
 }
 
 bool Engine::DoLoad(const std::string& name) {
     std::string error;
-    std::shared_ptr<SceneDesc> desc;
     std::vector<std::unique_ptr<GameObject>> built;
-    bool ready = Prepare(name, desc, built, error);
+    std::shared_ptr<SceneDesc> desc = LoadSceneFile(name, error);
+    bool ready = desc && Prepare(*desc, built, error);
     // A bundle's scene that breaks (or holds nothing, which would leave the
     // player on an empty screen for good) gives way to the game's own.
     const std::string file = AssetPath("scenes/" + name + ".scene");
@@ -637,31 +658,30 @@ bool Engine::DoLoad(const std::string& name) {
         Log::Warning("cannot load scene \"" + name + "\": " + error);
         return false;
     }
-    // Replace everything that does not survive loads.
-    ++externalDepth_;
-    std::vector<GameObject*> old;
-    for (auto& r : roots_)
-        if (!r->surviveLoads) old.push_back(r.get());
-    for (auto* o : old) DestroyNow(o);
-    --externalDepth_;
-    sceneName_ = desc->name;
-    currentScene_ = desc;
-    std::vector<GameObject*> added;
-    for (auto& b : built) {
-        b->sceneName = sceneName_;
-        added.push_back(AddRoot(std::move(b)));
-    }
-    ++externalDepth_;
-    for (auto* o : added)
-        if (ObjectById(o->id())) AwakeAll(o);
-    --externalDepth_;
-    FlushDestroyed();
-    if (!pendingLoad_.empty() && externalDepth_ == 0 && !inFrame_) {
-        std::string next = std::move(pendingLoad_);
-        pendingLoad_.clear();
-        return DoLoad(next);
-    }
-    return true;
+    std::vector<uint64_t> added;
+    Place(desc, std::move(built), true, added);
+    return RunPendingLoad();
+}
+
+std::vector<GameObject*> Engine::AddSceneText(const std::string& text, std::string_view file, std::string& error) {
+    error.clear();
+    auto desc = ParseScene(text, std::string(file), error);
+    std::vector<std::unique_ptr<GameObject>> built;
+    if (!desc || !Prepare(*desc, built, error)) return {};
+    std::vector<uint64_t> added;
+    Place(desc, std::move(built), false, added);
+    RunPendingLoad();
+    std::vector<GameObject*> out;
+    for (auto id : added)
+        if (GameObject* o = ObjectById(id)) out.push_back(o);
+    return out;
+}
+
+bool Engine::RunPendingLoad() {
+    if (pendingLoad_.empty() || externalDepth_ > 0 || inFrame_) return true;
+    std::string next = std::move(pendingLoad_);
+    pendingLoad_.clear();
+    return DoLoad(next);
 }
 
 GameObject* Engine::Instantiate(std::string_view templateName, GameObject* parent) {

@@ -77,6 +77,14 @@ public:
     std::vector<std::string> buildScenes() const;
     std::string lastLoadError() const { return lastLoadError_; }
 
+    // Builds scene text and wakes it as a scene load does: the text is read,
+    // counted, built and checked in full before anything is added, then its
+    // objects join the loaded scene and are woken (a load or destruction
+    // asked for while waking happens after). The loaded scene's name and
+    // templates stay. Returns the roots still there; on any error nothing is
+    // added, the result is empty and error names the file, line and object.
+    std::vector<GameObject*> AddSceneText(const std::string& text, std::string_view file, std::string& error);
+
     // Instantiates a template of the loaded scene (or of any scene file
     // "Scene:Template") under parent.
     GameObject* Instantiate(std::string_view templateName, GameObject* parent);
@@ -166,9 +174,15 @@ private:
     void RunAnimators();
     void FlushDestroyed();
     bool DoLoad(const std::string& name);
-    // Builds the scene without touching the one in place; false with the reason.
-    bool Prepare(const std::string& name, std::shared_ptr<SceneDesc>& desc,
-                 std::vector<std::unique_ptr<GameObject>>& built, std::string& error);
+    // The steps of every load, from the file or from text: counted, built
+    // and checked without touching the scene in place (false with the reason)...
+    bool Prepare(const SceneDesc& desc, std::vector<std::unique_ptr<GameObject>>& built, std::string& error);
+    // ...then (replace) the objects of the loaded scene go and desc becomes
+    // the loaded scene; what was built is added and woken; added gets its ids.
+    void Place(const std::shared_ptr<SceneDesc>& desc, std::vector<std::unique_ptr<GameObject>> built, bool replace,
+               std::vector<uint64_t>& added);
+    // Runs a load asked for while a load or an outside call was running.
+    bool RunPendingLoad();
     void DestroyNow(GameObject* o);
     void Teardown(GameObject* o);
 

@@ -1,5 +1,6 @@
-// Scene text: read, built, woken and run for a few frames. The objects built
-// are exactly those counted before building.
+// Scene text: read, built, woken and run for a few frames through the engine's
+// own load. A root built alone is exactly the objects counted; a scene the
+// load refuses says why and leaves nothing behind.
 #include "engine/Component.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
@@ -12,29 +13,18 @@ size_t Objects(const GameObject& o) {
     for (auto& c : o.children()) n += Objects(*c);
     return n;
 }
-void Wake(GameObject* o) {
-    for (size_t i = 0; i < o->components().size(); ++i) {
-        Component* c = o->components()[i].get();
-        if (!c->awoken) {
-            c->awoken = true;
-            c->Awake();
-        }
-    }
-    for (size_t i = 0; i < o->children().size(); ++i) Wake(o->children()[i].get());
-}
 }  // namespace
 
 BURGER_FUZZ_TARGET(SceneFile) {
     if (size > 64 * 1024) return 0;
     fuzz::Kitchen k;
+    const std::string text(fuzz::Text(data, size));
     std::string error;
-    auto desc = ParseScene(std::string(fuzz::Text(data, size)), "fuzz.scene", error);
+    auto desc = ParseScene(text, "fuzz.scene", error);
     if (!desc) {
         FUZZ_CHECK(!error.empty(), "a scene refused without a reason");
         return 0;
     }
-    std::vector<std::unique_ptr<GameObject>> built;
-    std::vector<GameObject*> raw;
     for (auto& root : desc->roots) {
         const size_t counted = CountObjects(*desc, root);
         auto obj = BuildObject(*desc, root, error);
@@ -44,16 +34,13 @@ BURGER_FUZZ_TARGET(SceneFile) {
         }
         FUZZ_CHECK(Objects(*obj) == counted, "built " + std::to_string(Objects(*obj)) + " objects, counted " +
                                                  std::to_string(counted));
-        raw.push_back(obj.get());
-        built.push_back(std::move(obj));
     }
-    if (!ValidateScene(*desc, raw, error)) return 0;
-    std::vector<uint64_t> ids;
-    for (auto& b : built) ids.push_back(k.engine->AddRoot(std::move(b))->id());
-    k.engine->RunExternal([&] {
-        for (auto id : ids)
-            if (GameObject* o = k.engine->ObjectById(id)) Wake(o);
-    });
+    const size_t before = k.engine->roots().size();
+    k.engine->AddSceneText(text, "fuzz.scene", error);
+    if (!error.empty()) {
+        FUZZ_CHECK(k.engine->roots().size() == before, "a refused scene left objects behind: " + error);
+        return 0;
+    }
     k.engine->Frames(3);
     fuzz::TakeLog();
     return 0;

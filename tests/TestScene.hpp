@@ -13,37 +13,14 @@
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
-#include "engine/Scene.hpp"
 #include "engine/Store.hpp"
 
-inline void WakeTree(GameObject* o) {
-    for (size_t i = 0; i < o->components().size(); ++i) {
-        Component* c = o->components()[i].get();
-        if (!c->awoken) {
-            c->awoken = true;
-            c->Awake();
-        }
-    }
-    for (auto& ch : o->children()) WakeTree(ch.get());
-}
-
-// Builds scene text into the engine's loaded scene and wakes it, as a load
-// does; keep holds the parsed text for the templates it may instantiate.
-inline std::vector<GameObject*> AddSceneText(Engine& engine, const std::string& text,
-                                             std::vector<std::shared_ptr<SceneDesc>>& keep) {
+// Builds scene text into the engine's loaded scene and wakes it through the
+// engine's own load steps. Fails the test on a parse, build or check error.
+inline std::vector<GameObject*> AddSceneText(Engine& engine, const std::string& text) {
     std::string error;
-    auto desc = ParseScene(text, "inline.scene", error);
-    EXPECT_TRUE(desc) << error;
-    std::vector<GameObject*> out;
-    if (!desc) return out;
-    keep.push_back(desc);
-    for (auto& rd : desc->roots) {
-        auto obj = BuildObject(*desc, rd, error);
-        EXPECT_TRUE(obj) << error;
-        if (obj) out.push_back(engine.AddRoot(std::move(obj)));
-    }
-    EXPECT_TRUE(ValidateScene(*desc, out, error)) << error;
-    for (auto* o : out) WakeTree(o);
+    auto out = engine.AddSceneText(text, "inline.scene", error);
+    EXPECT_EQ(error, "");
     return out;
 }
 
@@ -73,9 +50,7 @@ struct TestEngine {
 
     // Adds the objects of scene text to the loaded scene and wakes them, as a
     // scene load does. Fails the test on a parse or build error.
-    std::vector<GameObject*> Add(const std::string& text) { return AddSceneText(*engine, text, keep); }
-
-    static void WakeAll(GameObject* o) { WakeTree(o); }
+    std::vector<GameObject*> Add(const std::string& text) { return AddSceneText(*engine, text); }
 
     // Log lines since the last call.
     std::vector<std::string> Logs() { return Log::TakeRecent(); }
@@ -83,5 +58,4 @@ struct TestEngine {
 
     std::unique_ptr<Engine> engine;
     std::unique_ptr<Store> store;
-    std::vector<std::shared_ptr<SceneDesc>> keep;
 };

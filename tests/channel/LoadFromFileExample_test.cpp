@@ -74,14 +74,13 @@ protected:
         store = std::make_unique<Store>();
         Store::SetCurrent(store.get());
         ASSERT_TRUE(engine->LoadScene("parts/PersistentChannel")) << engine->lastLoadError();
-        AddSceneText(*engine, kLoaderScene, keep);
+        AddSceneText(*engine, kLoaderScene);
         loader()->hostWaitSeconds = hostWaitSeconds;
         Log::TakeRecent();
         fills.clear();
     }
     void Close() {
         engine.reset();
-        keep.clear();
         Store::SetCurrent(nullptr);
         store.reset();
     }
@@ -121,7 +120,6 @@ protected:
     RecordingHost host;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<Store> store;
-    std::vector<std::shared_ptr<SceneDesc>> keep;
     std::vector<float> fills;
 };
 

@@ -156,11 +156,9 @@ TEST(DressingText, ALookWithTheWrongNumberOfPicturesIsRefused) {
 
     // A scene with such a line fails to load, naming the field.
     std::string sceneError;
-    auto desc = ParseScene("object X\n  + CharacterChanger\n    ListOfCharacters = a b\n", "bad.scene", sceneError);
-    ASSERT_TRUE(desc);
     TestEngine t;
-    auto obj = BuildObject(*desc, desc->roots[0], sceneError);
-    EXPECT_FALSE(obj);
+    EXPECT_TRUE(t.engine->AddSceneText("object X\n  + CharacterChanger\n    ListOfCharacters = a b\n", "bad.scene", sceneError)
+                    .empty());
     EXPECT_NE(sceneError.find("ListOfCharacters"), std::string::npos) << sceneError;
 }
 

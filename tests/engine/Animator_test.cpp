@@ -7,6 +7,7 @@
 #include "TestScene.hpp"
 #include "engine/Animator.hpp"
 #include "engine/ClassBinder.hpp"
+#include "engine/Scene.hpp"
 
 class AnimHook : public Component {
 public:
@@ -53,14 +54,9 @@ when IsOpen false from * to Closing
 };
 
 TEST_F(AnimatorTest, BoolOpensPlaysTracksEventsAndCloses) {
-    std::string error;
-    auto desc = ParseScene("object Panel\n  + Animator\n    controller = TestPanel\n  + AnimHook\n  object Body\n", "t.scene", error);
-    ASSERT_TRUE(desc) << error;
-    auto obj = BuildObject(*desc, desc->roots[0], error);
-    ASSERT_TRUE(obj) << error;
-    ASSERT_TRUE(ValidateScene(*desc, {obj.get()}, error)) << error;
-    GameObject* panel = engine->AddRoot(std::move(obj));
-    TestEngine::WakeAll(panel);
+    auto objs = AddSceneText(*engine, "object Panel\n  + Animator\n    controller = TestPanel\n  + AnimHook\n  object Body\n");
+    ASSERT_EQ(objs.size(), 1u);
+    GameObject* panel = objs[0];
     auto* anim = panel->GetComponent<Animator>();
     auto* hook = panel->GetComponent<AnimHook>();
     EXPECT_EQ(anim->currentState(), "Closed");
@@ -81,11 +77,9 @@ TEST_F(AnimatorTest, BoolOpensPlaysTracksEventsAndCloses) {
 }
 
 TEST_F(AnimatorTest, SpeedZeroFreezesTheState) {
-    std::string error;
-    auto desc = ParseScene("object Panel\n  + Animator\n    controller = TestPanel\n  + AnimHook\n  object Body\n", "t.scene", error);
-    auto obj = BuildObject(*desc, desc->roots[0], error);
-    GameObject* panel = engine->AddRoot(std::move(obj));
-    TestEngine::WakeAll(panel);
+    auto objs = AddSceneText(*engine, "object Panel\n  + Animator\n    controller = TestPanel\n  + AnimHook\n  object Body\n");
+    ASSERT_EQ(objs.size(), 1u);
+    GameObject* panel = objs[0];
     auto* anim = panel->GetComponent<Animator>();
     anim->Play("Opening");
     anim->SetSpeed(0);
@@ -164,11 +158,8 @@ TEST_F(AnimatorTest, OneFrameStaysBoundedWhateverTheSpeedOrLength) {
     std::ofstream(dir / "animations" / "Spin.anim") << "state Spin default loop length 1\n  event 0.5 Said half\n"
                                                        "state Blink loop length 0.000001\n  event 0 Said blink\n";
     std::ofstream(dir / "animations" / "Replay.anim") << "state Again default length 1\n  event 0 Replay\n";
-    std::vector<std::shared_ptr<SceneDesc>> keep;
-    auto objs = AddSceneText(*engine,
-                             "object Wheel\n  + Animator\n    controller = Spin\n  + AnimHook\n"
-                             "object Loop\n  + Animator\n    controller = Replay\n  + Replayer\n",
-                             keep);
+    auto objs = AddSceneText(*engine, "object Wheel\n  + Animator\n    controller = Spin\n  + AnimHook\n"
+                                      "object Loop\n  + Animator\n    controller = Replay\n  + Replayer\n");
     ASSERT_EQ(objs.size(), 2u);
     auto* anim = objs[0]->GetComponent<Animator>();
     auto* hook = objs[0]->GetComponent<AnimHook>();

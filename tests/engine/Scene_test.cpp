@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.hpp"
 #include "TestScene.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Button.hpp"
 #include "engine/ClassBinder.hpp"
 #include "engine/Image.hpp"
 #include "engine/Layout.hpp"
+#include "engine/Scene.hpp"
 #include "engine/Text.hpp"
 
 class Counter : public Component {
@@ -125,20 +127,50 @@ TEST(Scene, ErrorsNameFileLineObjectAndField) {
     };
     for (auto& c : cases) {
         std::string error;
-        auto desc = ParseScene(c.text, "inline.scene", error);
-        if (desc) {
-            std::vector<std::unique_ptr<GameObject>> built;
-            std::vector<GameObject*> raw;
-            for (auto& rd : desc->roots) {
-                auto o = BuildObject(*desc, rd, error);
-                if (!o) break;
-                raw.push_back(o.get());
-                built.push_back(std::move(o));
-            }
-            if (error.empty()) ValidateScene(*desc, raw, error);
-        }
+        EXPECT_TRUE(t.engine->AddSceneText(c.text, "inline.scene", error).empty());
         EXPECT_NE(error.find(c.expected), std::string::npos) << "scene:\n" << c.text << "error: " << error;
+        EXPECT_TRUE(t.engine->roots().empty()) << c.text;
     }
+}
+
+// Records what it sees when it wakes, and may ask for a load then.
+class LoadsOnAwake : public Component {
+public:
+    static inline std::vector<std::string> seen;
+    std::string next;
+    void Awake() override {
+        seen.push_back(gameObject()->name() + (Engine::Current().FindObject("Second") ? " sees Second" : " alone"));
+        if (!next.empty()) Engine::Current().LoadScene(next);
+    }
+};
+BURGER_COMPONENT(LoadsOnAwake) { b.Field("next", &LoadsOnAwake::next); }
+
+TEST(Scene, TextIsBuiltInFullThenWokenAsALoadDoes) {
+    TempFolder folder{"scene-text"};
+    std::filesystem::create_directories(folder.path / "scenes");
+    std::ofstream(folder.path / "scenes" / "Next.scene") << "object Next\n";
+    EngineOptions o;
+    o.openStore = false;
+    o.logToFile = false;
+    o.assetsDir = folder.path.string();
+    Engine engine(o);
+    LoadsOnAwake::seen.clear();
+    // A text refused at its last object adds nothing, not even the objects before.
+    std::string error;
+    EXPECT_TRUE(engine.AddSceneText("object Good\n  + LoadsOnAwake\nobject Bad\n  + Nope\n", "x.scene", error).empty());
+    EXPECT_NE(error.find("x.scene:4: object Bad"), std::string::npos) << error;
+    EXPECT_TRUE(engine.roots().empty());
+    EXPECT_TRUE(LoadsOnAwake::seen.empty());
+
+    // Every object is in place before the first wakes; a load asked for while
+    // waking comes once every object has woken, and replaces them.
+    auto objs = engine.AddSceneText("object First\n  + LoadsOnAwake\n    next = Next\nobject Second\n  + LoadsOnAwake\n",
+                                    "y.scene", error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(LoadsOnAwake::seen, (std::vector<std::string>{"First sees Second", "Second sees Second"}));
+    EXPECT_TRUE(objs.empty());
+    EXPECT_EQ(engine.sceneName(), "Next");
+    EXPECT_NE(engine.FindObject("Next"), nullptr);
 }
 
 TEST(Scene, TemplatesAndOverrides) {

@@ -87,7 +87,7 @@ struct MenuEngine {
     }
 
     // Adds scene text to the loaded scene and wakes it, as a load does.
-    std::vector<GameObject*> Add(const std::string& text) { return AddSceneText(*engine, text, keep); }
+    std::vector<GameObject*> Add(const std::string& text) { return AddSceneText(*engine, text); }
 
     // The game state object as the start scene has it; it survives loads.
     void AddGameState() {
@@ -117,7 +117,6 @@ struct MenuEngine {
     std::unique_ptr<Engine> engine;
     std::unique_ptr<Store> store;
     RecordingHost host;
-    std::vector<std::shared_ptr<SceneDesc>> keep;
 };
 
 inline GameObject* Obj(const std::string& path) { return Engine::Current().FindObject(path); }
