@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake g++ ninja-build pkg-config ccache libpugixml-dev nlohmann-json3-dev libsqlite3-dev
   libgtest-dev libbenchmark-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  zlib1g-dev libarchive-dev libasound2-dev
+  zlib1g-dev libarchive-dev libasound2-dev liblcms2-dev
   fonts-wqy-microhei fontconfig libcurl4-openssl-dev)
 # The tests check the desktop entry and the metainfo with Debian's own validators.
 if [ "${1:-}" = "--test" ]; then

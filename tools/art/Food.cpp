@@ -22,9 +22,9 @@ constexpr float kPi = 3.14159265f;
 // boxes of one size still looks like a burger.
 float Thickness(const std::string& n) {
     static const std::vector<std::pair<std::string, float>> t{
-        {"bun_bottom", 0.5f}, {"bun_top", 0.86f}, {"patty", 0.46f}, {"cheese", 0.42f}, {"lettuce", 0.36f},
-        {"tomato", 0.3f}, {"onion", 0.26f}, {"pickles", 0.28f}, {"bacon", 0.32f}, {"egg", 0.42f},
-        {"ketchup", 0.3f}, {"mushrooms", 0.34f}, {"chicken", 0.52f}, {"avocado", 0.3f}};
+        {"bun_bottom", 0.5f}, {"bun_top", 0.74f}, {"patty", 0.46f}, {"cheese", 0.42f}, {"lettuce", 0.36f},
+        {"tomato", 0.38f}, {"onion", 0.26f}, {"pickles", 0.3f}, {"bacon", 0.34f}, {"egg", 0.42f},
+        {"ketchup", 0.36f}, {"mushrooms", 0.34f}, {"chicken", 0.5f}, {"avocado", 0.32f}};
     for (auto& [k, v] : t)
         if (k == n) return v;
     return 0.4f;
@@ -39,15 +39,92 @@ std::vector<P> Wave(float x0, float x1, float y, float amp, int waves, int steps
     return pts;
 }
 
+// A closed outline around an ellipse that swells and dips `bumps` times by
+// `depth` of its smaller radius: a pickle's crinkle cut, a breaded cutlet,
+// a splash of sauce.
+std::vector<P> Bumpy(float cx, float cy, float rx, float ry, int bumps, float depth, float phase = 0) {
+    std::vector<P> pts;
+    const int n = std::max(48, bumps * 8);
+    const float amp = depth * std::min(rx, ry);
+    for (int i = 0; i < n; ++i) {
+        float a = i * 2 * kPi / n;
+        float nx = std::cos(a) * ry, ny = std::sin(a) * rx, len = std::hypot(nx, ny);
+        float d = amp * std::sin(a * bumps + phase);
+        pts.push_back({cx + std::cos(a) * rx + d * nx / len, cy + std::sin(a) * ry + d * ny / len});
+    }
+    return pts;
+}
+
+// The colours each look shares between its layer and its button.
+const Col kPickleSkin = Hex(0x2f5f12), kPickleFlesh = Hex(0x6e9e2c), kPickleSeed = Hex(0xcfe39a);
+const Col kAvocadoSkin = Hex(0x24441a), kAvocadoFlesh = Hex(0xe6ee9c), kAvocadoRim = Hex(0xa9cf52);
+const Col kBaconMeat = Hex(0x8a3320), kBaconFat = Hex(0xf6dcc0);
+const Col kKetchup = Hex(0xe8261c), kKetchupEdge = Hex(0x7d0d0a), kKetchupGloss = Hex(0xff9a8c);
+const Col kChicken = Hex(0xb9701f), kChickenCrumb = Hex(0xe9b45a), kChickenDark = Hex(0x7a4412);
+
+// An avocado slice: a long lens with its dark skin along the upper edge,
+// pale flesh ripening to green at the skin. `angle` turns it about its middle.
+void AvocadoSlice(Canvas& c, float cx, float cy, float len, float thick, float angle, float L) {
+    const float ca = std::cos(angle), sa = std::sin(angle);
+    auto at = [&](float u, float v) { return P{cx + u * ca - v * sa, cy + u * sa + v * ca}; };
+    std::vector<P> lens, skin;
+    for (int i = 0; i <= 24; ++i) {
+        float u = -1 + 2.f * i / 24;
+        lens.push_back(at(u * len / 2, -thick / 2 * (1 - u * u)));
+        skin.push_back(lens.back());
+    }
+    for (int i = 23; i > 0; --i) {
+        float u = -1 + 2.f * i / 24;
+        lens.push_back(at(u * len / 2, thick / 2 * 0.7f * (1 - u * u)));
+    }
+    OutlinedPolygon(c, lens, kAvocadoFlesh, L);
+    std::vector<P> rim;
+    for (int i = 2; i <= 22; ++i) {
+        float u = -1 + 2.f * i / 24;
+        rim.push_back(at(u * len / 2, -thick / 2 * (1 - u * u) + thick * 0.22f));
+    }
+    c.Stroke(rim, thick * 0.12f, Solid(kAvocadoRim));
+    c.Stroke(skin, L * 1.1f, Solid(kAvocadoSkin));
+}
+
+// A crinkle-cut pickle slice seen from the side (ry small) or from above.
+void PickleSlice(Canvas& c, float cx, float cy, float rx, float ry, float L) {
+    OutlinedPolygon(c, Bumpy(cx, cy, rx, ry, 16, 0.07f), kPickleSkin, L);
+    c.Ellipse(cx, cy, rx - L * 2.4f, ry - L * 2.2f, Solid(kPickleFlesh));
+    for (int s = 0; s < 5; ++s) {
+        float a = s * 2 * kPi / 5 + 0.3f;
+        c.Ellipse(cx + std::cos(a) * rx * 0.42f, cy + std::sin(a) * ry * 0.42f, std::max(L * 0.8f, rx * 0.07f), std::max(L * 0.8f, ry * 0.07f), Solid(kPickleSeed));
+    }
+}
+
+// A strip of bacon along a wavy line: dark meat with a streak of fat.
+void BaconStrip(Canvas& c, const std::vector<P>& line, float r, float L) {
+    c.Stroke(line, r, Solid(Ink()));
+    c.Stroke(line, r - L, Solid(kBaconMeat));
+    c.Stroke(line, r * 0.3f, Solid(kBaconFat));
+}
+
+// A breaded chicken fillet: a lumpy golden-brown cutlet strewn with crumbs.
+void Cutlet(Canvas& c, float cx, float cy, float rx, float ry, int lumps, float L, Rng& rng) {
+    OutlinedPolygon(c, Bumpy(cx, cy, rx, ry, lumps, 0.08f, 0.7f), kChicken, L);
+    for (int i = 0; i < 22; ++i) {
+        float a = rng.Next() * 2 * kPi, d = std::sqrt(rng.Next()) * 0.78f;
+        c.Circle(cx + std::cos(a) * rx * d, cy + std::sin(a) * ry * d, std::max(L * 0.9f, ry * 0.09f), Solid(i % 3 ? kChickenCrumb : kChickenDark));
+    }
+}
+
 }  // namespace
 
 void PaintLayer(Canvas& c, const std::string& n, float x, float y, float w, float h) {
     float th = h * Thickness(n), top = y + (h - th) / 2, cx = x + w / 2;
+    // The upper bun sits high in its box: its flat underside stands clear of
+    // a thin layer drawn right under it, instead of reading as its edge.
+    if (n == "bun_top") top = y + h * 0.02f;
     float L = std::max(2.f, w / 70);
     Rng rng(uint32_t(n.size() * 131 + n[0]));
     if (n == "bun_bottom") {
         OutlinedRoundRect(c, x + w * 0.04f, top, w * 0.92f, th, th * 0.45f, Hex(0xe8a04a), L);
-        c.RoundRect(x + w * 0.04f + L, top + L, w * 0.92f - 2 * L, th * 0.32f, th * 0.15f, Solid(Hex(0xf8dca6)));
+        c.RoundRect(x + w * 0.04f + L, top + L, w * 0.92f - 2 * L, th * 0.42f, th * 0.2f, Solid(Hex(0xf8dca6)));
     } else if (n == "bun_top") {
         c.Shape(x, top, x + w, top + th, [&](float px, float py) {
             float k = std::hypot((px - cx) / (w * 0.47f), (py - (top + th)) / th);
@@ -83,20 +160,24 @@ void PaintLayer(Canvas& c, const std::string& n, float x, float y, float w, floa
         c.Stroke(wv, th * 0.42f, Solid(Ink()));
         c.Stroke(wv, th * 0.42f - L, Solid(Hex(0x7dc242)));
         c.Stroke(Wave(x + w * 0.06f, x + w * 0.94f, top + th * 0.42f, th * 0.22f, 7), L * 0.8f, Solid(Hex(0xb6e27a)));
-    } else if (n == "tomato" || n == "avocado" || n == "pickles") {
-        int k = n == "pickles" ? 4 : 3;
-        Col outer = n == "tomato" ? Hex(0xe63b2e) : n == "avocado" ? Hex(0x3f6b1f) : Hex(0x5e8a25);
-        Col inner = n == "tomato" ? Hex(0xff7a5c) : n == "avocado" ? Hex(0xb7d65a) : Hex(0x9cc24a);
+    } else if (n == "tomato") {
+        const int k = 3;
         float sw = w * 0.96f / k;
         for (int i = 0; i < k; ++i) {
             float sx = x + w * 0.02f + sw * (i + 0.5f);
-            OutlinedEllipse(c, sx, top + th / 2, sw * 0.56f, th / 2, outer, L);
-            c.Ellipse(sx, top + th / 2, sw * 0.56f - L * 2.2f, th / 2 - L * 2, Solid(inner));
-            if (n == "tomato")
-                for (int s = -1; s <= 1; ++s) c.Ellipse(sx + s * sw * 0.18f, top + th / 2, sw * 0.05f, th * 0.12f, Solid(Hex(0xfff0b0)));
-            if (n == "avocado") c.Ellipse(sx + sw * 0.1f, top + th / 2, sw * 0.16f, th * 0.22f, Solid(Hex(0xd9ec8a)));
-            if (n == "pickles")
-                for (int s = 0; s < 4; ++s) c.Circle(sx + std::cos(s * 1.6f) * sw * 0.25f, top + th / 2 + std::sin(s * 1.6f) * th * 0.2f, L * 0.7f, Solid(Hex(0xe6f2b0)));
+            OutlinedEllipse(c, sx, top + th / 2, sw * 0.56f, th / 2, Hex(0xe63b2e), L);
+            c.Ellipse(sx, top + th / 2, sw * 0.56f - L * 2.2f, th / 2 - L * 2, Solid(Hex(0xff7a5c)));
+            for (int s = -1; s <= 1; ++s) c.Ellipse(sx + s * sw * 0.18f, top + th / 2, sw * 0.05f, th * 0.12f, Solid(Hex(0xfff0b0)));
+        }
+    } else if (n == "pickles") {
+        const int k = 4;
+        float sw = w * 0.96f / k;
+        for (int i = 0; i < k; ++i) PickleSlice(c, x + w * 0.02f + sw * (i + 0.5f), top + th / 2, sw * 0.5f, th / 2, L);
+    } else if (n == "avocado") {
+        // Three slices fanned edge to edge, each tipped a little.
+        for (int i = 0; i < 3; ++i) {
+            float sx = x + w * (0.19f + i * 0.31f);
+            AvocadoSlice(c, sx, top + th * 0.55f, w * 0.36f, th * 0.95f, (i - 1) * 0.06f, L);
         }
     } else if (n == "onion") {
         for (int i = 0; i < 4; ++i) {
@@ -105,13 +186,7 @@ void PaintLayer(Canvas& c, const std::string& n, float x, float y, float w, floa
             c.EllipseRing(sx, top + th / 2, w * 0.13f, th * 0.42f, L * 1.1f, Solid(Hex(0xf1e2f3)));
         }
     } else if (n == "bacon") {
-        for (int s = 0; s < 2; ++s) {
-            float yy = top + th * (0.3f + s * 0.42f);
-            auto wv = Wave(x + w * 0.03f, x + w * 0.97f, yy, th * 0.12f, 4 + s);
-            c.Stroke(wv, th * 0.2f, Solid(Ink()));
-            c.Stroke(wv, th * 0.2f - L * 0.8f, Solid(Hex(0xc8463b)));
-            c.Stroke(Wave(x + w * 0.05f, x + w * 0.95f, yy, th * 0.12f, 4 + s), L * 0.6f, Solid(Hex(0xf6c6b4)));
-        }
+        BaconStrip(c, Wave(x + w * 0.06f, x + w * 0.94f, top + th / 2, th * 0.22f, 3), th * 0.38f, L);
     } else if (n == "egg") {
         std::vector<P> blob;
         for (int i = 0; i < 40; ++i) {
@@ -123,30 +198,38 @@ void PaintLayer(Canvas& c, const std::string& n, float x, float y, float w, floa
         OutlinedEllipse(c, cx + w * 0.05f, top + th * 0.45f, w * 0.14f, th * 0.3f, Hex(0xffb400), L);
         c.Ellipse(cx + w * 0.02f, top + th * 0.35f, w * 0.04f, th * 0.08f, Solid(Hex(0xffffff, 0.7f)));
     } else if (n == "ketchup") {
-        auto wv = Wave(x + w * 0.06f, x + w * 0.94f, top + th * 0.4f, th * 0.15f, 3);
-        c.Stroke(wv, th * 0.22f, Solid(Hex(0x8f1410)));
-        c.Stroke(wv, th * 0.22f - L * 0.8f, Solid(Hex(0xd4221b)));
-        for (int i = 0; i < 4; ++i) {
-            float dx = x + w * (0.2f + i * 0.2f);
-            c.Capsule(dx, top + th * 0.4f, dx, top + th * (0.75f + (i % 2) * 0.15f), th * 0.08f, Solid(Hex(0xd4221b)));
+        // A straight, glossy band of sauce with drops running down from it.
+        const float band = top + th * 0.3f, r = th * 0.24f;
+        const float drips[][2] = {{0.16f, 0.78f}, {0.33f, 0.95f}, {0.52f, 0.7f}, {0.69f, 1.0f}, {0.85f, 0.8f}};
+        for (int pass = 0; pass < 2; ++pass) {
+            const float grow = pass == 0 ? L : 0;
+            const Paint paint = Solid(pass == 0 ? kKetchupEdge : kKetchup);
+            c.Capsule(x + w * 0.07f, band, x + w * 0.93f, band, r + grow, paint);
+            for (auto& d : drips) {
+                float dx = x + w * d[0], end = top + th * d[1] - th * 0.13f;
+                c.Capsule(dx, band, dx, end, th * 0.09f + grow, paint);
+                c.Circle(dx, end, th * 0.13f + grow, paint);
+            }
         }
-        c.Stroke(Wave(x + w * 0.1f, x + w * 0.9f, top + th * 0.33f, th * 0.15f, 3), L * 0.5f, Solid(Hex(0xff7a6a)));
+        c.Capsule(x + w * 0.12f, band - r * 0.45f, x + w * 0.6f, band - r * 0.45f, r * 0.22f, Solid(kKetchupGloss));
     } else if (n == "mushrooms") {
         for (int i = 0; i < 3; ++i) {
             float sx = x + w * (0.18f + i * 0.32f);
-            c.Pie(sx, top + th * 0.7f, w * 0.16f, kPi, 2 * kPi, Solid(Ink()));
-            c.Pie(sx, top + th * 0.7f, w * 0.16f - L, kPi, 2 * kPi, Solid(Hex(0xb0835a)));
+            // Flattened caps that keep within the layer's band, clear of the
+            // layer above.
+            const float base = top + th * 0.7f, rx = w * 0.16f, ry = th * 0.7f;
+            auto cap = [&](float grow, Col col) {
+                c.Shape(sx - rx - grow, base - ry - grow, sx + rx + grow, base, [=](float px, float py) {
+                    float k = std::hypot((px - sx) / (rx + grow), (py - base) / (ry + grow));
+                    return std::max((k - 1) * (ry + grow), py - base);
+                }, Solid(col));
+            };
+            cap(0, Ink());
+            cap(-L, Hex(0xb0835a));
             OutlinedRoundRect(c, sx - w * 0.05f, top + th * 0.6f, w * 0.1f, th * 0.4f, 6, Hex(0xf0dcc0), L * 0.8f);
         }
     } else if (n == "chicken") {
-        std::vector<P> pts;
-        for (int i = 0; i <= 48; ++i) {
-            float a = i * 2 * kPi / 48;
-            float r = 1 + 0.06f * std::sin(a * 11);
-            pts.push_back({cx + std::cos(a) * w * 0.48f * r, top + th / 2 + std::sin(a) * th * 0.5f * r});
-        }
-        OutlinedPolygon(c, pts, Hex(0xd9922e), L);
-        for (int i = 0; i < 14; ++i) c.Circle(cx + (rng.Next() - 0.5f) * w * 0.75f, top + th * (0.25f + rng.Next() * 0.5f), L * 0.9f, Solid(Hex(0xf2b655)));
+        Cutlet(c, cx, top + th / 2, w * 0.46f, th * 0.44f, 17, L, rng);
     }
 }
 
@@ -170,6 +253,7 @@ void PaintTopView(Canvas& c, const std::string& n, float x, float y, float w, fl
         }
     } else if (n == "patty") {
         OutlinedCircle(c, cx, cy, r * 0.85f, Hex(0x7a3e1d), L);
+        c.Arc(cx, cy, r * 0.66f, kPi * 1.05f, kPi * 1.45f, r * 0.1f, Solid(Hex(0xa35a30)));
         for (int i = -2; i <= 2; ++i) c.Capsule(cx - r * 0.5f + i * r * 0.12f, cy - r * 0.4f, cx - r * 0.2f + i * r * 0.12f + r * 0.3f, cy + r * 0.4f, L, Solid(Hex(0x4e2410)));
     } else if (n == "cheese") {
         OutlinedRoundRect(c, cx - r * 0.78f, cy - r * 0.78f, r * 1.56f, r * 1.56f, r * 0.1f, Hex(0xffc93c), L);
@@ -197,20 +281,9 @@ void PaintTopView(Canvas& c, const std::string& n, float x, float y, float w, fl
         for (int i = 0; i < 3; ++i) c.Ring(cx, cy, r * (0.78f - i * 0.22f), L * 2.4f, Solid(Hex(0x8a3f8f)));
         for (int i = 0; i < 3; ++i) c.Ring(cx, cy, r * (0.78f - i * 0.22f), L * 1.2f, Solid(Hex(0xf1e2f3)));
     } else if (n == "pickles") {
-        for (int i = 0; i < 3; ++i) {
-            float px = cx + (i - 1) * r * 0.5f, py = cy + (i == 1 ? -r * 0.3f : r * 0.2f);
-            OutlinedCircle(c, px, py, r * 0.34f, Hex(0x5e8a25), L);
-            c.Circle(px, py, r * 0.26f, Solid(Hex(0x9cc24a)));
-            for (int s = 0; s < 5; ++s) c.Circle(px + std::cos(s * 1.26f) * r * 0.13f, py + std::sin(s * 1.26f) * r * 0.13f, L * 0.8f, Solid(Hex(0xe6f2b0)));
-        }
+        for (int i = 0; i < 3; ++i) PickleSlice(c, cx + (i - 1) * r * 0.5f, cy + (i == 1 ? -r * 0.3f : r * 0.2f), r * 0.36f, r * 0.36f, L);
     } else if (n == "bacon") {
-        for (int s = 0; s < 2; ++s) {
-            float yy = cy + (s - 0.5f) * r * 0.6f;
-            auto wv = Wave(cx - r * 0.8f, cx + r * 0.8f, yy, r * 0.1f, 3);
-            c.Stroke(wv, r * 0.22f, Solid(Ink()));
-            c.Stroke(wv, r * 0.22f - L, Solid(Hex(0xc8463b)));
-            c.Stroke(Wave(cx - r * 0.75f, cx + r * 0.75f, yy, r * 0.1f, 3), L * 0.9f, Solid(Hex(0xf6c6b4)));
-        }
+        for (int s = 0; s < 2; ++s) BaconStrip(c, Wave(cx - r * 0.78f, cx + r * 0.78f, cy + (s - 0.5f) * r * 0.7f, r * 0.1f, 2), r * 0.2f, L);
     } else if (n == "egg") {
         std::vector<P> blob;
         for (int i = 0; i < 48; ++i) {
@@ -222,12 +295,15 @@ void PaintTopView(Canvas& c, const std::string& n, float x, float y, float w, fl
         OutlinedCircle(c, cx + r * 0.08f, cy + r * 0.05f, r * 0.34f, Hex(0xffb400), L);
         c.Circle(cx, cy - r * 0.06f, r * 0.1f, Solid(Hex(0xffffff, 0.7f)));
     } else if (n == "ketchup") {
-        // A squeeze bottle.
-        OutlinedPolygon(c, {{cx - r * 0.12f, cy - r * 0.95f}, {cx + r * 0.12f, cy - r * 0.95f}, {cx + r * 0.2f, cy - r * 0.65f}, {cx - r * 0.2f, cy - r * 0.65f}}, Hex(0xffffff), L);
-        OutlinedRoundRect(c, cx - r * 0.45f, cy - r * 0.7f, r * 0.9f, r * 1.6f, r * 0.3f, Hex(0xd4221b), L);
-        c.RoundRect(cx - r * 0.3f, cy - r * 0.2f, r * 0.6f, r * 0.5f, r * 0.1f, Solid(Hex(0xfff4d6)));
-        c.Circle(cx, cy + r * 0.05f, r * 0.14f, Solid(Hex(0xe63b2e)));
-        Gloss(c, cx - r * 0.35f, cy - r * 0.6f, r * 0.12f, r * 1.0f);
+        // A splash of sauce with drops around it.
+        const P drops[] = {{0.62f, -0.52f}, {-0.66f, 0.46f}, {0.7f, 0.4f}, {-0.3f, -0.7f}};
+        for (int pass = 0; pass < 2; ++pass) {
+            const float grow = pass == 0 ? L : 0;
+            const Paint paint = Solid(pass == 0 ? kKetchupEdge : kKetchup);
+            c.Polygon(Bumpy(cx, cy, r * 0.56f + grow, r * 0.5f + grow, 7, 0.18f), paint);
+            for (auto& d : drops) c.Circle(cx + d.x * r, cy + d.y * r, r * 0.1f + grow, paint);
+        }
+        c.Capsule(cx - r * 0.3f, cy - r * 0.22f, cx + r * 0.05f, cy - r * 0.32f, r * 0.06f, Solid(kKetchupGloss));
     } else if (n == "mushrooms") {
         for (int i = 0; i < 2; ++i) {
             float mx = cx + (i ? r * 0.3f : -r * 0.28f), my = cy + (i ? r * 0.15f : -r * 0.1f), s = i ? 0.8f : 1.f;
@@ -237,26 +313,10 @@ void PaintTopView(Canvas& c, const std::string& n, float x, float y, float w, fl
             c.Circle(mx - r * 0.18f * s, my - r * 0.18f * s, r * 0.06f, Solid(Hex(0xe2c5a0)));
         }
     } else if (n == "chicken") {
-        // A drumstick.
-        c.Capsule(cx + r * 0.2f, cy + r * 0.2f, cx + r * 0.65f, cy + r * 0.65f, r * 0.12f, Solid(Ink()));
-        c.Capsule(cx + r * 0.2f, cy + r * 0.2f, cx + r * 0.65f, cy + r * 0.65f, r * 0.12f - L, Solid(Hex(0xfff4e0)));
-        OutlinedCircle(c, cx + r * 0.7f, cy + r * 0.62f, r * 0.12f, Hex(0xfff4e0), L);
-        OutlinedEllipse(c, cx - r * 0.12f, cy - r * 0.12f, r * 0.55f, r * 0.5f, Hex(0xd9922e), L);
-        for (int i = 0; i < 10; ++i) c.Circle(cx - r * 0.12f + (rng.Next() - 0.5f) * r * 0.7f, cy - r * 0.12f + (rng.Next() - 0.5f) * r * 0.6f, L, Solid(Hex(0xf2b655)));
+        Cutlet(c, cx, cy, r * 0.8f, r * 0.62f, 11, L, rng);
     } else if (n == "avocado") {
-        std::vector<P> pear;
-        for (int i = 0; i < 48; ++i) {
-            float a = i * 2 * kPi / 48;
-            float rx = r * 0.6f, ry = r * 0.85f;
-            float narrow = 1 - 0.25f * std::max(0.f, -std::sin(a));
-            pear.push_back({cx + std::cos(a) * rx * narrow, cy + std::sin(a) * ry});
-        }
-        OutlinedPolygon(c, pear, Hex(0x3f6b1f), L * 1.2f);
-        std::vector<P> inner;
-        for (auto& q : pear) inner.push_back({cx + (q.x - cx) * 0.84f, cy + (q.y - cy) * 0.88f});
-        c.Polygon(inner, Solid(Hex(0xc9e27a)));
-        OutlinedCircle(c, cx, cy + r * 0.2f, r * 0.28f, Hex(0x8a5a2b), L);
-        c.Circle(cx - r * 0.08f, cy + r * 0.12f, r * 0.07f, Solid(Hex(0xffffff, 0.4f)));
+        // Slices laid side by side, as on a burger.
+        for (int i = 0; i < 3; ++i) AvocadoSlice(c, cx + (i - 1) * r * 0.12f, cy + (i - 1) * r * 0.5f, r * 1.5f, r * 0.5f, (i - 1) * 0.12f, L);
     }
 }
 
