@@ -24,6 +24,9 @@ constexpr int kFewestUnlockedIngredients = 4;
 // How far each burger layer in the bubble sits above the one below, as a
 // share of a layer's box.
 constexpr float kLayerRise = 0.55f;
+// The upper bun rides higher still by this share of a box, so that white
+// shows under it and the layer there is never read as the bun's edge.
+constexpr float kUpperBunLift = 0.22f;
 constexpr const char* kOrderTicket = "ui/order_ticket";
 }  // namespace
 
@@ -145,9 +148,11 @@ void LevelGenerator::ShowBurgerOrder() {
     GameObject* first = ChildOf(column, 0);
     if (!first || n < 2) return;
     const float box = first->rect.sizeDelta.y, height = column->rect.sizeDelta.y;
-    const float step = std::min(box * kLayerRise, (height - box) / float(n - 1));
+    const float lift = ingredientsList[size_t(n - 1)] == kUpperBun ? box * kUpperBunLift : 0;
+    const float step = std::min(box * kLayerRise, (height - box - lift) / float(n - 1));
     for (int p = 0; p < kBurgerRows; ++p)
-        if (GameObject* layer = ChildOf(column, p)) layer->rect.anchoredPosition.y = step * float(std::min(p, n - 1));
+        if (GameObject* layer = ChildOf(column, p))
+            layer->rect.anchoredPosition.y = step * float(std::min(p, n - 1)) + (p >= n - 1 ? lift : 0);
 }
 
 void LevelGenerator::ShowOrderOnTicket() {

@@ -497,6 +497,69 @@ TEST_F(ScreensTest, EveryOrderedLayerShowsInTheBubbleAtTheSmallestWindow) {
     }
 }
 
+// The upper bun stands clear of the layer under it in the order bubble:
+// white shows between them across the whole width, so a thin layer (cheese,
+// ketchup) is never read as the bun's edge. Every filling is tried under the
+// bun in the shortest order and in the tallest (ten items), where the column
+// packs its layers closest.
+TEST_F(ScreensTest, TheUpperBunStandsClearOfTheLayerUnderItInTheBubble) {
+    StartShift();
+    auto* lg = E().FindObjectOfType<LevelGenerator>();
+    ASSERT_NE(lg, nullptr);
+    GameObject* column = Named("MainMealOrder");
+    GameObject* bubble = Named("OrderBubble");
+    ASSERT_TRUE(column && bubble);
+    const Rect area = ScreenRect(bubble);
+    const int x0 = std::max(0, int(area.x)), x1 = std::min(kReferenceWidth, int(area.x + area.w));
+    const int y0 = std::max(0, int(area.y)), y1 = std::min(kReferenceHeight, int(area.y + area.h));
+    auto frame = [&] {
+        for (int i = 0; i < 3; ++i) Draw();  // settled, as a player sees it
+        std::vector<Uint32> px;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) px.push_back(static_cast<Uint32*>(off->surface->pixels)[y * (off->surface->pitch / 4) + x]);
+        return px;
+    };
+    // Per column of the bubble, the rows where the one layer shown is drawn.
+    auto drawn = [&](int onlyLayer, int layers) {
+        for (int p = 0; p < LevelGenerator::kBurgerRows; ++p)
+            if (auto* img = ChildOf(column, p)->GetComponent<Image>()) img->enabled = p == onlyLayer && p < layers;
+        return frame();
+    };
+    constexpr int kClear = 10;  // reference pixels: 3 at the smallest window
+    for (int length : {3, LevelGenerator::kBurgerRows}) {
+        for (int filling = 3; filling <= 14; ++filling) {
+            // Only the bun and the layer under it are drawn: the rest only
+            // take their places in the column.
+            std::vector<int> order(size_t(length), 6);
+            order.front() = 1;
+            order[size_t(length - 2)] = filling;
+            order.back() = 2;
+            SCOPED_TRACE("filling " + std::to_string(filling) + " under the bun in an order of " + std::to_string(length));
+            E().RunExternal([&] {
+                lg->ingredientsList = order;
+                lg->ShowBurgerOrder();
+            });
+            const auto empty = drawn(-1, length), bun = drawn(length - 1, length), under = drawn(length - 2, length);
+            const int w = x1 - x0;
+            int closest = 1 << 20, columns = 0;
+            for (int x = 0; x < w; ++x) {
+                int bunLowest = -1, underHighest = -1;
+                for (int y = 0; y < y1 - y0; ++y) {
+                    const size_t i = size_t(y * w + x);
+                    if (bun[i] != empty[i]) bunLowest = y;
+                    if (under[i] != empty[i] && underHighest < 0) underHighest = y;
+                }
+                if (bunLowest < 0 || underHighest < 0) continue;
+                ++columns;
+                closest = std::min(closest, underHighest - bunLowest - 1);
+            }
+            ASSERT_GT(columns, 50) << "both layers are drawn across the bubble";
+            EXPECT_GE(closest, kClear) << "white rows between the bun and the layer under it";
+        }
+    }
+    drawn(LevelGenerator::kBurgerRows, LevelGenerator::kBurgerRows);
+}
+
 namespace {
 
 // Relative luminance of an sRGB colour (0..1 channels), as WCAG defines it.
