@@ -207,6 +207,8 @@ struct Parser {
         for (size_t i = 1; i < w.size(); ++i) {
             if (w[i] == "inactive") obj.active = false;
             else if (w[i] == "persistent") obj.persistent = true;
+            else if (w[i] == "offscreen") obj.offScreen = true;
+            else if (w[i] == "backdrop") obj.backdrop = true;
             else {
                 error = Where(l) + "unknown object flag \"" + w[i] + "\"";
                 return false;
@@ -321,6 +323,8 @@ bool Build(const SceneDesc& scene, const ObjectDesc& desc, std::unique_ptr<GameO
     GameObject& o = *out;
     if (!desc.active) o.SetActive(false);
     if (desc.persistent) o.surviveLoads = true;
+    if (desc.offScreen) o.offScreen = true;
+    if (desc.backdrop) o.backdrop = true;
     if (desc.alpha != 1) o.alpha = desc.alpha;
     for (auto& [k, v] : desc.rect)
         if (auto e = ApplyRect(o.rect, k, v); !e.empty()) {

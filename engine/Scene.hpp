@@ -33,7 +33,10 @@ class GameObject;
 // pivot, pos (anchored position), size (size delta), z, scale, rotation.
 // "use T" fills the object from template T (of this file, or "File:T");
 // "set [path] Type.field = value" then overrides one field below it.
-// Flags after an object's name: inactive, persistent (survives loads).
+// Flags after an object's name: inactive, persistent (survives loads),
+// offscreen (its pictures are meant to stand partly past the screen's edges),
+// backdrop (its pictures are meant to have others drawn over them): a check
+// of what the player can see leaves these be.
 struct ComponentDesc {
     std::string type;
     std::vector<std::pair<std::string, std::string>> fields;  // in file order
@@ -45,6 +48,8 @@ struct ObjectDesc {
     std::string name;
     bool active = true;
     bool persistent = false;
+    bool offScreen = false;
+    bool backdrop = false;
     std::vector<std::pair<std::string, std::string>> rect;
     float alpha = 1;
     std::vector<ComponentDesc> components;

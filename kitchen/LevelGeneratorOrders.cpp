@@ -158,9 +158,10 @@ void LevelGenerator::ShowBurgerOrder() {
 void LevelGenerator::ShowOrderOnTicket() {
     GameObject* bubble = OrderBubble.get();
     if (!bubble) return;
+    // Where the bubble stands beside the customer's (empty) place: centred
+    // there it would run up under the shift clock and down behind the burger
+    // being built on the tray.
     SetSprite(bubble, Sprite{std::string(kOrderTicket)});
-    // Centred over the customer's place, at the bubble's height.
-    bubble->rect.anchoredPosition.x = (bubble->rect.pivot.x - 0.5f) * bubble->rect.sizeDelta.x;
 }
 
 void LevelGenerator::Update() {

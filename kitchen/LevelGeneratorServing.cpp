@@ -191,4 +191,8 @@ void LevelGenerator::DisableInteraction() {
     SetSlotButtonsTappable(hintHolder.get(), std::clamp(GlobalVariables::numberOfUnlockedIngredients, 0, kIngredientCount), false);
 }
 
-void LevelGenerator::FoodDeliveryStart() { PlayState(FoodDeliveryHolder.get(), "TrayArriving"); }
+void LevelGenerator::FoodDeliveryStart() {
+    // The championship's tray stands on the table from the start.
+    if (GlobalVariables::IsChampionship()) return;
+    PlayState(FoodDeliveryHolder.get(), "TrayArriving");
+}

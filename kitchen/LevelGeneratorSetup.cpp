@@ -26,7 +26,10 @@ namespace {
 constexpr double kStartDelay = 1.5;
 constexpr float kTrayArrivalDelay = 0.5f;
 constexpr double kHintsPanelDelay = 0.35;
-constexpr Vec2 kChampionshipTrayPosition{-190, 236};
+// The championship's tray stands still where the tray waits on the table
+// in the other modes (its x in "TrayIdle"; its height is the scene's), in
+// the middle of the table with room above for the ten items.
+constexpr float kTrayOnTableX = 0;
 constexpr const char* kLoadingCurtain = "LoadingHolder/LoadingHolder/AnimationHolder";
 constexpr const char* kUnlockPopUp = "Canvas/PopUps/PopUpUnlocked/AnimationHolder/Body/";
 
@@ -164,8 +167,11 @@ void LevelGenerator::Start() {
         if (GameObject* tray = Find("FoodDeliveryHolder")) {
             if (auto* anim = Get<Animator>(tray)) anim->enabled = false;
             tray->rect.localScale = {1, 1, 1};
-            tray->rect.anchoredPosition = kChampionshipTrayPosition;
+            tray->rect.anchoredPosition.x = kTrayOnTableX;
         }
+        // No customer comes: no order bubble, no patience.
+        SetActive(Find("OrderBubble"), false);
+        SetActive(Find("CustomerTimer"), false);
         SetActive(Find("LevelTimerHolder"), false);
         SetActive(Find("HeaderHolder/GoalHolder"), false);
         SetActive(Find("MainMenu/AnimationHolder/HeaderHolder/CoinHolderlHolder"), false);

@@ -11,8 +11,10 @@
 #include <functional>
 #include <set>
 
+#include "InSight.hpp"
 #include "Offscreen.hpp"
 #include "TestScene.hpp"
+#include "channel/ClientIdeMessage.hpp"
 #include "channel/HostActivity.hpp"
 #include "channel/NPrivacyPolicy.hpp"
 #include "channel/RecordingHost.hpp"
@@ -25,6 +27,7 @@
 #include "engine/backend/Pointer.hpp"
 #include "kitchen/LevelGenerator.hpp"
 #include "menus/DailyRewards.hpp"
+#include "state/ChampionshipCooldown.hpp"
 #include "state/GlobalVariables.hpp"
 #include "state/LevelsParser.hpp"
 
@@ -141,6 +144,176 @@ struct ScreensTest : ::testing::Test {
         ASSERT_TRUE(b && b->Tappable());
         E().RunExternal([&] { b->Press(); });
         E().Advance(4);
+    }
+    // Every screen a player meets, in turn, each with the panel in front
+    // (what the screen is): the consent screen, the menus and their pop-ups,
+    // the kitchen and its pop-ups, the championship with a burger built and
+    // its leaderboard, the time attack with the longest order, and pop-ups
+    // with an advert over them.
+    void VisitScreens(const std::function<void(const std::string&, GameObject*)>& visit) {
+        auto menus = [&] { return E().FindObject("Canvas")->GetComponent("MenuManager"); };
+        auto open = [&](const std::string& path) {
+            GameObject* panel = E().FindObject(path);
+            E().RunExternal([&] { menus()->Call("ShowPopUpMenu", panel); });
+            E().Advance(1.5);
+            return panel;
+        };
+        auto close = [&](GameObject* panel) {
+            if (panel) panel->SetActive(false);
+        };
+
+        // The consent screen a first launch waits on.
+        NPrivacyPolicy::agreedOnCommandLine = false;
+        ASSERT_TRUE(E().LoadScene("Launch")) << E().lastLoadError();
+        E().Advance(0.5);
+        visit("privacy consent", E().FindObject("PrivacyView"));
+        NPrivacyPolicy::agreedOnCommandLine = true;
+
+        ASSERT_TRUE(E().LoadScene("MainScene")) << E().lastLoadError();
+        E().Advance(2);
+        GameObject* popups = E().FindObject("Canvas/PopUps");
+        ASSERT_NE(popups, nullptr);
+        std::vector<GameObject*> panels;
+        for (auto& c : popups->children())
+            if (c->GetComponent("Menu") && c->name().rfind("Loading", 0) != 0) panels.push_back(c.get());
+        // The daily reward over the home screen, on its first day.
+        GameObject* reward = E().FindObject("Canvas/PopUps/DailyReward");
+        ASSERT_NE(reward, nullptr);
+        if (auto* rewards = reward->GetComponent<DailyRewards>()) E().RunExternal([&] { rewards->SetActiveDay(1); });
+        if (auto* show = reward->GetComponent<Animator>()) show->Play("DailyRewardArrival");
+        E().Advance(1);
+        visit("daily reward", reward);
+        close(reward);
+        for (GameObject* p : panels) close(p);
+        E().Advance(0.1);
+        visit("home", E().FindObject("Canvas/Menus/MainMenu"));
+        if (GameObject* policy = E().FindObject("PrivacyDetailsView")) {
+            policy->SetActive(true);
+            if (GameObject* body = E().FindObject("PrivacyDetailsText"))
+                if (auto* text = body->GetComponent<Text>()) text->text = "隐私政策正文";  // the host's text
+            E().Advance(0.1);
+            visit("privacy policy text", policy);
+            close(policy);
+        }
+        for (const char* menu : {"Canvas/Menus/WorldChooserMenu", "Canvas/Menus/ShopHolder"}) {
+            GameObject* m = open(menu);
+            visit(menu, m);
+            close(m);
+        }
+        GlobalVariables::GameplayMode = 1;
+        GlobalVariables::numberOfWorldSelected = 1;
+        E().RunExternal([&] { menus()->Call("StartModeOrLevelSelector"); });
+        E().Advance(1.5);
+        visit("level selector", E().FindObject("Canvas/Menus/LevelChooserMenu"));
+        close(E().FindObject("Canvas/Menus/LevelChooserMenu"));
+        close(E().FindObject("Canvas/Menus/WorldChooserMenu"));
+        for (GameObject* p : panels) {
+            GameObject* shown = open(p->Path());
+            visit(p->name(), shown);
+            close(shown);
+        }
+
+        StartShift();
+        E().Advance(1);
+        visit("kitchen", E().FindObject("Canvas/MainMenu"));
+        for (const char* popUp : {"Canvas/PopUps/PopUpPause", "Canvas/PopUps/PopUpGoal", "Canvas/PopUps/WinMenu", "Canvas/PopUps/LoseMenu"}) {
+            GameObject* shown = open(popUp);
+            visit(popUp, shown);
+            close(shown);
+        }
+        // The channel's advert over the pause pop-up.
+        GameObject* pause = open("Canvas/PopUps/PopUpPause");
+        ShowAdvert();
+        visit("advert over the pause pop-up", E().FindObject("ADCanvas/NativeAd"));
+        close(E().FindObject("ADCanvas/NativeAd"));
+        close(pause);
+
+        // The time attack: its opening pop-up, then the longest order there is.
+        LeaveShift();
+        GlobalVariables::GameplayMode = GameMode::TimeAttack;
+        ASSERT_TRUE(E().LoadScene("GamePlay")) << E().lastLoadError();
+        E().Advance(2.5);
+        GameObject* message = E().FindObject("Canvas/PopUps/PopUpMessage");
+        visit("time attack's opening pop-up", message);
+        PressIn(message, "ButtonStart");
+        E().Advance(3);
+        auto* lg = E().FindObjectOfType<LevelGenerator>();
+        ASSERT_NE(lg, nullptr);
+        E().RunExternal([&] {
+            lg->ingredientsList = {1, 3, 5, 6, 7, 8, 9, 10, 12, 2};
+            lg->ShowBurgerOrder();
+            lg->allPosiblleSideFoodOrders = {1, 2, 3, 4};
+            lg->SideMealOrder(4);
+        });
+        E().Advance(0.5);
+        visit("time attack, the longest order", E().FindObject("Canvas/MainMenu"));
+
+        // The championship: a burger of ten items and four side dishes, then
+        // the leaderboard.
+        LeaveShift();
+        GlobalVariables::GameplayMode = GameMode::Championship;
+        ASSERT_TRUE(E().LoadScene("GamePlay")) << E().lastLoadError();
+        E().Advance(2.5);
+        PressIn(E().FindObject("Canvas/PopUps/PopUpMessage"), "ButtonStart");
+        E().Advance(2);
+        lg = E().FindObjectOfType<LevelGenerator>();
+        ASSERT_NE(lg, nullptr);
+        E().RunExternal([&] {
+            for (int id : kChampionshipBurger) lg->ClickedIngredient(id);
+            for (int dish = 0; dish < 4; ++dish) lg->ClickedSideFood(dish);
+        });
+        E().Advance(1);
+        visit("championship, a burger built", E().FindObject("Canvas/MainMenu"));
+        E().RunExternal([&] { lg->SubmitMeal(); });
+        E().Advance(7);
+        visit("championship leaderboard", E().FindObject("Canvas/PopUps/ChefChampionshipMenu"));
+
+        // Back in the menus with the championship resting, and the advert
+        // over the settings.
+        LeaveShift();
+        GlobalVariables::GameplayMode = GameMode::Career;
+        ASSERT_TRUE(E().LoadScene("MainScene")) << E().lastLoadError();
+        E().Advance(2);
+        for (GameObject* p : PopUpPanels()) close(p);
+        GameObject* chooser = open("Canvas/Menus/WorldChooserMenu");
+        visit("world chooser, the championship resting", chooser);
+        close(chooser);
+        GameObject* settings = open("Canvas/PopUps/PopUpSettings");
+        ShowAdvert();
+        visit("advert over the settings", E().FindObject("ADCanvas/NativeAd"));
+        close(settings);
+    }
+    // The ten items of the biggest championship burger, lower bun first.
+    static constexpr int kChampionshipBurger[] = {1, 3, 4, 5, 6, 7, 8, 9, 10, 2};
+    // What leaving a shift by its controls puts back, before the next loads.
+    void LeaveShift() {
+        auto* lg = E().FindObjectOfType<LevelGenerator>();
+        ASSERT_NE(lg, nullptr);
+        E().RunExternal([&] { lg->StartLoadingSceneFromGameplay("restart"); });
+    }
+    std::vector<GameObject*> PopUpPanels() {
+        std::vector<GameObject*> panels;
+        if (GameObject* popups = E().FindObject("Canvas/PopUps"))
+            for (auto& c : popups->children())
+                if (c->GetComponent("Menu") && c->name().rfind("Loading", 0) != 0) panels.push_back(c.get());
+        return panels;
+    }
+    void PressIn(GameObject* panel, const std::string& name) {
+        GameObject* o = panel ? FindNamed(panel, name) : nullptr;
+        auto* b = o ? o->GetComponent<Button>() : nullptr;
+        ASSERT_TRUE(b && b->Tappable()) << name;
+        E().RunExternal([&] { b->Press(); });
+    }
+    // The channel's native advert, as its host sends it (its picture refused:
+    // no network here).
+    void ShowAdvert() {
+        ASSERT_NE(ClientIdeMessage::Instance, nullptr);
+        E().RunExternal([] {
+            ClientIdeMessage::Instance->callNaviteData(
+                R"({"code":200,"adList":[{"adId":"ad-1","title":"美味汉堡店","source":"广告","clickBtnTxt":"立即下载",)"
+                R"("creativeType":2,"imgUrlList":["ftp://pictures/first.png"]}]})");
+        });
+        E().Advance(0.5);
     }
 };
 
@@ -430,6 +603,12 @@ TEST_F(ScreensTest, ChampionshipLeaderboard) {
             << place << ": a burger stands on its plate";
     }
     EXPECT_GT(Share(FindNamed(Named("FirstPlaceHolder"), "PlaceBadge"), Yellowish), 0.2f) << "the gold badge";
+    // The medals rank as the places do: the winner's carries the most stars.
+    float stars[3] = {};
+    const char* places[3] = {"FirstPlaceHolder", "SecondPlaceHolder", "ThirdPlaceHolder"};
+    for (int i = 0; i < 3; ++i) stars[i] = Share(FindNamed(Named(places[i]), "PlaceBadge"), Whiteish);
+    EXPECT_GT(stars[0], stars[1] * 1.2f) << "first place's medal over second's";
+    EXPECT_GT(stars[1], stars[2] * 1.2f) << "second place's medal over third's";
     Click(E(), pointer, FindNamed(Named("ChefChampionshipMenu"), "ButtonHome"));
     E().Advance(3);
     EXPECT_EQ(E().sceneName(), "MainScene") << "the leaderboard's home control takes a click";
@@ -630,76 +809,7 @@ TEST_F(ScreensTest, EveryLabelStandsOutFromWhatIsBehindIt) {
             }
         }
     };
-    auto menus = [&] { return E().FindObject("Canvas")->GetComponent("MenuManager"); };
-    auto open = [&](const std::string& path) {
-        GameObject* panel = E().FindObject(path);
-        E().RunExternal([&] { menus()->Call("ShowPopUpMenu", panel); });
-        E().Advance(1.5);
-        return panel;
-    };
-    auto close = [&](GameObject* panel) {
-        if (panel) panel->SetActive(false);
-    };
-
-    // The consent screen a first launch waits on.
-    NPrivacyPolicy::agreedOnCommandLine = false;
-    ASSERT_TRUE(E().LoadScene("Launch")) << E().lastLoadError();
-    E().Advance(0.5);
-    measureUnder("privacy consent", E().FindObject("PrivacyView"));
-    NPrivacyPolicy::agreedOnCommandLine = true;
-
-    ASSERT_TRUE(E().LoadScene("MainScene")) << E().lastLoadError();
-    E().Advance(2);
-    GameObject* popups = E().FindObject("Canvas/PopUps");
-    ASSERT_NE(popups, nullptr);
-    std::vector<GameObject*> panels;
-    for (auto& c : popups->children())
-        if (c->GetComponent("Menu") && c->name().rfind("Loading", 0) != 0) panels.push_back(c.get());
-    // The daily reward over the home screen, on its first day.
-    GameObject* reward = E().FindObject("Canvas/PopUps/DailyReward");
-    ASSERT_NE(reward, nullptr);
-    if (auto* rewards = reward->GetComponent<DailyRewards>()) E().RunExternal([&] { rewards->SetActiveDay(1); });
-    if (auto* show = reward->GetComponent<Animator>()) show->Play("DailyRewardArrival");
-    E().Advance(1);
-    measureUnder("daily reward", reward);
-    close(reward);
-    for (GameObject* p : panels) close(p);
-    E().Advance(0.1);
-    measureUnder("home", E().FindObject("Canvas/Menus/MainMenu"));
-    if (GameObject* policy = E().FindObject("PrivacyDetailsView")) {
-        policy->SetActive(true);
-        if (GameObject* body = E().FindObject("PrivacyDetailsText"))
-            if (auto* text = body->GetComponent<Text>()) text->text = "隐私政策正文";  // the host's text
-        E().Advance(0.1);
-        measureUnder("privacy policy text", policy);
-        close(policy);
-    }
-    for (const char* menu : {"Canvas/Menus/WorldChooserMenu", "Canvas/Menus/ShopHolder"}) {
-        GameObject* m = open(menu);
-        measureUnder(menu, m);
-        close(m);
-    }
-    GlobalVariables::GameplayMode = 1;
-    GlobalVariables::numberOfWorldSelected = 1;
-    E().RunExternal([&] { menus()->Call("StartModeOrLevelSelector"); });
-    E().Advance(1.5);
-    measureUnder("level selector", E().FindObject("Canvas/Menus/LevelChooserMenu"));
-    close(E().FindObject("Canvas/Menus/LevelChooserMenu"));
-    close(E().FindObject("Canvas/Menus/WorldChooserMenu"));
-    for (GameObject* p : panels) {
-        GameObject* shown = open(p->Path());
-        measureUnder(p->name(), shown);
-        close(shown);
-    }
-
-    StartShift();
-    E().Advance(1);
-    measureUnder("kitchen", E().FindObject("Canvas/MainMenu"));
-    for (const char* popUp : {"Canvas/PopUps/PopUpPause", "Canvas/PopUps/PopUpGoal", "Canvas/PopUps/WinMenu", "Canvas/PopUps/LoseMenu"}) {
-        GameObject* shown = open(popUp);
-        measureUnder(popUp, shown);
-        close(shown);
-    }
+    VisitScreens(measureUnder);
     EXPECT_GT(measured, 60) << "labels measured";  // a screen gone blank would measure few
     std::string all;
     for (auto& f : faults) all += "\n  " + f;
@@ -755,3 +865,50 @@ TEST_F(ScreensTest, TheTipsHintBreaksBetweenItsSentences) {
 }
 
 #endif
+
+// Everything a screen shows as its own (the panel in front and what is on
+// it) is where the player can see it: inside the screen, unless the scene
+// says a picture is meant to stand past its edge ("offscreen"); not under an
+// opaque picture drawn later over most of it; and no label's glyphs under
+// another label's. What one parent holds may be layered at will (a figure's
+// parts, a full star over an empty one); a picture marked "backdrop" in its
+// scene (shelves behind the ingredient slots) is meant to be drawn over.
+TEST_F(ScreensTest, EverythingAScreenShowsIsInSight) {
+    GlobalVariables::tutorialPassed = true;
+    InSight sight(E(), off->draw->text());
+    std::vector<std::string> faults;
+    int parts = 0;
+    auto marked = [](const GameObject* o, bool GameObject::*flag) {
+        for (; o; o = o->parent())
+            if (o->*flag) return true;
+        return false;
+    };
+    auto percent = [](int part, size_t whole) { return std::to_string(int(100.f * float(part) / float(std::max<size_t>(1, whole)))) + " %"; };
+    VisitScreens([&](const std::string& screen, GameObject* front) {
+        ASSERT_NE(front, nullptr) << screen;
+        sight.Map();
+        const int first = sight.NodeOf(front);
+        ASSERT_GE(first, 0) << screen << ": its panel is not drawn";
+        const int last = sight.End(first);
+        for (const InSight::Part& p : sight.parts()) {
+            if (p.node < first || p.node > last) continue;
+            ++parts;
+            const std::string what = screen + ": " + p.object->Path() + (p.label ? " (label)" : "");
+            const size_t shown = p.cells.size() + size_t(p.offScreen);
+            if (p.offScreen >= 6 && size_t(p.offScreen) * 10 > shown && !marked(p.object, &GameObject::offScreen))
+                faults.push_back(what + " stands " + percent(p.offScreen, shown) + " past the screen's edge");
+            const GameObject* by = nullptr;
+            const int covered = sight.Covered(p, &by);
+            if (p.cells.size() >= 25 && size_t(covered) * 2 >= p.cells.size() && !marked(p.object, &GameObject::backdrop))
+                faults.push_back(what + " is " + percent(covered, p.cells.size()) + " under " + (by ? by->Path() : "?"));
+            const int underLabel = sight.UnderLabels(p, &by);
+            if (underLabel >= 4 && size_t(underLabel) * 10 >= p.cells.size())
+                faults.push_back(what + " has " + percent(underLabel, p.cells.size()) + " of its glyphs under " +
+                                 (by ? by->Path() : "?"));
+        }
+    });
+    EXPECT_GT(parts, 400) << "pictures and labels looked at";  // a screen gone blank would show few
+    std::string all;
+    for (auto& f : faults) all += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " things shown out of sight:" << all;
+}

@@ -242,17 +242,21 @@ TEST_F(KitchenTest, TheOrderBubbleComesAndGoesWithItsCustomer) {
     }
 }
 
-// The time attack has no customers: its order hangs on a ticket where a
-// customer would stand, in full view from the start.
+// The time attack has no customers: its order hangs on a ticket beside the
+// empty place, in full view from the start, clear of the shift clock and of
+// the burger built on the tray.
 TEST_F(KitchenTest, TheTimeAttackOrderIsOnATicketOverTheCounter) {
     ASSERT_NO_FATAL_FAILURE(Open({2, 30}));
     GameObject* bubble = Obj("OrderBubble");
-    GameObject* place = Obj("CustomerPlace");
-    ASSERT_TRUE(bubble && place);
+    ASSERT_TRUE(bubble && Obj("ClockPlace") && Obj("DeliveryHolder"));
     lg->StartGame();
     t->engine->Advance(3);
     EXPECT_GT(Seen(bubble), 0.95f);
     EXPECT_EQ(SpriteOf(bubble), "ui/order_ticket") << "no speech bubble without a speaker";
-    Rect ticket = ScreenRect(bubble), spot = ScreenRect(place);
-    EXPECT_NEAR(ticket.x + ticket.w / 2, spot.x + spot.w / 2, 2.f);
+    const Rect ticket = ScreenRect(bubble);
+    for (const char* other : {"ClockPlace", "DeliveryHolder"}) {
+        const Rect r = ScreenRect(Obj(other));
+        const bool apart = ticket.x + ticket.w <= r.x || r.x + r.w <= ticket.x || ticket.y + ticket.h <= r.y || r.y + r.h <= ticket.y;
+        EXPECT_TRUE(apart) << other;
+    }
 }

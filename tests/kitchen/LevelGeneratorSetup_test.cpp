@@ -256,11 +256,15 @@ TEST_F(StartPopUps, TheChampionshipKitchenHasNoClockGoalOrPowerUps) {
     EXPECT_FALSE(Obj("HeaderHolder/GoalHolder")->activeSelf());
     EXPECT_FALSE(Obj("MainMenu/AnimationHolder/HeaderHolder/CoinHolderlHolder")->activeSelf());
     EXPECT_TRUE(Obj("ChampionshipHolder")->activeSelf());
+    EXPECT_FALSE(Obj("OrderBubble")->activeSelf()) << "no customer, no order";
+    EXPECT_FALSE(Obj("CustomerTimer")->activeSelf());
+    // The tray stands where it waits on the table in the other modes.
     GameObject* tray = Obj("FoodDeliveryHolder");
     EXPECT_FALSE(Get<Animator>(tray)->enabled);
-    EXPECT_EQ(tray->rect.anchoredPosition, (Vec2{-190, 236}));
+    const Vec2 onTable{0, 420};
+    EXPECT_EQ(tray->rect.anchoredPosition, onTable);
     t->engine->Advance(1);
-    EXPECT_EQ(tray->rect.anchoredPosition, (Vec2{-190, 236})) << "the tray stands still";
+    EXPECT_EQ(tray->rect.anchoredPosition, onTable) << "the tray stands still";
     EXPECT_EQ(GlobalVariables::numberOfUnlockedIngredients, 14);
     EXPECT_EQ(GlobalVariables::numberOfUnlockedSideFoods, 4);
     EXPECT_TRUE(Obj("IngredientsHolder/Ingredient14/Button")->activeSelf());
@@ -271,6 +275,8 @@ TEST_F(StartPopUps, TheChampionshipKitchenHasNoClockGoalOrPowerUps) {
     t->engine->Advance(1.6);
     EXPECT_TRUE(LevelGenerator::gameActive);
     EXPECT_TRUE(Get<Button>(Obj("IngredientsHolder/Ingredient9/Button"))->interactable);
+    t->engine->Advance(2);
+    EXPECT_EQ(tray->rect.anchoredPosition, onTable) << "the tray does not arrive from off the screen";
 }
 
 // ---- Starting the shift.

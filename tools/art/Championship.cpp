@@ -1,7 +1,9 @@
 // The championship's and the time freeze's pictures: the ice over the kitchen,
 // the clock and the patience bar; the leaderboard's place badges and podiums;
 // the judges at their table.
+#include <algorithm>
 #include <array>
+#include <vector>
 #include <cmath>
 
 #include "Art.hpp"
@@ -35,16 +37,18 @@ void IcePlate(Canvas& c, float w, float h, float r) {
     Gloss(c, 10, 8, w - 20, h * 0.35f);
 }
 
-void Badge(Canvas& c, Col metal, int place) {
-    // Ribbon tails, then the medal with its number of stars.
+void Badge(Canvas& c, Col metal, int stars) {
+    // Ribbon tails, then the medal with its stars: three for the winner.
     c.Polygon({{30, 60}, {52, 60}, {44, 108}, {32, 96}, {20, 108}}, Solid(Hex(0xe8493f)));
     c.Polygon({{58, 60}, {80, 60}, {90, 108}, {78, 96}, {66, 108}}, Solid(Hex(0x3d8fe8)));
     OutlinedCircle(c, 55, 50, 44, metal, 6);
     c.Ring(55, 50, 32, 4, Solid(Shade(metal, 0.75f)));
-    for (int i = 0; i < place; ++i) {
-        const float x = 55 + (i - (place - 1) / 2.f) * 20;
-        c.Star(x, 50, 11, 0.45f, 5, -kPi / 2, Solid(Hex(0xffffff)));
-    }
+    // One star in the middle, two side by side, three in a triangle.
+    struct At {
+        float x, y;
+    };
+    static const std::vector<At> kStars[3] = {{{55, 50}}, {{44, 50}, {66, 50}}, {{55, 39}, {43, 60}, {67, 60}}};
+    for (const At& at : kStars[std::clamp(stars, 1, 3) - 1]) c.Star(at.x, at.y, 11, 0.45f, 5, -kPi / 2, Solid(Hex(0xffffff)));
 }
 
 void Podium(Canvas& c, float w, float h, Col top, Col side) {
@@ -90,9 +94,9 @@ void AddChampionshipPictures() {
         IcePlate(c, 400, 90, 30);
         Snowflake(c, 360, 30, 18, Hex(0xffffff));
     });
-    Add("ui/place_first", 110, 110, [](Canvas& c) { Badge(c, Hex(0xffc631), 1); });
+    Add("ui/place_first", 110, 110, [](Canvas& c) { Badge(c, Hex(0xffc631), 3); });
     Add("ui/place_second", 110, 110, [](Canvas& c) { Badge(c, Hex(0xc9d3da), 2); });
-    Add("ui/place_third", 110, 110, [](Canvas& c) { Badge(c, Hex(0xd98b4a), 3); });
+    Add("ui/place_third", 110, 110, [](Canvas& c) { Badge(c, Hex(0xd98b4a), 1); });
     Add("ui/podium_first", 400, 170, [](Canvas& c) { Podium(c, 400, 170, Hex(0xffe27a), Hex(0xffc631)); });
     Add("ui/podium_second", 400, 170, [](Canvas& c) { Podium(c, 400, 170, Hex(0xeef3f6), Hex(0xb9c5cd)); });
     Add("ui/podium_third", 400, 170, [](Canvas& c) { Podium(c, 400, 170, Hex(0xf2b98a), Hex(0xd98b4a)); });
