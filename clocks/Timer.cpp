@@ -88,6 +88,22 @@ void Timer::AddOrRemoveTime(int numerOfSeconds) {
     SetTimerText();
 }
 
+void Timer::TellRestLeft() {
+    const int t = int(counterTime());
+    GameObject* note = restMessage.get();
+    if (t < 1 || !note) return;
+    Text* label = note->GetComponentInChildren<Text>();
+    if (label) label->text = restLeftText + " " + Format(t);
+    SetActive(note, true);
+    StopCoroutine("HideRestMessage");
+    StartCoroutine("HideRestMessage");
+}
+
+Routine Timer::HideRestMessage() {
+    co_await Seconds(restMessageSeconds);
+    SetActive(restMessage.get(), false);
+}
+
 BURGER_COMPONENT(Timer) {
     b.Shared("counterTime", &ChampionshipCooldown::counterTime());
     b.Field("counterTimeStart", &Timer::counterTimeStart);
@@ -99,7 +115,12 @@ BURGER_COMPONENT(Timer) {
     b.Field("timerText", &Timer::timerText);
     b.Field("Available", &Timer::Available);
     b.Field("ChefDeselected", &Timer::ChefDeselected);
+    b.Field("restMessage", &Timer::restMessage);
+    b.Field("restLeftText", &Timer::restLeftText);
+    b.Field("restMessageSeconds", &Timer::restMessageSeconds);
     b.Operation("SetTimerText", &Timer::SetTimerText);
     b.Operation("AddOrRemoveTime", &Timer::AddOrRemoveTime);
     b.Routine("TimerDecrease", &Timer::TimerDecrease);
+    b.Operation("TellRestLeft", &Timer::TellRestLeft);
+    b.Routine("HideRestMessage", &Timer::HideRestMessage);
 }

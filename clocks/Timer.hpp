@@ -26,6 +26,11 @@ public:
     ObjectRef timerText;
     ObjectRef Available;
     ObjectRef ChefDeselected;
+    // A short note over the tabs (its first label child) that says how long
+    // the rest still runs, shown by a tap on the resting tab.
+    ObjectRef restMessage;
+    std::string restLeftText;
+    float restMessageSeconds = 2.5f;
 
     static float& counterTime();
 
@@ -35,6 +40,10 @@ public:
     void SetTimerText();
     void AddOrRemoveTime(int numerOfSeconds);
     Routine TimerDecrease();
+    // The resting tab's answer to a tap: restLeftText and the time left, for
+    // restMessageSeconds.
+    void TellRestLeft();
+    Routine HideRestMessage();
 
     // "0H:MM:SS" for whole seconds t (below ten hours).
     static std::string Format(int t);

@@ -187,6 +187,8 @@ void LevelGenerator::Start() {
         gameStarted = true;
         SetActive(Find("ChampionshipHolder"), false);
         SetActive(Find("CustomerTimer"), false);
+        // The opening pop-up leads back to the world chooser until the shift starts.
+        SetActive(FindIn(Find("Canvas/PopUps"), "PopUpMessage/AnimationHolder/Body/ButtonClose"), true);
         GlobalVariables::numberOfUnlockedIngredients = kIngredientCount;
         GlobalVariables::numberOfUnlockedSideFoods = kSideFoodCount;
         maxNumberOfIngredientsPerOrder = 10;
@@ -448,6 +450,14 @@ void LevelGenerator::StartLoadingSceneFromGameplay(std::string msg) {
         GlobalVariables::SceneToLoad = SceneTarget::MainMenu;
         GlobalVariables::GameplayMode = GameMode::Career;
         MenuManager::levelSelectorOnArrival = true;
+    } else if (choice == "modes") {
+        // Back to the world chooser with the same mode's tab (the time
+        // attack's opening pop-up); the chooser shows the first world.
+        NativeAdvert();
+        SoundManager::Do(&SoundManager::Stop_GameplayMusic);
+        GlobalVariables::SceneToLoad = SceneTarget::MainMenu;
+        GlobalVariables::numberOfWorldSelected = 1;
+        MenuManager::worldChooserOnArrival = true;
     } else if (choice == "next") {
         NativeAdvert();
         if (GlobalVariables::currentLevel < GlobalVariables::kLevelsPerWorld)

@@ -18,6 +18,7 @@
 
 int MenuManager::popupType = PopupType::Home;
 bool MenuManager::levelSelectorOnArrival = false;
+bool MenuManager::worldChooserOnArrival = false;
 
 namespace {
 // Closing pop-ups play their animation before they go.
@@ -99,6 +100,15 @@ void MenuManager::Start() {
         SetArrivingStateOfWorldChooser();
         SelectGameMode(GameMode::Career);
         OpenLevelSelector();
+    } else if (scene == "MainScene" && worldChooserOnArrival) {
+        worldChooserOnArrival = false;
+        ShowPopUpMenu(Panel("Menus/WorldChooserMenu"));
+        SetArrivingStateOfWorldChooser();
+        // The scene starts with the career tab selected.
+        const int mode = GlobalVariables::GameplayMode;
+        GlobalVariables::GameplayMode = GameMode::Career;
+        SelectGameMode(mode);
+        popupType = PopupType::WorldChooser;
     }
 }
 
@@ -262,6 +272,17 @@ void MenuManager::BackKeyGamePlay() {
         }
         return;
     }
+    if (mode == GameMode::TimeAttack && popupType == PopupType::NoBackAction) {
+        // The time attack's opening pop-up: back to the world chooser, as its cross.
+        GameObject* message = Panel("PopUps/PopUpMessage");
+        GameObject* cross = FindIn(message, "AnimationHolder/Body/ButtonClose");
+        auto* panel = Get<Menu>(message);
+        if (message && message->activeInHierarchy() && panel && panel->IsOpen() && cross && cross->activeInHierarchy()) {
+            lock(1.5f);
+            if (auto* g = FindComponent<LevelGenerator>("LevelGenerator")) g->StartLoadingSceneFromGameplay("modes");
+        }
+        return;
+    }
     if (mode == GameMode::Career || mode == GameMode::TimeAttack) {
         switch (popupType) {
             case PopupType::ShiftRunning:
@@ -345,6 +366,7 @@ BURGER_COMPONENT(MenuManager) {
     b.Field("canEscape", &MenuManager::canEscape);
     b.Shared("popupType", &MenuManager::popupType);
     b.Shared("levelSelectorOnArrival", &MenuManager::levelSelectorOnArrival);
+    b.Shared("worldChooserOnArrival", &MenuManager::worldChooserOnArrival);
     b.Field("disabledObjects", &MenuManager::disabledObjects);
     b.Field("Levels", &MenuManager::Levels);
     b.Field("CoinsWorld", &MenuManager::CoinsWorld);

@@ -24,6 +24,9 @@ public:
     // Set when a shift is left for the level selector: the main menu's first
     // frame then opens the world chooser and the level selector over it.
     static bool levelSelectorOnArrival;
+    // Set when a shift is left for the world chooser: the main menu's first
+    // frame then opens it with the tab of GameplayMode selected.
+    static bool worldChooserOnArrival;
     std::vector<ObjectRef> disabledObjects;
     ObjectRef Levels;  // "LevelsHolder"
     ObjectRef CoinsWorld, CoinsLevel, CoinsShop;

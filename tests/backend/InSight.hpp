@@ -204,8 +204,14 @@ private:
         default: break;
         }
         Part p{n.object, true, i, end, group_, {}, 0};
+        // Strokes are thinner than a cell: a cell shows the label where any
+        // of its pixels does.
+        const float du = 1.5f / float(a.s->w), dv = 1.5f / float(a.s->h);
         Cells(n, x - float(pad), top - bh - float(pad), x + bw + float(pad), top + float(pad), [&](int cx, int cy, float u, float v) {
-            if (a.At(u, v) >= 0.5f) Add(p, cx, cy, false);
+            float k = 0;
+            for (float ou : {-du, 0.f, du})
+                for (float ov : {-dv, 0.f, dv}) k = std::max(k, a.At(u + ou, v + ov));
+            if (k >= 0.5f) Add(p, cx, cy, false);
         });
         if (!p.cells.empty() || p.offScreen) parts_.push_back(std::move(p));
     }

@@ -195,11 +195,19 @@ struct ScreensTest : ::testing::Test {
             visit("privacy policy text", policy);
             close(policy);
         }
-        for (const char* menu : {"Canvas/Menus/WorldChooserMenu", "Canvas/Menus/ShopHolder"}) {
-            GameObject* m = open(menu);
-            visit(menu, m);
-            close(m);
-        }
+        // The world chooser as the main menu's play button brings it in.
+        auto openChooser = [&] {
+            GameObject* chooser = open("Canvas/Menus/WorldChooserMenu");
+            E().RunExternal([&] { menus()->Call("SetArrivingStateOfWorldChooser"); });
+            E().Advance(1.5);
+            return chooser;
+        };
+        GameObject* chooser = openChooser();
+        visit("Canvas/Menus/WorldChooserMenu", chooser);
+        close(chooser);
+        GameObject* shop = open("Canvas/Menus/ShopHolder");
+        visit("Canvas/Menus/ShopHolder", shop);
+        close(shop);
         GlobalVariables::GameplayMode = 1;
         GlobalVariables::numberOfWorldSelected = 1;
         E().RunExternal([&] { menus()->Call("StartModeOrLevelSelector"); });
@@ -246,6 +254,7 @@ struct ScreensTest : ::testing::Test {
             lg->SideMealOrder(4);
         });
         E().Advance(0.5);
+        KeepScreen("time_attack.png");
         visit("time attack, the longest order", E().FindObject("Canvas/MainMenu"));
 
         // The championship: a burger of ten items and four side dishes, then
@@ -263,6 +272,7 @@ struct ScreensTest : ::testing::Test {
             for (int dish = 0; dish < 4; ++dish) lg->ClickedSideFood(dish);
         });
         E().Advance(1);
+        KeepScreen("championship_built.png");
         visit("championship, a burger built", E().FindObject("Canvas/MainMenu"));
         E().RunExternal([&] { lg->SubmitMeal(); });
         E().Advance(7);
@@ -275,7 +285,9 @@ struct ScreensTest : ::testing::Test {
         ASSERT_TRUE(E().LoadScene("MainScene")) << E().lastLoadError();
         E().Advance(2);
         for (GameObject* p : PopUpPanels()) close(p);
-        GameObject* chooser = open("Canvas/Menus/WorldChooserMenu");
+        chooser = openChooser();
+        PressIn(chooser, "Available");  // the resting tab says how long is left
+        E().Advance(0.5);
         visit("world chooser, the championship resting", chooser);
         close(chooser);
         GameObject* settings = open("Canvas/PopUps/PopUpSettings");
@@ -285,6 +297,13 @@ struct ScreensTest : ::testing::Test {
     }
     // The ten items of the biggest championship burger, lower bun first.
     static constexpr int kChampionshipBurger[] = {1, 3, 4, 5, 6, 7, 8, 9, 10, 2};
+    // The settled frame, kept for docs/ when BURGER_DOCS_DIR asks for it.
+    void KeepScreen(const char* name) {
+        const char* dir = std::getenv("BURGER_DOCS_DIR");
+        if (!dir || !*dir) return;
+        for (int i = 0; i < 3; ++i) Draw();
+        Keep(name);
+    }
     // What leaving a shift by its controls puts back, before the next loads.
     void LeaveShift() {
         auto* lg = E().FindObjectOfType<LevelGenerator>();

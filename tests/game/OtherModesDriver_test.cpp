@@ -213,6 +213,68 @@ TEST(TimeAttackDriven, StartedFromTheModeTabEndedByAPenaltyPastZero) {
     EXPECT_EQ(s("scene"), "MainScene");
 }
 
+// Not ready after all: the time attack's opening pop-up goes back to the
+// world chooser, with the time attack's tab, by its cross or the back key,
+// as the career's goal pop-up goes back to the level selector. Once the shift
+// has started the cross is gone.
+TEST(TimeAttackDriven, TheOpeningPopUpLeadsBackToTheWorldChooserByItsCrossOrTheBackKey) {
+    const std::string cross = "Canvas/PopUps/PopUpMessage/AnimationHolder/Body/ButtonClose";
+    for (const std::string way : {"tap " + cross, std::string("back")}) {
+        SCOPED_TRACE(way);
+        Session s("timeattack-back");
+        ASSERT_NO_FATAL_FAILURE(ToMainMenu(s, "2026-03-14 09:00:00"));
+        ASSERT_NO_FATAL_FAILURE(OpenWorldChooser(s));
+        ASSERT_EQ(s(std::string("tap ") + kChooser + "ModesHolder/DeselectedHolder/TimeAttackDeselected"), "ok");
+        ASSERT_EQ(s(std::string("tap ") + kChooser + "ButtonStart"), "ok");
+        s("wait 4");
+        ASSERT_EQ(s("scene"), "GamePlay");
+        ASSERT_EQ(s("active Canvas/PopUps/PopUpMessage"), "1");
+        EXPECT_EQ(s("active " + cross), "1");
+        ASSERT_EQ(s(way), "ok");
+        s("wait 4");
+        ASSERT_EQ(s("scene"), "MainScene");
+        EXPECT_EQ(s("active Canvas/Menus/WorldChooserMenu"), "1");
+        EXPECT_EQ(s(std::string("active ") + kChooser + "ModesHolder/SelectedHolder/TimeAttackSelected"), "1");
+        EXPECT_EQ(s(std::string("active ") + kChooser + "ModesHolder/SelectedHolder/CareerSelected"), "0");
+        EXPECT_EQ(s("get GlobalVariables.GameplayMode"), "2");
+        EXPECT_EQ(s("get MenuManager.popupType"), "6") << "the back key then closes the world chooser";
+
+        // Started again, the shift starts: the cross goes with the pop-up.
+        ASSERT_EQ(s(std::string("tap ") + kChooser + "ButtonStart"), "ok");
+        s("wait 4");
+        ASSERT_EQ(s("scene"), "GamePlay");
+        ASSERT_EQ(s("tap Canvas/PopUps/PopUpMessage/AnimationHolder/Body/ButtonStart"), "ok");
+        EXPECT_EQ(s("active " + cross), "0");
+    }
+}
+
+// A tap on the resting championship tab says how long the rest still runs.
+TEST(ChampionshipDriven, ATapOnTheRestingTabSaysHowLongIsLeft) {
+    Session s("rest-note");
+    ASSERT_NO_FATAL_FAILURE(ToMainMenu(s, "2026-03-14 09:00:00"));
+    ASSERT_EQ(s("set GlobalVariables.GameplayMode 0"), "ok");
+    ASSERT_EQ(s("load GamePlay"), "ok");
+    s("wait 3");
+    ASSERT_EQ(s("tap Canvas/PopUps/PopUpMessage/AnimationHolder/Body/ButtonStart"), "ok");
+    s("wait 1.6");
+    ASSERT_EQ(s("tap IngredientsHolder/Ingredient1/Button"), "ok");
+    ASSERT_EQ(s("tap ChampionshipHolder/SubmitHolder"), "ok");
+    s("wait 7");
+    ASSERT_EQ(s("back"), "ok");
+    s("wait 4");
+    ASSERT_EQ(s("scene"), "MainScene");
+    ASSERT_NO_FATAL_FAILURE(OpenWorldChooser(s));
+    ASSERT_FALSE(ChefTabOpen(s));
+    const std::string note = std::string(kChooser) + "ModesHolder/RestMessage";
+    EXPECT_EQ(s("active " + note), "0");
+    ASSERT_EQ(s(std::string("tap ") + kChefTab + "/Available"), "ok");
+    EXPECT_EQ(s("active " + note), "1");
+    EXPECT_EQ(s("text " + note + "/RestMessageText"), "锦标赛休息中，还剩 " + RestShown(s));
+    s("wait 3");
+    EXPECT_EQ(s("active " + note), "0") << "the note goes by itself";
+    EXPECT_EQ(s("get GlobalVariables.GameplayMode"), "1") << "the tab stays unselected";
+}
+
 TEST(ChampionshipDriven, BuiltUndoneJudgedAndPaidThenRestingTwoHoursAcrossLaunches) {
     std::filesystem::path device;
     {
