@@ -53,8 +53,11 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     ClassDb::ResetShared();
     Random::Seed(options_.seed ? options_.seed
                                : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+    // A data folder given is the data folder (the bundle cache lives there too),
+    // also for an engine that keeps no store and no log file.
+    dataDir_ = options_.dataDir;
     if (options_.openStore || options_.logToFile) {
-        dataDir_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+        if (dataDir_.empty()) dataDir_ = DefaultDataDir();
         std::error_code ec;
         std::filesystem::create_directories(dataDir_, ec);
         if (ec) Log::Warning("cannot create the data folder " + dataDir_ + ": " + ec.message());

@@ -39,9 +39,10 @@ public:
     };
 
     LocalHttpServer() {
+        // No SO_REUSEADDR: with it, the system may hand the same ephemeral port
+        // to two servers binding at once (in tests running side by side), and
+        // one then answers the other's requests.
         listen_ = socket(AF_INET, SOCK_STREAM, 0);
-        int one = 1;
-        setsockopt(listen_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);

@@ -144,9 +144,11 @@ TEST_F(Loader, ThreeBundlesFillTheBarInThirdsThenTheNextSceneComesFromTheLastBun
     EXPECT_TRUE(Logged("AB包加载完成"));
     // Every bundle stays laid over the assets; the scene loaded came from the last.
     EXPECT_EQ(engine->overlays().size(), 3u);
+    // In the data folder's cache, which no other test shares.
+    for (const auto& o : engine->overlays()) EXPECT_EQ(o.rfind((root / "data/bundles/").string(), 0), 0u) << o;
     EXPECT_NE(engine->FindObject("FromBundle"), nullptr);
     EXPECT_EQ(engine->FindObject("FromAssets"), nullptr);
-    EXPECT_TRUE(engine->LoadScene("FromB"));
+    EXPECT_TRUE(engine->LoadScene("FromB")) << engine->lastLoadError();
     EXPECT_NE(engine->FindObject("B"), nullptr);
 }
 
