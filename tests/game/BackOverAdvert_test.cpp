@@ -85,3 +85,17 @@ TEST(BackOverAdvert, SettingsStayOpenWhenTheBackKeyClosesTheAdvertOverThem) {
     EXPECT_EQ(s("active Canvas/PopUps/PopUpSettings"), "0");
     EXPECT_EQ(s("get MenuManager.popupType"), "1");
 }
+
+TEST(BackOverAdvert, ThePolicyTextOverTheHomeScreenClosesOnTheBackKey) {
+    Session s("back-policy");
+    ASSERT_TRUE(s.running());
+    s("wait 3");
+    ASSERT_EQ(s("call PrivacyDetails NPPDetails show"), "ok");
+    ASSERT_EQ(s("host callYSVal 隐私政策正文"), "ok");
+    s("wait 0.2");
+    ASSERT_EQ(s("active PrivacyDetailsView"), "1");
+    ASSERT_EQ(s("back"), "ok");
+    EXPECT_EQ(s("active PrivacyDetailsView"), "0");
+    EXPECT_EQ(s("scene"), "MainScene");
+    EXPECT_EQ(s("get MenuManager.popupType"), "1");
+}
