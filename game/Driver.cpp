@@ -55,6 +55,7 @@ constexpr double kMaxDriverWait = 86400;
 // "settle" waits in real time; every download gives up well within this.
 constexpr double kMaxSettle = 600;
 constexpr double kDefaultSettle = 30;
+constexpr const char* kQuitReply = "the game has quit";
 
 GameObject* Object(std::string_view path) { return Engine::Current().FindObject(path); }
 
@@ -82,6 +83,10 @@ std::string Driver::Execute(std::string_view line) {
     std::string cmd(Word(rest));
     auto& e = Engine::Current();
     if (cmd.empty()) return Err("empty command");
+    // Once the game has quit (a logout's countdown, the back key on the main
+    // menu) nothing runs any more: only its log can still be read.
+    const bool quitBefore = e.quitRequested;
+    if (quitBefore && cmd != "exit" && cmd != "log") return Err(kQuitReply);
     std::string reply;
     std::optional<std::string> loadAsked;
     e.RunExternal([&] {
@@ -300,5 +305,6 @@ std::string Driver::Execute(std::string_view line) {
         }
     });
     if (loadAsked) reply = e.LoadScene(*loadAsked) ? "ok" : Err(e.lastLoadError());
+    if (!quitBefore && e.quitRequested && cmd != "quit") reply = Err(kQuitReply);
     return reply;
 }

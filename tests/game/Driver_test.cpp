@@ -108,3 +108,20 @@ TEST(Driver, OpeningALinkIsLoggedHeadless) {
     EXPECT_FALSE(Contains(run.replies[2], "opening ")) << run.replies[2];
     EXPECT_TRUE(Contains(run.replies[5], "opening market://")) << run.replies[5];
 }
+
+// The logout's countdown quits the game: from then on nothing runs, and the
+// driver says so instead of answering as if it did (its log can still be read).
+TEST(Driver, AfterTheGameQuitsByItselfCommandsSaySo) {
+    auto dir = FreshDataDir("logout");
+    auto run = RunDriver({"load MainScene", "call ChannelButtons ADEvent Logout", "wait 3", "scene", "frames 1",
+                          "tap Canvas", "quit", "log", "exit"},
+                         dir);
+    ASSERT_EQ(run.replies.size(), 9u) << run.stderrText;
+    EXPECT_EQ(run.replies[0], "ok");
+    EXPECT_EQ(run.replies[1], "ok");
+    // The wait the quit cut short, and every command after it.
+    for (size_t i = 2; i <= 6; ++i) EXPECT_EQ(run.replies[i], "error: the game has quit") << i;
+    EXPECT_TRUE(Contains(run.replies[7], "OnApplicationQuit")) << run.replies[7];
+    EXPECT_EQ(run.replies[8], "ok");
+    EXPECT_EQ(run.exitCode, 0);
+}
