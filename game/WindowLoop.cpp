@@ -24,7 +24,6 @@ namespace {
 
 const auto kProcessStart = std::chrono::steady_clock::now();
 constexpr double kFrameSeconds = 1.0 / 60;
-constexpr const char* kTitle = "汉堡大师";  // plain UTF-8: SDL takes char, not char8_t
 // The same picture as the desktop entry's icon (both painted by tools/art).
 constexpr const char* kWindowIcon = "sprites/ui/app_icon.png";
 
@@ -103,7 +102,7 @@ void Deliver(const SDL_Event& ev, DesktopWindow& window, Engine& engine, Pointer
 }  // namespace
 
 int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver) {
-    DesktopWindow window(kTitle);
+    DesktopWindow window(kGameTitle);
     if (!window.ok()) {
         std::fprintf(stderr, "%s\n", window.error().c_str());
         return 1;

@@ -4,6 +4,9 @@
 
 class HostActivity;
 
+// The window's title, and the title of the game's message boxes.
+inline constexpr const char* kGameTitle = "汉堡大师";  // plain UTF-8: SDL takes char, not char8_t
+
 // The application's loop in a window: creates the engine on the given host,
 // loads build scene 0 and runs 60 frames a second until the game quits or
 // the window closes. Mouse and touch taps, the back key (Escape, Android

@@ -18,6 +18,7 @@
 #include "channel/RecordingHost.hpp"
 #include "engine/AssetsFolder.hpp"
 #include "engine/Engine.hpp"
+#include "engine/InstanceLock.hpp"
 #include "engine/Log.hpp"
 #include "game/Driver.hpp"
 #include "game/GzipCommand.hpp"
@@ -91,6 +92,22 @@ bool ParseSeed(const char* text, uint64_t& out) {
     char* end = nullptr;
     out = std::strtoull(text, &end, 10);
     return errno == 0 && *end == '\0';
+}
+
+// A second copy on the same data folder says so and goes, leaving the folder
+// (store and log) to the copy that runs.
+int AlreadyRunning(const std::string& dataDir, const EngineOptions& options, bool inWindow) {
+    std::fprintf(stderr, "burger: the game is already running on the data folder %s; this copy exits without touching it\n",
+                 dataDir.c_str());
+#ifdef BURGER_WINDOW
+    if (inWindow && DisplayAvailable())
+        ShowMessageBox(kGameTitle, "游戏已经在运行了。\nThe game is already running on this data folder:\n" + dataDir,
+                       options.assetsDir);
+#else
+    (void)inWindow;
+    (void)options;
+#endif
+    return 1;
 }
 
 int RunHeadless(const EngineOptions& options, std::optional<std::vector<std::string>> bundles, bool desktopHost) {
@@ -198,6 +215,16 @@ int main(int argc, char** argv) {
     options.assetsDir = assets.dir;
     options.assetsFrom = assets.how;
 
+    InstanceLock instance;
+    const std::string dataDir = options.dataDir.empty() ? Engine::DefaultDataDir() : options.dataDir;
+    std::string why;
+    switch (instance.Take(dataDir, why)) {
+    case InstanceLock::Outcome::Taken: break;
+    case InstanceLock::Outcome::Held: return AlreadyRunning(dataDir, options, !headless);
+    case InstanceLock::Outcome::Unusable:
+        Log::Warning("cannot make sure this is the only copy of the game on " + dataDir + " (" + why + ")");
+        break;
+    }
     if (headless) {
         // The driver's replies own standard output; warnings go to standard error.
         return RunHeadless(options, bundles, desktopHost);

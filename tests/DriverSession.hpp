@@ -51,6 +51,7 @@ public:
         pid_ = -1;
     }
     bool running() const { return in_ && out_; }
+    pid_t pid() const { return pid_; }
     const std::filesystem::path& dir() const { return dir_; }
 
     std::string operator()(const std::string& command) {

@@ -14,7 +14,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/Log.hpp"
+#include "engine/Text.hpp"
 #include "engine/backend/Renderer.hpp"
+#include "engine/backend/TextRenderer.hpp"
 
 namespace {
 
@@ -81,6 +84,63 @@ bool DisplayAvailable() {
         return false;
     }
     return true;
+}
+
+void ShowMessageBox(const char* title, const std::string& text, const std::string& assetsDir) {
+    // SDL's own message box needs zenity, or X11's core fonts, which have no
+    // Chinese: this one draws with the game's font.
+    constexpr int kWidth = 760, kHeight = 320, kButtonW = 200, kButtonH = 70;
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Warning(std::string("window: cannot show a message: ") + SDL_GetError());
+        return;
+    }
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, 0);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    if (!renderer) {
+        Log::Warning(std::string("window: cannot show a message: ") + SDL_GetError());
+        if (window) SDL_DestroyWindow(window);
+        return;
+    }
+    {
+        std::string why;
+        TextRenderer labels(renderer, FindFontFile(assetsDir + "/fonts/fonts.cfg", why));
+        Text message, button;
+        message.text = text;
+        message.fontSize = 28;
+        message.color = {0.25f, 0.12f, 0.05f, 1};
+        button.text = "好";
+        button.fontSize = 36;
+        button.color = {1, 1, 1, 1};
+        const SDL_Rect ok{(kWidth - kButtonW) / 2, kHeight - kButtonH - 28, kButtonW, kButtonH};
+        auto place = [&](const Text& t, SDL_Rect box, uint64_t frame) {
+            if (const TextRenderer::Block* b = labels.Get(t, box.w, box.h, frame)) {
+                SDL_Rect at{box.x + (box.w - b->w) / 2, box.y + (box.h - b->h) / 2, b->w, b->h};
+                SDL_RenderCopy(renderer, b->texture, nullptr, &at);
+            }
+        };
+        uint64_t frame = 0;
+        for (bool closed = false; !closed;) {
+            SDL_SetRenderDrawColor(renderer, 255, 244, 222, 255);
+            SDL_RenderClear(renderer);
+            place(message, {40, 24, kWidth - 80, ok.y - 40}, ++frame);
+            SDL_SetRenderDrawColor(renderer, 76, 160, 60, 255);
+            SDL_RenderFillRect(renderer, &ok);
+            place(button, ok, frame);
+            SDL_RenderPresent(renderer);
+            SDL_Event e;
+            if (!SDL_WaitEventTimeout(&e, 500)) continue;
+            do {
+                if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) closed = true;
+                if (e.type == SDL_KEYDOWN && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER ||
+                                              e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                    closed = true;
+                SDL_Point p{e.button.x, e.button.y};
+                if (e.type == SDL_MOUSEBUTTONUP && SDL_PointInRect(&p, &ok)) closed = true;
+            } while (SDL_PollEvent(&e));
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
 }
 
 DesktopWindow::DesktopWindow(const char* title) {

@@ -17,6 +17,11 @@ class Renderer;
 // started for DesktopWindow.
 bool DisplayAvailable();
 
+// A message in a small window of its own, drawn with the labels' font (found
+// through assetsDir), with one button; returns once the player has closed it
+// (the button, Return, Escape or the window's close box).
+void ShowMessageBox(const char* title, const std::string& text, const std::string& assetsDir);
+
 class DesktopWindow {
 public:
     // Opens a 16:9 window that fits the screen, with a renderer (SDL's own

@@ -40,7 +40,8 @@ std::string Output(const std::string& cmd) {
     return out;
 }
 
-pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, int* in = nullptr, int* out = nullptr) {
+pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, int* in = nullptr, int* out = nullptr,
+            const std::string& errors = "/dev/null") {
     int toChild[2] = {-1, -1}, fromChild[2] = {-1, -1};
     if (in && pipe(toChild) != 0) return -1;
     if (out && pipe(fromChild) != 0) return -1;
@@ -48,8 +49,8 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
     if (pid == 0) {
         if (in) dup2(toChild[0], 0), close(toChild[1]);
         if (out) dup2(fromChild[1], 1), close(fromChild[0]);
-        int devnull = open("/dev/null", O_WRONLY);
-        dup2(devnull, 2);
+        int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        dup2(err, 2);
         for (auto& e : env) putenv(const_cast<char*>(e.c_str()));
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -121,7 +122,7 @@ protected:
         data = fs::temp_directory_path() / ("burger-window-" + std::to_string(getpid()));
         fs::remove_all(data);
         fs::create_directories(data);
-        std::vector<std::string> env{"DISPLAY=" + name, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
+        env = {"DISPLAY=" + name, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
         g.pid = Spawn({BURGER_BINARY, "--driver", "--agreed", "--data", data.string(), "--seed", "7"}, env, &g.in, &g.out);
         ASSERT_GT(g.pid, 0);
         // Through the start chain to the main menu on the game's own clock.
@@ -168,10 +169,38 @@ protected:
     }
 
     std::string name, window;
+    std::vector<std::string> env;
     pid_t xvfb = -1;
     fs::path data;
     Game g;
 };
+
+// A second copy started on the same data folder says in a window of its own
+// (and on standard error) that the game is already running, and goes once
+// the player has read it; the first plays on.
+TEST_F(WindowEndToEnd, ASecondCopyOnTheSameFolderSaysInAWindowThatTheGameRuns) {
+    const std::string errors = (data / "second-stderr.txt").string();
+    pid_t second = Spawn({BURGER_BINARY, "--agreed", "--data", data.string()}, env, nullptr, nullptr, errors);
+    ASSERT_GT(second, 0);
+    std::string box;
+    ASSERT_TRUE(Eventually([&] {
+        box = Output("DISPLAY=" + name + " xdotool search --onlyvisible --pid " + std::to_string(second) + " 2>/dev/null | head -1");
+        return !box.empty();
+    })) << "no message showed";
+    EXPECT_EQ(Output("DISPLAY=" + name + " xdotool getwindowname " + box), "汉堡大师");
+    int status = 0;
+    EXPECT_EQ(waitpid(second, &status, WNOHANG), 0) << "the second copy did not wait for the player";
+    // The player reads it and presses Return (its one button's key).
+    bool ended = Eventually([&] {
+        std::system(("DISPLAY=" + name + " xdotool mousemove --window " + box + " 20 20 key Return").c_str());
+        return waitpid(second, &status, WNOHANG) == second;
+    }, 50);
+    if (!ended) kill(second, SIGKILL), waitpid(second, &status, 0);
+    EXPECT_TRUE(ended) << "the message box did not close";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    EXPECT_NE(Output("cat '" + errors + "'").find("already running"), std::string::npos);
+    EXPECT_EQ(g.Ask("scene"), "MainScene");
+}
 
 TEST_F(WindowEndToEnd, ClickOnThePlayButtonLeavesTheMainMenu) {
     // The tap opens the first level (a fresh save has not passed the tutorial).
@@ -211,3 +240,4 @@ TEST_F(WindowEndToEnd, SampleAdvertIsDrawnClickedAndClosedWithTheMouse) {
 }
 
 #endif
+
