@@ -85,8 +85,7 @@ std::string Driver::Execute(std::string_view line) {
     if (cmd.empty()) return Err("empty command");
     // Once the game has quit (a logout's countdown, the back key on the main
     // menu) nothing runs any more: only its log can still be read.
-    const bool quitBefore = e.quitRequested;
-    if (quitBefore && cmd != "exit" && cmd != "log") return Err(kQuitReply);
+    if (e.quitRequested && cmd != "exit" && cmd != "log") return Err(kQuitReply);
     std::string reply;
     std::optional<std::string> loadAsked;
     e.RunExternal([&] {
@@ -305,6 +304,5 @@ std::string Driver::Execute(std::string_view line) {
         }
     });
     if (loadAsked) reply = e.LoadScene(*loadAsked) ? "ok" : Err(e.lastLoadError());
-    if (!quitBefore && e.quitRequested && cmd != "quit") reply = Err(kQuitReply);
     return reply;
 }

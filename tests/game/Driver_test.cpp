@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DriverRun.hpp"
+#include "TestScene.hpp"
+#include "game/Driver.hpp"
 
 namespace {
 bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
@@ -109,19 +111,26 @@ TEST(Driver, OpeningALinkIsLoggedHeadless) {
     EXPECT_TRUE(Contains(run.replies[5], "opening market://")) << run.replies[5];
 }
 
-// The logout's countdown quits the game: from then on nothing runs, and the
-// driver says so instead of answering as if it did (its log can still be read).
-TEST(Driver, AfterTheGameQuitsByItselfCommandsSaySo) {
+// The logout's countdown quits the game: headless, the process ends after the
+// command during which it quit.
+TEST(Driver, TheGameQuittingByItselfEndsTheHeadlessDriver) {
     auto dir = FreshDataDir("logout");
-    auto run = RunDriver({"load MainScene", "call ChannelButtons ADEvent Logout", "wait 3", "scene", "frames 1",
-                          "tap Canvas", "quit", "log", "exit"},
-                         dir);
-    ASSERT_EQ(run.replies.size(), 9u) << run.stderrText;
-    EXPECT_EQ(run.replies[0], "ok");
-    EXPECT_EQ(run.replies[1], "ok");
-    // The wait the quit cut short, and every command after it.
-    for (size_t i = 2; i <= 6; ++i) EXPECT_EQ(run.replies[i], "error: the game has quit") << i;
-    EXPECT_TRUE(Contains(run.replies[7], "OnApplicationQuit")) << run.replies[7];
-    EXPECT_EQ(run.replies[8], "ok");
+    auto run = RunDriver({"load MainScene", "call ChannelButtons ADEvent Logout", "wait 3", "scene", "exit"}, dir);
+    EXPECT_EQ(run.replies, (std::vector<std::string>{"ok", "ok", "ok"})) << run.stderrText;
     EXPECT_EQ(run.exitCode, 0);
+}
+
+// A driver that outlives the game (beside a window, or in-process) answers
+// that it has quit instead of "ok"; its log can still be read.
+TEST(Driver, AfterTheGameHasQuitCommandsSaySo) {
+    TestEngine t;
+    Driver driver;
+    ASSERT_EQ(driver.Execute("frames 1"), "ok");
+    t.engine->Quit();
+    for (const char* command : {"frames 1", "wait 1", "scene", "tap Canvas", "quit", "get GlobalVariables.coins"})
+        EXPECT_EQ(driver.Execute(command), "error: the game has quit") << command;
+    EXPECT_EQ(driver.Execute("log").rfind("error", 0), std::string::npos);
+    EXPECT_FALSE(driver.finished());
+    EXPECT_EQ(driver.Execute("exit"), "ok");
+    EXPECT_TRUE(driver.finished());
 }
