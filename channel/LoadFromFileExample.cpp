@@ -10,6 +10,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/SceneHelpers.hpp"
+#include "engine/Store.hpp"
 #include "engine/TextUtil.hpp"
 
 namespace {
@@ -53,6 +54,18 @@ void LoadFromFileExample::HostSilent() { ShowFailure("没有收到资源包地�
 
 void LoadFromFileExample::StartGame() {
     Debug("AB包加载完成");
+    StartCoroutine(OpenGame(), "OpenGame");
+}
+
+// The scenes after this one read the player's progress: while another
+// program holds the save, the player stays here with a line that says so.
+Routine LoadFromFileExample::OpenGame() {
+    if (Store::Current().busy()) {
+        Debug("存档被占用, 等待 (the save is busy)");
+        SetActive(saveBusyText.get(), true);
+        co_await Until([] { return !Store::Current().busy(); });
+        SetActive(saveBusyText.get(), false);
+    }
     Engine::Current().LoadScene(sceneName);
 }
 
@@ -137,7 +150,8 @@ void LoadFromFileExample::GoOnWithout() {
     CancelInvoke("HostSilent");
     load_.reset();
     Debug("不加载AB包, 继续");
-    Engine::Current().LoadScene(sceneName);
+    StopCoroutine("OpenGame");
+    StartCoroutine(OpenGame(), "OpenGame");
 }
 
 BURGER_COMPONENT(LoadFromFileExample) {
@@ -146,6 +160,7 @@ BURGER_COMPONENT(LoadFromFileExample) {
     b.Field("LodingImage", &LoadFromFileExample::LodingImage);
     b.Field("failPanel", &LoadFromFileExample::failPanel);
     b.Field("failText", &LoadFromFileExample::failText);
+    b.Field("saveBusyText", &LoadFromFileExample::saveBusyText);
     b.Field("hostWaitSeconds", &LoadFromFileExample::hostWaitSeconds);
     b.Operation("StartGame", &LoadFromFileExample::StartGame);
     b.Operation("Retry", &LoadFromFileExample::Retry);

@@ -22,12 +22,15 @@ public:
     ObjectRef LodingImage;
     ObjectRef failPanel;
     ObjectRef failText;
+    ObjectRef saveBusyText;
     float hostWaitSeconds = 5;
 
     void Start() override;
     void StartGame();
     Routine LoadScene(std::function<void()> completion);
     Routine ImageUpdate(int n, int total);
+    // Loads sceneName once the save can be read (saveBusyText says why it waits).
+    Routine OpenGame();
     // The fail panel's buttons.
     void Retry();
     void GoOnWithout();

@@ -26,6 +26,8 @@
 namespace {
 Engine* current = nullptr;
 constexpr int kAsyncLoadFrames = 20;
+// A store another program holds is tried again this often until it is read.
+constexpr uint64_t kBusyStoreRetryFrames = 30;
 
 void Collect(GameObject* o, std::vector<GameObject*>& out) {
     out.push_back(o);
@@ -240,6 +242,7 @@ void Engine::Frame(double dtSeconds) {
     unscaledDeltaTime_ = float(realUs / 1e6);
     ++frame_;
     WallClock::Advance(realUs);
+    if (store_ && store_->busy() && frame_ % kBusyStoreRetryFrames == 0) store_->TryAgain();
     inFrame_ = true;
     RunStarts();
     RunUpdates();

@@ -213,8 +213,41 @@ void Store::Open(const std::string& path) {
         return;
     }
     access_ = Access::Unread;
+    if ((lastCode_ & 0xff) == SQLITE_BUSY || (lastCode_ & 0xff) == SQLITE_LOCKED) {
+        busy_ = true;
+        if (!retrying_)
+            Log::Warning("Store: " + path + " is held by another program (" + error +
+                         "); the game waits for it and reads the player's progress as soon as it is free");
+        return;
+    }
     Log::Warning("Store: " + path + " cannot be read now (" + error +
               "); it is left untouched, and this session's progress is kept in memory only");
+}
+
+bool Store::TryAgain() {
+    if (!busy_) return true;
+    const std::string path = path_;
+    auto values = std::move(values_);
+    auto dirty = std::move(dirty_);
+    const bool failing = failing_;
+    const int wait = lockWaitMs_;
+    lockWaitMs_ = 0;
+    retrying_ = true;
+    Open(path);
+    retrying_ = false;
+    lockWaitMs_ = wait;
+    if (busy_) {
+        // Still held: the session goes on with what it had in memory.
+        values_ = std::move(values);
+        dirty_ = std::move(dirty);
+        failing_ = failing;
+        return false;
+    }
+    Log::Line("Store: " + path + " is free again; the player's progress is read from it");
+    if (const size_t dropped = dirty.size())
+        Log::Warning("Store: " + std::to_string(dropped) +
+                     " change(s) made while the file was held are dropped: they were made without the player's progress");
+    return true;
 }
 
 void Store::StartFresh(const std::string& path) {
@@ -393,6 +426,15 @@ Store::Failure Store::ReadOnly(const std::string& path, std::string& error) {
             result = Classify(rc);
         }
         sqlite3_close(db);
+        if (result == Failure::None && asItStands) {
+            // Without its shared-memory file, and no right to make one, the
+            // write-ahead log cannot be read: what it holds stays on disk.
+            std::error_code ec;
+            if (fs::file_size(path + "-wal", ec) > 0 && !ec)
+                Log::Warning("Store: " + path + "-wal holds changes that cannot be read here (no " + path +
+                             "-shm, and the folder cannot be written); the progress shown is the main file's, which "
+                             "may be older; both files are left as they are");
+        }
         if (result == Failure::None) return result;
         values_.clear();
         if (asItStands) return Failure::Passing;
@@ -413,6 +455,7 @@ void Store::CloseDb() {
 
 void Store::Close() {
     CloseDb();
+    busy_ = false;
     values_.clear();
     dirty_.clear();
     path_.clear();
@@ -479,7 +522,9 @@ void Store::DeleteAll() {
 void Store::SaveFailed(const std::string& why) {
     if (!failing_)
         Log::Warning("Store: saving " + path_ + " failed: " + why +
-                  "; the changes stay in memory and are written by the next save that succeeds");
+                     (access_ == Access::Unread
+                          ? "; this run's changes are kept in memory only and never written over it"
+                          : "; the changes stay in memory and are written by the next save that succeeds"));
     failing_ = true;
     // While the file keeps failing, later saves do not hold the frame.
     if (db_) sqlite3_busy_timeout(db_, 0);

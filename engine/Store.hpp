@@ -34,6 +34,14 @@ public:
     void SetLockWait(int ms) { lockWaitMs_ = ms; }
     // False while changes cannot reach the file (they are kept in memory).
     bool writable() const { return db_ != nullptr; }
+    // True while another program holds the file so that its content cannot
+    // be read yet: nothing of the player's progress is known, so the game
+    // waits for it (TryAgain) before it reads or writes any.
+    bool busy() const { return busy_; }
+    // Tries again, without waiting, to read a busy file; true once it is
+    // read. Changes made meanwhile are dropped (with a log line): they were
+    // made without the player's progress.
+    bool TryAgain();
     void Close();
     const std::string& path() const { return path_; }
 
@@ -82,7 +90,9 @@ private:
     sqlite3_stmt* erase_ = nullptr;
     std::string path_;
     Access access_ = Access::Open;
-    int lockWaitMs_ = 3000;
+    int lockWaitMs_ = 1000;
+    bool busy_ = false;
+    bool retrying_ = false;  // TryAgain: a file still held is not logged again
     int lastCode_ = 0;
     bool failing_ = false;  // the last save failed; logged once until one succeeds
 };

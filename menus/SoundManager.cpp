@@ -60,12 +60,22 @@ void SoundManager::Start() {
         return;
     }
     gameObject()->surviveLoads = true;
+    if (Store::Current().busy()) StartCoroutine(ReadSwitchesOnceTheSaveIsFree(), "ReadSwitchesOnceTheSaveIsFree");
+    else ReadSwitches();
+    Engine::Current().sleepTimeout = -1;
+}
+
+void SoundManager::ReadSwitches() {
     auto& store = Store::Current();
     if (store.HasKey(StoredKey::SoundOn)) {
         musicOn = store.GetInt(StoredKey::MusicOn);
         soundOn = store.GetInt(StoredKey::SoundOn);
     }
-    Engine::Current().sleepTimeout = -1;
+}
+
+Routine SoundManager::ReadSwitchesOnceTheSaveIsFree() {
+    co_await Until([] { return !Store::Current().busy(); });
+    ReadSwitches();
 }
 
 void SoundManager::OnDestroy() {

@@ -96,6 +96,8 @@ public:
 private:
     static uint64_t instanceId_;
     bool duplicate_ = false;  // a second copy, removed on its first frame
+    void ReadSwitches();
+    Routine ReadSwitchesOnceTheSaveIsFree();
     void PlayEffect(const ObjectRef& source);
     void StopEffect(const ObjectRef& source);
     void PlayMusic(const ObjectRef& source);

@@ -130,7 +130,16 @@ void GlobalVariables::Awake() {
 
 void GlobalVariables::Start() {
     if (duplicate_) Destroy(gameObject());
+    else if (Store::Current().busy()) StartCoroutine(LoadOnceTheSaveIsFree(), "LoadOnceTheSaveIsFree");
     else LoadProgress();
+}
+
+// Another program holds the save: the progress is neither guessed nor
+// written until it can be read.
+Routine GlobalVariables::LoadOnceTheSaveIsFree() {
+    Debug("GlobalVariables: the save is busy; the progress is read once it is free");
+    co_await Until([] { return !Store::Current().busy(); });
+    LoadProgress();
 }
 
 void GlobalVariables::OnDestroy() {
@@ -142,6 +151,7 @@ void GlobalVariables::OnDestroy() {
 
 void GlobalVariables::LoadProgress() {
     if (loaded_ || duplicate_) return;
+    if (Store::Current().busy()) return;  // read once it is free (LoadOnceTheSaveIsFree)
     loaded_ = true;
     Engine::Current().sleepTimeout = -1;  // never dim while the game runs
 

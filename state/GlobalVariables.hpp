@@ -79,6 +79,7 @@ public:
 
 private:
     void LoadProgress();
+    Routine LoadOnceTheSaveIsFree();
     void QuitSave();
     std::vector<std::string>* WorldStars(int world);
     static int* MaxLevel(int world);

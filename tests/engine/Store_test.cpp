@@ -356,19 +356,34 @@ TEST_F(SickMachine, LockHeldPastTheWaitLeavesTheFileAndItsProgress) {
     s.SetLockWait(100);
     s.Open(path);
     auto lines = Log::TakeRecent();
-    EXPECT_EQ(Count(lines, "cannot be read now"), 1);
+    EXPECT_EQ(Count(lines, "held by another program"), 1);
     EXPECT_TRUE(NoneSay(lines, "unreadable"));
+    EXPECT_TRUE(s.busy());
     EXPECT_FALSE(s.HasKey("coins"));
     // What this session does is never written over progress it could not read.
     s.SetInt("coins", 0);
     EXPECT_FALSE(s.Save());
     EXPECT_FALSE(s.Save());
-    EXPECT_EQ(Count(Log::TakeRecent(), "saving " + path + " failed"), 1);
-    other.Release();
-    EXPECT_FALSE(s.Save());
-    s.Close();
+    lines = Log::TakeRecent();
+    EXPECT_EQ(Count(lines, "saving " + path + " failed"), 1);
+    EXPECT_EQ(Count(lines, "written by the next save"), 0) << "a save that never comes is not promised";
+    // Tried again while it is held: still waiting, and said only once.
+    EXPECT_FALSE(s.TryAgain());
+    EXPECT_TRUE(s.busy());
+    EXPECT_TRUE(NoneSay(Log::TakeRecent(), "held by another program"));
     ExpectUntouched(before);
-    ExpectStored(123, "3!2!1");
+    other.Release();
+    // Once free, the file is read; the change made without it is dropped, and said so.
+    EXPECT_TRUE(s.TryAgain());
+    EXPECT_FALSE(s.busy());
+    lines = Log::TakeRecent();
+    EXPECT_EQ(Count(lines, "is free again"), 1);
+    EXPECT_EQ(Count(lines, "1 change(s) made while the file was held are dropped"), 1);
+    EXPECT_EQ(s.GetInt("coins"), 123);
+    s.SetInt("coins", 130);
+    EXPECT_TRUE(s.Save());
+    s.Close();
+    ExpectStored(130, "3!2!1");
 }
 
 TEST_F(SickMachine, LockReleasedWithinTheWaitIsWaitedFor) {
@@ -502,6 +517,49 @@ TEST_P(ReadOnlyStore, IsReadAndWrittenOnceItIsWritableAgain) {
     if (code == 77) GTEST_SKIP() << "read-only files cannot be shown on this machine";
     ASSERT_EQ(code, 0);
     ExpectStored(140, "3!2!1");
+}
+
+// A read-only folder whose write-ahead log holds newer progress and has no
+// shared-memory file beside it: the log cannot be read there, so the older
+// main file is shown, the log says so, and both files stay as they are.
+TEST_F(SickMachine, ReadOnlyFolderWithAnUnreadableLogSaysItShowsOlderProgress) {
+    const fs::path copy = fs::path(dir) / "copy";
+    fs::create_directory(copy);
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer,
+                           "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; "
+                           "UPDATE prefs SET value = 200 WHERE key = 'coins'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    fs::copy_file(path, copy / "prefs.db");
+    fs::copy_file(path + "-wal", copy / "prefs.db-wal");
+    sqlite3_close(writer);
+    const std::string copied = (copy / "prefs.db").string();
+    const std::string wal = ReadBytes(copied + "-wal");
+    ASSERT_FALSE(wal.empty());
+    const uid_t user = getuid() == 0 ? 65534 : getuid();
+    const gid_t group = getuid() == 0 ? 65534 : getgid();
+    for (auto& e : fs::directory_iterator(copy)) chown(e.path().c_str(), user, group);
+    ASSERT_EQ(chown(copy.c_str(), user, group), 0);
+    ASSERT_EQ(chown(dir.c_str(), user, group), 0);
+    int code = InChild([&] {
+        if (getuid() == 0 && (setgid(group) != 0 || setuid(user) != 0)) return 77;
+        Log::SetEcho(false);
+        chmod(copy.c_str(), 0555);
+        if (access(copy.c_str(), W_OK) == 0) return 77;  // this machine cannot show it
+        Log::TakeRecent();
+        Store s;
+        s.Open(copied);
+        auto lines = Log::TakeRecent();
+        if (Count(lines, "-wal holds changes that cannot be read here") != 1) return 10;
+        if (s.GetInt("coins") != 123) return 11;
+        if (fs::exists(copied + "-shm") || ReadBytes(copied + "-wal") != wal) return 12;
+        return 0;
+    });
+    chmod(copy.c_str(), 0755);
+    if (code == 77) GTEST_SKIP() << "read-only folders cannot be shown on this machine";
+    ASSERT_EQ(code, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ReadOnlyStore,

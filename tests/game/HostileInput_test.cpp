@@ -269,7 +269,7 @@ TEST(HostileInput, StoredCountersAtTheirLimitsNeitherWrapNorStayOutOfRange) {
 }
 
 // Another process holds the store locked through the whole run: the game
-// plays on in memory and the progress in the file is there for the next launch.
+// waits for it, and the progress in the file is there for the next launch.
 TEST(HostileInput, AStoreLockedThroughTheRunKeepsItsProgress) {
     auto dir = FreshDataDir("hostile-locked");
     const std::string path = (dir / "prefs.db").string();
@@ -288,7 +288,7 @@ TEST(HostileInput, AStoreLockedThroughTheRunKeepsItsProgress) {
     auto run = RunDriver({"frames 2", "log", "quit"}, dir);
     sqlite3_close(other);
     ASSERT_EQ(run.replies.size(), 3u) << run.stderrText.substr(0, 4000);
-    EXPECT_NE(run.replies[1].find("cannot be read now"), std::string::npos) << run.replies[1];
+    EXPECT_NE(run.replies[1].find("held by another program"), std::string::npos) << run.replies[1];
     EXPECT_EQ(run.replies[1].find("unreadable"), std::string::npos) << run.replies[1];
     for (auto& e : std::filesystem::directory_iterator(dir))
         EXPECT_EQ(e.path().filename().string().find("corrupt"), std::string::npos) << e.path();
