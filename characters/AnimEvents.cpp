@@ -77,12 +77,12 @@ void AnimEvents::CustomerArrivalSound() {
 void AnimEvents::TimeUpDisableInteraction() { LevelTimer::DisableKitchenButtons(); }
 
 void AnimEvents::StartTipsDeparting() {
-    if (!LevelGenerator::tipsTutorial) return;
+    if (!ShiftState::Current().tipsTutorial) return;
     PlayState(gameObject(), "TipsDeparting");
 }
 
 void AnimEvents::CleanTipsAnimEvent() {
-    if (LevelGenerator::numberOfTips > 0) LevelGenerator::numberOfTips -= 1;
+    if (ShiftState::Current().numberOfTips > 0) ShiftState::Current().numberOfTips -= 1;
     // Last: destroying the tip outside a frame removes this hook with it.
     if (auto* tip = gameObject()->parent())
         ::Destroy(tip);
@@ -92,8 +92,8 @@ void AnimEvents::CleanTipsAnimEvent() {
 
 Routine AnimEvents::StartingPopUp() {
     Debug("PROVERA StartingPopUp " + gameObject()->name());
-    if (startShowned || Engine::Current().sceneName() != kGamePlayScene || LevelGenerator::gameActive ||
-        LevelGenerator::timeFreezeActive)
+    if (startShowned || Engine::Current().sceneName() != kGamePlayScene || ShiftState::Current().gameActive ||
+        ShiftState::Current().timeFreezeActive)
         co_return;
 
     SoundManager::Do(&SoundManager::Play_LoadingDeparting);

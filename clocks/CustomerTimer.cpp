@@ -20,7 +20,7 @@ constexpr float kAddedSeconds = PowerUpTimes::AddedSeconds;
 constexpr float kMadBelow = 4;
 constexpr float kNervousBelow = 8;
 
-bool Counting() { return LevelGenerator::customerActive && LevelGenerator::gameActive; }
+bool Counting() { return ShiftState::Current().customerActive && ShiftState::Current().gameActive; }
 }  // namespace
 
 Image* CustomerTimer::timerImage() const { return gameObject()->GetComponent<Image>(); }
@@ -28,7 +28,7 @@ Image* CustomerTimer::timerImage() const { return gameObject()->GetComponent<Ima
 Animator* CustomerTimer::Character() const { return FindComponent<Animator>("CharacterHolder/AnimationHolder"); }
 
 float CustomerTimer::PatienceNow() const {
-    return LevelGenerator::happyTimePowerActive ? happyTimePatience : patience;
+    return ShiftState::Current().happyTimePowerActive ? happyTimePatience : patience;
 }
 
 void CustomerTimer::Start() {
@@ -50,17 +50,17 @@ void CustomerTimer::StartCountdownOnce() {
 }
 
 void CustomerTimer::StartCustomerTimer() {
-    LevelGenerator::customerActive = true;
+    ShiftState::Current().customerActive = true;
     StartCountdownOnce();
 }
 
 void CustomerTimer::StopCustomerTimer() {
     StopCoroutine("TimerDecrease");
-    LevelGenerator::customerActive = false;
+    ShiftState::Current().customerActive = false;
 }
 
 void CustomerTimer::ResetCustomerTimer() {
-    LevelGenerator::isMadCustomer = false;
+    ShiftState::Current().isMadCustomer = false;
     counterTime = PatienceNow();
     StopCustomerTimer();
     if (auto* bar = timerImage()) {
@@ -99,7 +99,7 @@ Routine CustomerTimer::TimerDecrease() {
             auto* figure = Character();
             if (counterTime < kMadBelow) {
                 SoundManager::Do(&SoundManager::Play_CustomerMad);
-                LevelGenerator::isMadCustomer = true;
+                ShiftState::Current().isMadCustomer = true;
                 if (figure) figure->Play("CharacterMad");
             } else if (counterTime < kNervousBelow) {
                 if (figure) figure->Play("CharacterNervous");
@@ -109,7 +109,7 @@ Routine CustomerTimer::TimerDecrease() {
         } else {
             // Out of patience (never below zero on a whole-second count, but a
             // stray fraction must not leave the customer waiting for ever).
-            if (LevelGenerator::hintsPowerActive || LevelGenerator::tutorial)
+            if (ShiftState::Current().hintsPowerActive || ShiftState::Current().tutorial)
                 if (auto* ingredients = Find("IngredientsHolder"))
                     for (int i = 0; i < LevelGenerator::kIngredientCount; ++i)
                         SetActive(ChildOf(ChildOf(ChildOf(ingredients, i), 0), 0), false);
@@ -130,9 +130,9 @@ Routine CustomerTimer::TimerDecrease() {
 }
 
 Routine CustomerTimer::TimeFreezeRoutine() {
-    LevelGenerator::customerActive = false;
+    ShiftState::Current().customerActive = false;
     co_await Seconds(kFreezeSeconds);
-    LevelGenerator::customerActive = true;
+    ShiftState::Current().customerActive = true;
     StartCountdownOnce();
 }
 

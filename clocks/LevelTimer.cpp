@@ -95,7 +95,7 @@ void LevelTimer::StartTimerDecreaseForTut() { StartCountdownOnce(); }
 void LevelTimer::StopTimerDecrease() { StopCoroutine("TimerDecrease"); }
 
 Routine LevelTimer::TimerDecrease() {
-    if (!LevelGenerator::gameActive) co_return;
+    if (!ShiftState::Current().gameActive) co_return;
     co_await Seconds(1);
     for (;;) {
         if (auto* image = timerImage()) image->SetFillAmount(image->fillAmount() - timeUnit * 0.01f);
@@ -106,7 +106,7 @@ Routine LevelTimer::TimerDecrease() {
             SoundManager::Do(&SoundManager::Play_TimeCountDown);
         }
         SetTimerText();
-        if (!LevelGenerator::gameActive) co_return;
+        if (!ShiftState::Current().gameActive) co_return;
         co_await Seconds(1);
     }
 }
@@ -132,7 +132,7 @@ void LevelTimer::SetTimerText() {
     if (auto* shift = FindComponent<LevelGenerator>("LevelGenerator")) shift->ClearTipsAtShiftEnd();
     timeUp_ = true;
     TimeUpDisableInteraction();
-    LevelGenerator::gameActive = false;
+    ShiftState::Current().gameActive = false;
     // The customer at the counter waits no more: a patience tick after 00:00
     // would send them away and call for a next order under the result screen.
     if (auto* patience = Get<CustomerTimer>(Engine::Current().FindObject("CustomerTimerBar"))) {
@@ -141,9 +141,9 @@ void LevelTimer::SetTimerText() {
         patience->CancelInvoke("GenerateNewOrder");
     }
     SoundManager::Do(&SoundManager::Stop_TimeCountDown);
-    LevelGenerator::hintsPowerActive = false;
-    LevelGenerator::tipsMasterPowerActive = false;
-    LevelGenerator::happyTimePowerActive = false;
+    ShiftState::Current().hintsPowerActive = false;
+    ShiftState::Current().tipsMasterPowerActive = false;
+    ShiftState::Current().happyTimePowerActive = false;
 
     switch (GlobalVariables::GameplayMode) {
     case GameMode::Championship:
@@ -158,7 +158,7 @@ void LevelTimer::SetTimerText() {
         SoundManager::Do(&SoundManager::Play_Win);
         if (auto* menus = MenuManager::OnCanvas())
             if (auto* end = PopUp("TimeAttackEndMenu")) menus->ShowMenu(end);
-        SetLabel(Find("TimeAttackFinalText"), std::to_string(LevelGenerator::mealEarningFinal));
+        SetLabel(Find("TimeAttackFinalText"), std::to_string(ShiftState::Current().mealEarningFinal));
         break;
     default:
         Debug("LevelTimer: unknown GameplayMode " + std::to_string(GlobalVariables::GameplayMode));
@@ -181,7 +181,7 @@ void LevelTimer::DisableKitchenButtons() {
 void LevelTimer::TimeUpDisableInteraction() { DisableKitchenButtons(); }
 
 void LevelTimer::ShowWinLosePopUpWithDelay() {
-    if (LevelGenerator::tutorial) HideHintArrows("IngredientsHolder", 6);
+    if (ShiftState::Current().tutorial) HideHintArrows("IngredientsHolder", 6);
 
     SoundManager::resumeCountdownTime = 0;
     SoundManager::Do(&SoundManager::Stop_TimeCountDown);
@@ -194,11 +194,11 @@ void LevelTimer::ShowWinLosePopUpWithDelay() {
     HideHintArrows("SideFoodsHolder", LevelGenerator::kSideFoodCount);
 
     const int goal = LevelsParser::Level(GlobalVariables::currentLevel - 1).levelGoal;
-    const int score = LevelGenerator::score;
+    const int score = ShiftState::Current().score;
     auto fillLabels = [&](const char* ingredients, const char* tips, const char* goalLabel, const char* colour) {
-        LevelGenerator::mealEarningFinal = score - LevelGenerator::tipsEarningsFinal;
-        SetLabel(Find(ingredients), std::to_string(LevelGenerator::mealEarningFinal));
-        SetLabel(Find(tips), std::to_string(LevelGenerator::tipsEarningsFinal));
+        ShiftState::Current().mealEarningFinal = score - ShiftState::Current().tipsEarningsFinal;
+        SetLabel(Find(ingredients), std::to_string(ShiftState::Current().mealEarningFinal));
+        SetLabel(Find(tips), std::to_string(ShiftState::Current().tipsEarningsFinal));
         SetLabel(Find(goalLabel), std::string(colour) + std::to_string(score) + "</color>/" + std::to_string(goal));
     };
     auto* menus = MenuManager::OnCanvas();
@@ -214,8 +214,8 @@ void LevelTimer::ShowWinLosePopUpWithDelay() {
     }
 
     ClientIdeSystem::Control(ClientIde::Native, AdvertMoment::ScreenChange);
-    LevelGenerator::winGame = true;
-    if (LevelGenerator::tutorial) {
+    ShiftState::Current().winGame = true;
+    if (ShiftState::Current().tutorial) {
         GlobalVariables::tutorialPassed = true;
         Store::Current().SetInt(StoredKey::TutorialPassed, 1);
         Store::Current().Save();
@@ -239,14 +239,14 @@ void LevelTimer::ShowWinLosePopUpWithDelay() {
 void LevelTimer::PauseGame() {
     ClientIdeSystem::Control(ClientIde::Native, AdvertMoment::Pause);
     ClientIdeSystem::Control(ClientIde::Interstitial, true);
-    LevelGenerator::gameActive = false;
+    ShiftState::Current().gameActive = false;
     isPause = true;
     StopCoroutine("TimerDecrease");
     if (GlobalVariables::IsChampionship()) return;
 
     PauseTips();
-    Debug(std::string("isMadCustomer ") + FlagText(LevelGenerator::isMadCustomer));
-    if (LevelGenerator::isMadCustomer) {
+    Debug(std::string("isMadCustomer ") + FlagText(ShiftState::Current().isMadCustomer));
+    if (ShiftState::Current().isMadCustomer) {
         auto* particles = FindIn(Find("HeadBG"), "ParticlesHolder");
         SetActive(ChildOf(particles, 0), false);
         SetActive(ChildOf(particles, 1), false);
@@ -256,21 +256,21 @@ void LevelTimer::PauseGame() {
 }
 
 void LevelTimer::SetGameActive() {
-    if (!LevelGenerator::gameStarted) return;
+    if (!ShiftState::Current().gameStarted) return;
     // Once the time is up the shift stays over, whatever button is pressed.
     if (timeUp_) return;
     // Resuming only lifts the pause while something else holds the shift:
     // the start routine that has not set it running yet, or the tips
     // tutorial that waits to be continued.
     auto* kitchen = Get<LevelGenerator>(Engine::Current().FindObject("LevelGenerator"));
-    const bool held = (kitchen && !kitchen->shiftRunning()) || LevelGenerator::tipsTutorialHolding;
-    if (!held) LevelGenerator::gameActive = true;
+    const bool held = (kitchen && !kitchen->shiftRunning()) || ShiftState::Current().tipsTutorialHolding;
+    if (!held) ShiftState::Current().gameActive = true;
     if (!GlobalVariables::IsChampionship()) {
         UnpauseTips();
-        Debug(std::string("isMadCustomer ") + FlagText(LevelGenerator::isMadCustomer));
-        if (LevelGenerator::isMadCustomer) Invoke("ActivateParticlesForCharacter", kParticlesDelay);
+        Debug(std::string("isMadCustomer ") + FlagText(ShiftState::Current().isMadCustomer));
+        if (ShiftState::Current().isMadCustomer) Invoke("ActivateParticlesForCharacter", kParticlesDelay);
         isPause = false;
-        if (auto* clock = ClockAnimator(); clock && !LevelGenerator::tipsTutorialHolding) clock->SetSpeed(1);
+        if (auto* clock = ClockAnimator(); clock && !ShiftState::Current().tipsTutorialHolding) clock->SetSpeed(1);
         SoundManager::Do(&SoundManager::Resume_TimeCountDown);
         if (!held && !timeFrezzeActive) StartCountdownOnce();
     }
@@ -313,7 +313,7 @@ void LevelTimer::AddOrRemoveTime(int numerOfSeconds) {
     }
     counterTime = std::min(counterTime + float(numerOfSeconds), counterTimeStart);
     if (auto* clock = ClockAnimator()) clock->Play(counterTime > 10 ? "ClockIdle" : "ClockLastTenSecondsAndEnd");
-    if (LevelGenerator::gameActive) {
+    if (ShiftState::Current().gameActive) {
         SetTimerText();
         if (auto* image = timerImage()) image->SetFillAmount(image->fillAmount() + numerOfSeconds * timeUnit * 0.01f);
         Recolour();

@@ -43,11 +43,11 @@ bool LevelTimer::ShiftRunning() const {
 
 void LevelTimer::TimeFreeze() {
     Debug("TimeFreeze " + std::to_string(GlobalVariables::coins));
-    if (!LevelGenerator::timeFreezeActive && Wallet::CanPay(kFreezePrice)) {
+    if (!ShiftState::Current().timeFreezeActive && Wallet::CanPay(kFreezePrice)) {
         if (minutes < 0 || (minutes == 0 && seconds < 2)) return;
         // Only a running shift can be held: a freeze ending before the start,
         // in a pause or after time-up would set the shift running.
-        if (!ShiftRunning() || !LevelGenerator::gameActive) {
+        if (!ShiftRunning() || !ShiftState::Current().gameActive) {
             Debug("TimeFreeze: the shift is not running");
             return;
         }
@@ -66,8 +66,8 @@ Routine LevelTimer::TimeFreezeRoutine() {
     timeFrezzeActive = true;
     SoundManager::Do(&SoundManager::Pause_TimeCountDown);
     if (auto* clock = Get<Animator>(Find("ClockHolder"))) clock->SetSpeed(0);
-    LevelGenerator::gameActive = false;
-    LevelGenerator::timeFreezeActive = true;
+    ShiftState::Current().gameActive = false;
+    ShiftState::Current().timeFreezeActive = true;
     PlayOn("IceHolderBg", "IceArriving");
     PlayOn("IceHolderMainTimer", "IceArriving");
     if (career) PlayOn("IceHolderCustomerTimer", "IceArriving");
@@ -81,12 +81,12 @@ Routine LevelTimer::TimeFreezeRoutine() {
     PlayOn("IceHolderMainTimer", "IceDeparting");
     if (career) {
         PlayOn("IceHolderCustomerTimer", "IceDeparting");
-        LevelGenerator::customerActive = true;
-        LevelGenerator::gameActive = true;
+        ShiftState::Current().customerActive = true;
+        ShiftState::Current().gameActive = true;
         if (auto* patience = FindComponent<CustomerTimer>("CustomerTimerBar")) patience->ContinueCustomerTimer();
     }
-    LevelGenerator::gameActive = true;
-    LevelGenerator::timeFreezeActive = false;
+    ShiftState::Current().gameActive = true;
+    ShiftState::Current().timeFreezeActive = false;
     timeFrezzeActive = false;
     StopCoroutine("TimerDecrease");
     StartCoroutine("TimerDecrease");
@@ -121,7 +121,7 @@ void LevelTimer::AddTime() {
                 clock->Play("ClockLastTenSecondsAndEnd");
             }
         }
-        if (LevelGenerator::gameActive) {
+        if (ShiftState::Current().gameActive) {
             SetTimerText();
             if (auto* image = timerImage()) image->SetFillAmount(image->fillAmount() + timeUnit * kAddedSeconds * 0.01f);
             Recolour();

@@ -6,44 +6,26 @@
 #include "engine/GameObject.hpp"
 #include "kitchen/KitchenScene.hpp"
 
-bool LevelGenerator::gameActive = false;
-bool LevelGenerator::gameStarted = false;
-bool LevelGenerator::customerActive = false;
-bool LevelGenerator::hintsPowerActive = false;
-bool LevelGenerator::tipsMasterPowerActive = false;
-bool LevelGenerator::happyTimePowerActive = false;
-bool LevelGenerator::timeFreezeActive = false;
-bool LevelGenerator::winGame = false;
-int LevelGenerator::currentCharacter = -1;
-int LevelGenerator::lastCharacter = 99;
-int LevelGenerator::score = 0;
-int LevelGenerator::tipsEarningsFinal = 0;
-int LevelGenerator::mealEarningFinal = 0;
-int LevelGenerator::numberOfTips = 0;
-bool LevelGenerator::isMadCustomer = false;
-bool LevelGenerator::tutorial = false;
-bool LevelGenerator::tipsTutorial = true;
-bool LevelGenerator::tipsTutorialHolding = false;
 
 BURGER_COMPONENT(LevelGenerator) {
-    b.Shared("gameActive", &LevelGenerator::gameActive);
-    b.Shared("gameStarted", &LevelGenerator::gameStarted);
-    b.Shared("customerActive", &LevelGenerator::customerActive);
-    b.Shared("hintsPowerActive", &LevelGenerator::hintsPowerActive);
-    b.Shared("tipsMasterPowerActive", &LevelGenerator::tipsMasterPowerActive);
-    b.Shared("happyTimePowerActive", &LevelGenerator::happyTimePowerActive);
-    b.Shared("timeFreezeActive", &LevelGenerator::timeFreezeActive);
-    b.Shared("winGame", &LevelGenerator::winGame);
-    b.Shared("currentCharacter", &LevelGenerator::currentCharacter);
-    b.Shared("lastCharacter", &LevelGenerator::lastCharacter);
-    b.Shared("score", &LevelGenerator::score);
-    b.Shared("tipsEarningsFinal", &LevelGenerator::tipsEarningsFinal);
-    b.Shared("mealEarningFinal", &LevelGenerator::mealEarningFinal);
-    b.Shared("numberOfTips", &LevelGenerator::numberOfTips);
-    b.Shared("isMadCustomer", &LevelGenerator::isMadCustomer);
-    b.Shared("tutorial", &LevelGenerator::tutorial);
-    b.Shared("tipsTutorial", &LevelGenerator::tipsTutorial);
-    b.Shared("tipsTutorialHolding", &LevelGenerator::tipsTutorialHolding);
+    b.Shared("gameActive", &ShiftState::Current().gameActive);
+    b.Shared("gameStarted", &ShiftState::Current().gameStarted);
+    b.Shared("customerActive", &ShiftState::Current().customerActive);
+    b.Shared("hintsPowerActive", &ShiftState::Current().hintsPowerActive);
+    b.Shared("tipsMasterPowerActive", &ShiftState::Current().tipsMasterPowerActive);
+    b.Shared("happyTimePowerActive", &ShiftState::Current().happyTimePowerActive);
+    b.Shared("timeFreezeActive", &ShiftState::Current().timeFreezeActive);
+    b.Shared("winGame", &ShiftState::Current().winGame);
+    b.Shared("currentCharacter", &ShiftState::Current().currentCharacter);
+    b.Shared("lastCharacter", &ShiftState::Current().lastCharacter);
+    b.Shared("score", &ShiftState::Current().score);
+    b.Shared("tipsEarningsFinal", &ShiftState::Current().tipsEarningsFinal);
+    b.Shared("mealEarningFinal", &ShiftState::Current().mealEarningFinal);
+    b.Shared("numberOfTips", &ShiftState::Current().numberOfTips);
+    b.Shared("isMadCustomer", &ShiftState::Current().isMadCustomer);
+    b.Shared("tutorial", &ShiftState::Current().tutorial);
+    b.Shared("tipsTutorial", &ShiftState::Current().tipsTutorial);
+    b.Shared("tipsTutorialHolding", &ShiftState::Current().tipsTutorialHolding);
 
     b.Field("maxNumberOfCharachters", &LevelGenerator::maxNumberOfCharachters);
     b.Field("maxNumberOfIngredientsPerOrder", &LevelGenerator::maxNumberOfIngredientsPerOrder);

@@ -9,6 +9,7 @@
 #include "engine/Refs.hpp"
 #include "engine/Routine.hpp"
 #include "state/GameModes.hpp"
+#include "state/ShiftState.hpp"
 
 class Animator;
 class Image;
@@ -33,27 +34,11 @@ public:
 
     LevelGenerator();
 
-    // ---- Shift-wide state: lives for the whole process, read and written by
-    // the kitchen, the clocks, the animation hooks and the menus.
-    static bool gameActive;
-    static bool gameStarted;
-    static bool customerActive;
-    static bool hintsPowerActive;
-    static bool tipsMasterPowerActive;
-    static bool happyTimePowerActive;
-    static bool timeFreezeActive;
-    static bool winGame;
-    static int currentCharacter;
-    static int lastCharacter;
-    static int score;
-    static int tipsEarningsFinal;
-    static int mealEarningFinal;
-    static int numberOfTips;
-    static bool isMadCustomer;
-    static bool tutorial;
-    static bool tipsTutorial;
-    // The tips tutorial holds the shift (clock and patience) until it is continued.
-    static bool tipsTutorialHolding;
+    // The shift-wide state lives in ShiftState::Current(); the binding table
+    // gives its fields this class's name for the scene files and the driver.
+
+    // This process's shift (ShiftState::Current()).
+    static ShiftState& shift() { return ShiftState::Current(); }
 
     // The shift controller of the loaded scene ("LevelGenerator"), or null (logged).
     static LevelGenerator* InScene();
@@ -233,7 +218,7 @@ public:
     // Hint arrows: child 0 of the button (child 0) of slot id-1.
     void ShowIngredientHint(int id, bool show);
     void ShowSideFoodHint(int id, bool show);
-    bool HintsOn() const { return hintsPowerActive || tutorial; }
+    bool HintsOn() const { return shift().hintsPowerActive || shift().tutorial; }
 
 private:
     void BuyBoost(int entry, bool& flag, int price, const char* analyticsName);

@@ -44,14 +44,14 @@ void LevelGenerator::BuyBoost(int entry, bool& flag, int price, const char* anal
     ClientIdeSystem::FlurryLevelStartBoostUsed(analyticsName);
 }
 
-void LevelGenerator::ActivateHintPowerUp() { BuyBoost(0, hintsPowerActive, hintPowerPrice, "HintPower"); }
+void LevelGenerator::ActivateHintPowerUp() { BuyBoost(0, shift().hintsPowerActive, hintPowerPrice, "HintPower"); }
 
 void LevelGenerator::ActivateTipMasterPowerUp() {
-    BuyBoost(1, tipsMasterPowerActive, tipsMasterPowerPrice, "TipMasterPower");
+    BuyBoost(1, shift().tipsMasterPowerActive, tipsMasterPowerPrice, "TipMasterPower");
 }
 
 void LevelGenerator::ActivateHappyTimePowerUp() {
-    BuyBoost(kHappyTimeEntry, happyTimePowerActive, happyTimePowerPrice, "HappyTimePower");
+    BuyBoost(kHappyTimeEntry, shift().happyTimePowerActive, happyTimePowerPrice, "HappyTimePower");
 }
 
 void LevelGenerator::BuyStartPowerUp(int numberOfCoins) {

@@ -44,9 +44,9 @@ void LevelGenerator::GenerateNewOrder() {
         int types = std::clamp(maxNumberOfCharachters, 1, kCustomerTypes);
         if (types != maxNumberOfCharachters) Debug("LevelGenerator: maxNumberOfCharachters " + std::to_string(maxNumberOfCharachters) + " served as " + std::to_string(types));
         do {
-            currentCharacter = Random::Range(0, types);
-        } while (currentCharacter == lastCharacter && types > 1);
-        lastCharacter = currentCharacter;
+            shift().currentCharacter = Random::Range(0, types);
+        } while (shift().currentCharacter == shift().lastCharacter && types > 1);
+        shift().lastCharacter = shift().currentCharacter;
     }
 
     ingredientsList.clear();
@@ -64,7 +64,7 @@ void LevelGenerator::GenerateNewOrder() {
 
     Invoke("NewCharacter", kNewCharacterDelay);
 
-    mealEarningFinal += mealPrice;
+    shift().mealEarningFinal += mealPrice;
     mealPrice = 0;
     currentSideOrder = 0;
 
@@ -185,7 +185,7 @@ void LevelGenerator::SideMealOrder(int count) {
 }
 
 void LevelGenerator::NewCharacter() {
-    int t = currentCharacter;
+    int t = shift().currentCharacter;
     if (t < 0 || t >= kCustomerTypes) return;
     int& last = LookLast(t);
     int look;

@@ -111,10 +111,8 @@ void LevelGenerator::ApplyWorldPictures(const std::vector<Sprite>& world) {
 }
 
 void LevelGenerator::Awake() {
-    tipsTutorialHolding = false;
-    tipsEarningsFinal = 0;
-    mealEarningFinal = 0;
-    gameStarted = false;
+    // Every shift starts from a fresh state (the tutorial's flags carry over).
+    shift().Reset();
 
     const int world = GlobalVariables::numberOfWorldSelected;
     const std::vector<Sprite>*kitchenPictures, *reference, *onTable, *sides;
@@ -137,8 +135,8 @@ void LevelGenerator::Awake() {
     }
 
     if (world == 1) {
-        tutorial = GlobalVariables::currentLevel == 1 && !GlobalVariables::tutorialPassed;
-        tipsTutorial = !tutorial;
+        shift().tutorial = GlobalVariables::currentLevel == 1 && !GlobalVariables::tutorialPassed;
+        shift().tipsTutorial = !shift().tutorial;
     }
 
     ApplyWorldPictures(*kitchenPictures);
@@ -184,7 +182,7 @@ void LevelGenerator::Start() {
         GlobalVariables::numberOfUnlockedIngredients = UnlockedIngredientsForLevel(level);
         GlobalVariables::numberOfUnlockedSideFoods = UnlockedSideFoodsForLevel(level);
     } else if (mode == GameMode::TimeAttack) {
-        gameStarted = true;
+        shift().gameStarted = true;
         SetActive(Find("ChampionshipHolder"), false);
         SetActive(Find("CustomerTimer"), false);
         // The opening pop-up leads back to the world chooser until the shift starts.
@@ -196,7 +194,7 @@ void LevelGenerator::Start() {
         Debug("LevelGenerator: unknown GameplayMode " + std::to_string(mode));
     }
 
-    currentCharacter = -1;
+    shift().currentCharacter = -1;
     hintHolder = ObjectRef(Find("IngredientsHolder"));
     sideFoodHintsHolder = ObjectRef(Find("SideFoodsHolder"));
 
@@ -249,8 +247,8 @@ void LevelGenerator::Start() {
 
     // Tips do not outlive their scene, so the counter starts from what lies there.
     const int lying = TipsLyingOnCounter();
-    if (numberOfTips != lying) Debug("LevelGenerator: numberOfTips " + std::to_string(numberOfTips) + " set to the " + std::to_string(lying) + " tips on the counter");
-    numberOfTips = lying;
+    if (shift().numberOfTips != lying) Debug("LevelGenerator: numberOfTips " + std::to_string(shift().numberOfTips) + " set to the " + std::to_string(lying) + " tips on the counter");
+    shift().numberOfTips = lying;
 }
 
 void LevelGenerator::UnlockBoost(int entry) {
@@ -367,13 +365,13 @@ Routine LevelGenerator::StartGameCoorutine() {
     });
 
     if (HasOrders()) PlayState(Find("ClockHolder"), "ClockIdle");
-    gameActive = true;
+    shift().gameActive = true;
     shiftRunning_ = true;
     Invoke("FoodDeliveryStart", kTrayArrivalDelay);
 
     if (GlobalVariables::IsCareer()) {
         PlayState(Character.get(), "CharacterIArriving");
-        customerActive = true;
+        shift().customerActive = true;
         if (auto* patience = FindComponent<CustomerTimer>("CustomerTimerBar")) patience->StartCustomerTimer();
     }
 
@@ -386,7 +384,7 @@ Routine LevelGenerator::StartGameCoorutine() {
     ActivatePauseButton();
 }
 
-void LevelGenerator::StartGameChange() { gameStarted = true; }
+void LevelGenerator::StartGameChange() { shift().gameStarted = true; }
 
 void LevelGenerator::ActivatePauseButton() { SetTappable(Find("ButtonPause"), true); }
 
@@ -415,13 +413,13 @@ void LevelGenerator::StartLoadingSceneFromGameplay(std::string msg) {
     leaving_ = true;
     GiveBackUnplayedBoosts();
 
-    if (winGame) SetActive(FindIn(Find("WinHolder"), "AnimationHolder/SparklesMain"), false);
-    score = 0;
-    winGame = false;
+    if (shift().winGame) SetActive(FindIn(Find("WinHolder"), "AnimationHolder/SparklesMain"), false);
+    shift().score = 0;
+    shift().winGame = false;
     AnimEvents::startShowned = false;
-    hintsPowerActive = false;
-    tipsMasterPowerActive = false;
-    happyTimePowerActive = false;
+    shift().hintsPowerActive = false;
+    shift().tipsMasterPowerActive = false;
+    shift().happyTimePowerActive = false;
 
     GameObject* head = Find("HeadBG");
     SetActive(FindIn(head, "ParticlesHolder/SmokeParticleRight"), false);
@@ -466,8 +464,8 @@ void LevelGenerator::StartLoadingSceneFromGameplay(std::string msg) {
             Debug("LevelGenerator: level " + std::to_string(GlobalVariables::currentLevel) + " is the world's last, it is played again");
     }
 
-    gameActive = false;
-    isMadCustomer = false;
+    shift().gameActive = false;
+    shift().isMadCustomer = false;
 
     GameObject* popUps = Find("Canvas/PopUps");
     if (auto* menus = FindComponent<MenuManager>("Canvas")) menus->ShowPopUpMenu(FindIn(popUps, "LoadingHolder"));

@@ -41,19 +41,19 @@ void LevelGenerator::AddPointsToScore(int amount) {
     }
     const int mode = GlobalVariables::GameplayMode;
     const int goal = mode == GameMode::Career ? CurrentGoal() : 0;
-    if (mode == GameMode::Career && score < goal && score + amount >= goal) PlayState(Find("GoalHolder"), "GoalReach");
+    if (mode == GameMode::Career && shift().score < goal && shift().score + amount >= goal) PlayState(Find("GoalHolder"), "GoalReach");
 
-    score = ClampedAdd(score, amount, -GlobalVariables::kMaxCoins, GlobalVariables::kMaxCoins);
+    shift().score = ClampedAdd(shift().score, amount, -GlobalVariables::kMaxCoins, GlobalVariables::kMaxCoins);
 
     Wallet::Change(amount, "score", {"CoinsText"});
     SoundManager::Do(&SoundManager::Play_Coins);
 
     if (mode == GameMode::Career) {
-        const std::string shown = score < goal ? std::to_string(score)
-                                               : "<color=green>" + std::to_string(score) + "</color>";
+        const std::string shown = shift().score < goal ? std::to_string(shift().score)
+                                               : "<color=green>" + std::to_string(shift().score) + "</color>";
         SetLabel(Find("MainGoalText"), shown + "/" + std::to_string(goal));
     } else if (mode == GameMode::TimeAttack) {
-        SetLabel(Find("MainGoalText"), std::to_string(score));
+        SetLabel(Find("MainGoalText"), std::to_string(shift().score));
     }
 }
 
@@ -76,7 +76,7 @@ int LevelGenerator::TipsLyingOnCounter() const {
 }
 
 void LevelGenerator::CreateTip() {
-    const int amount = CharacterParser::Character(currentCharacter).maxTip;
+    const int amount = CharacterParser::Character(shift().currentCharacter).maxTip;
     GameObject* holder = Find(kTipsHolderPath);
     const int slot = holder ? FreeTipSlot() : -1;
     GameObject* tip = slot >= 0 ? Engine::Current().Instantiate(TipsTemplate, holder) : nullptr;
@@ -84,15 +84,15 @@ void LevelGenerator::CreateTip() {
         // Every place on the counter is taken (or the tip cannot be made): the
         // customer pays the tip straight away instead of stacking it on another.
         Debug("LevelGenerator: no free tip slot, tip of " + std::to_string(amount) + " paid at once");
-        tipsEarningsFinal += amount;
+        shift().tipsEarningsFinal += amount;
         AddPointsToScore(amount);
         SoundManager::Do(&SoundManager::Play_TipsCollect);
         return;
     }
 
-    if (!tipsTutorial) {
-        gameActive = false;
-        tipsTutorialHolding = true;
+    if (!shift().tipsTutorial) {
+        shift().gameActive = false;
+        shift().tipsTutorialHolding = true;
         if (auto* clock = FindComponent<LevelTimer>("LevelTimer")) clock->StopTimerDecrease();
         SetAnimSpeed(Find("ClockHolder"), 0);
         PlayState(Find("TipsTutorialHolder"), "TipsTutorialArriving");
@@ -105,16 +105,16 @@ void LevelGenerator::CreateTip() {
     if (auto* button = Get<Button>(tip)) {
         button->onClick = {{TipPath(slot), "TipsCollect", "Collect", ""},
                            {TipPath(slot), "TipsCollect", "ContinueTutorial", ""}};
-        if (tipsMasterPowerActive) button->interactable = false;
+        if (shift().tipsMasterPowerActive) button->interactable = false;
     }
     tipInSlot_[size_t(slot)] = ObjectRef(tip);
-    numberOfTips = TipsLyingOnCounter();
+    shift().numberOfTips = TipsLyingOnCounter();
 
     const Vec3& at = tipsPositions[size_t(slot)];
     tip->rect.anchoredPosition = {at.x, at.y};
     tip->rect.z = at.z;
 
-    if (!tipsTutorial) {
+    if (!shift().tipsTutorial) {
         if (GameObject* arrow = Engine::Current().Instantiate("ArrowTips", tip)) {
             arrow->Rename("ArrowTips");
             arrow->rect.anchoredPosition = {0, 0};
@@ -123,7 +123,7 @@ void LevelGenerator::CreateTip() {
     }
 
     GameObject* animated = ChildOf(tip, 0);
-    if (tipsMasterPowerActive && animated) StartCoroutine(CleanTips(animated, kTipMasterCollectDelay), "CleanTips");
+    if (shift().tipsMasterPowerActive && animated) StartCoroutine(CleanTips(animated, kTipMasterCollectDelay), "CleanTips");
 
     const int piles = PilesForTip(amount);
     for (int i = 0; i < kCoinPiles; ++i) SetActive(ChildOf(animated, i), i < piles);
@@ -148,13 +148,13 @@ void LevelGenerator::PayTip(TipsCollect* tip) {
         return;
     }
     tip->paid = true;
-    tipsEarningsFinal += tip->tipsAmount;
+    shift().tipsEarningsFinal += tip->tipsAmount;
     if (auto* kitchen = InScene()) kitchen->AddPointsToScore(tip->tipsAmount);
 }
 
 void LevelGenerator::ClearTipsAtShiftEnd() {
     // Tip Master collects every tip by itself: at 00:00 it does so at once.
-    const bool collectsItself = tipsMasterPowerActive;
+    const bool collectsItself = shift().tipsMasterPowerActive;
     StopCoroutine("CleanTips");
     GameObject* holder = Engine::Current().FindObject(kTipsHolderPath);
     if (!holder) return;

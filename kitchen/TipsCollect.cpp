@@ -32,9 +32,9 @@ void TipsCollect::Collect() {
 }
 
 void TipsCollect::ContinueTutorial() {
-    if (LevelGenerator::tipsTutorial) return;
-    LevelGenerator::gameActive = true;
-    LevelGenerator::tipsTutorialHolding = false;
+    if (ShiftState::Current().tipsTutorial) return;
+    ShiftState::Current().gameActive = true;
+    ShiftState::Current().tipsTutorialHolding = false;
     if (GameObject* arrow = Engine::Current().FindObject("ArrowTips")) Destroy(arrow);
 
     const int mode = GlobalVariables::GameplayMode;
@@ -46,5 +46,5 @@ void TipsCollect::ContinueTutorial() {
         if (auto* patience = FindComponent<CustomerTimer>("CustomerTimerBar")) patience->ContinueCustomerTimer();
 
     PlayState(Find("TipsTutorialHolder"), "TipsTutorialDeparting");
-    LevelGenerator::tipsTutorial = true;
+    ShiftState::Current().tipsTutorial = true;
 }

@@ -421,7 +421,7 @@ TEST_F(ScreensTest, KitchenMidShift) {
     }
     tapOrder(2, false);
     E().Advance(0.6);
-    ASSERT_GE(LevelGenerator::numberOfTips, 1) << "a tip lies on the counter";
+    ASSERT_GE(ShiftState::Current().numberOfTips, 1) << "a tip lies on the counter";
     ASSERT_GE(lg->currentIndexOfIngredient, 1) << "the burger is half built";
     Draw();
     Keep("kitchen.png");
@@ -449,7 +449,7 @@ TEST_F(ScreensTest, KitchenMidShift) {
 
 TEST_F(ScreensTest, WinScreen) {
     StartShift();
-    LevelGenerator::score = 2 * LevelsParser::Level(11).levelGoal;  // three stars
+    ShiftState::Current().score = 2 * LevelsParser::Level(11).levelGoal;  // three stars
     E().Advance(125);
     Draw();
     Keep("win_screen.png");
@@ -554,10 +554,10 @@ TEST_F(ScreensTest, FrozenKitchen) {
         E().Advance(1.5);
     }
     Click(E(), pointer, FindNamed(Named("BoostHint"), "BoostButton"));
-    EXPECT_TRUE(LevelGenerator::hintsPowerActive) << "the Hint boost takes a click";
+    EXPECT_TRUE(ShiftState::Current().hintsPowerActive) << "the Hint boost takes a click";
     Click(E(), pointer, FindNamed(Named("PopUpGoal"), "ButtonStart"));
     E().Advance(4);
-    ASSERT_TRUE(LevelGenerator::gameActive) << "the shift runs";
+    ASSERT_TRUE(ShiftState::Current().gameActive) << "the shift runs";
     auto* lg = E().FindObjectOfType<LevelGenerator>();
     ASSERT_FALSE(lg->ingredientsList.empty());
     GameObject* arrow = FindNamed(FindNamed(Named("Ingredient" + std::to_string(lg->ingredientsList.front())), "Button"),
@@ -569,7 +569,7 @@ TEST_F(ScreensTest, FrozenKitchen) {
     Draw();
     const int icyBefore = Count(clockIce, Icy);
     Click(E(), pointer, Named("StopTimeImage"));
-    EXPECT_TRUE(LevelGenerator::timeFreezeActive) << "the freeze button takes a click";
+    EXPECT_TRUE(ShiftState::Current().timeFreezeActive) << "the freeze button takes a click";
     E().Advance(1);
     Draw();
     Keep("frozen_kitchen.png");

@@ -146,8 +146,8 @@ TEST(StartingPopUp, OpensNothingOutsideTheKitchenOrOnceTheShiftRuns) {
         h.engine->Advance(2);
         return !h.Open("PopUpGoal");
     };
-    EXPECT_TRUE(skipped([] { LevelGenerator::gameActive = true; }));
-    EXPECT_TRUE(skipped([] { LevelGenerator::timeFreezeActive = true; }));
+    EXPECT_TRUE(skipped([] { ShiftState::Current().gameActive = true; }));
+    EXPECT_TRUE(skipped([] { ShiftState::Current().timeFreezeActive = true; }));
     EXPECT_TRUE(skipped([] { AnimEvents::startShowned = true; }));
     EXPECT_FALSE(skipped([] {}));
 }
@@ -230,12 +230,12 @@ TEST_F(Hooks, TurnOfLoadingHidesTheScreenTwoLevelsUp) {
 }
 
 TEST_F(Hooks, AddTipsPaysTheTipOfItsParent) {
-    LevelGenerator::tipsEarningsFinal = 10;
+    ShiftState::Current().tipsEarningsFinal = 10;
     Coins()->AddTips();
-    EXPECT_EQ(LevelGenerator::tipsEarningsFinal, 45);
+    EXPECT_EQ(ShiftState::Current().tipsEarningsFinal, 45);
     // Without a tip above it nothing is paid.
     FindComponent<AnimEvents>("Screen/Inner/Curtain")->AddTips();
-    EXPECT_EQ(LevelGenerator::tipsEarningsFinal, 45);
+    EXPECT_EQ(ShiftState::Current().tipsEarningsFinal, 45);
 }
 
 TEST_F(Hooks, CleanTipsRemovesTheTipAndCountsDownToZero) {
@@ -246,20 +246,20 @@ TEST_F(Hooks, CleanTipsRemovesTheTipAndCountsDownToZero) {
     for (auto c : cases) {
         const std::string counter = "Counter" + std::to_string(++n);
         t.Add("object " + counter + "\n  object Tip\n    object Coins\n      + AnimEvents\n");
-        LevelGenerator::numberOfTips = c.before;
+        ShiftState::Current().numberOfTips = c.before;
         FindComponent<AnimEvents>(counter + "/Tip/Coins")->CleanTipsAnimEvent();
         t.engine->Frames(1);
         EXPECT_EQ(Find(counter)->childCount(), 0) << c.before;
-        EXPECT_EQ(LevelGenerator::numberOfTips, c.after) << c.before;
+        EXPECT_EQ(ShiftState::Current().numberOfTips, c.after) << c.before;
     }
 }
 
 TEST_F(Hooks, StartTipsDepartingOnlyOnceTheTipsTutorialIsDone) {
     auto* anim = FindComponent<Animator>("Counter/Tip/Coins");
-    LevelGenerator::tipsTutorial = false;
+    ShiftState::Current().tipsTutorial = false;
     Coins()->StartTipsDeparting();
     EXPECT_NE(anim->currentState(), "TipsDeparting");
-    LevelGenerator::tipsTutorial = true;
+    ShiftState::Current().tipsTutorial = true;
     Coins()->StartTipsDeparting();
     EXPECT_EQ(anim->currentState(), "TipsDeparting");
 }

@@ -22,8 +22,8 @@ protected:
         bar = FindComponent<CustomerTimer>("CustomerTimerBar");
         ASSERT_TRUE(bar);
         GlobalVariables::GameplayMode = GameMode::Career;
-        LevelGenerator::gameStarted = true;
-        LevelGenerator::gameActive = true;
+        ShiftState::Current().gameStarted = true;
+        ShiftState::Current().gameActive = true;
         t.Logs();
     }
     std::string Face() const { return bar->Character()->currentState(); }
@@ -55,14 +55,14 @@ TEST_F(Patience, EachTickDrainsTheBarAndChangesTheFace) {
         {1, "CharacterMad", Color::Red()},
     };
     bar->StartCustomerTimer();
-    EXPECT_TRUE(LevelGenerator::customerActive);
+    EXPECT_TRUE(ShiftState::Current().customerActive);
     for (auto tick : ticks) {
         Seconds(1);
         EXPECT_FLOAT_EQ(bar->counterTime, float(tick.left));
         EXPECT_NEAR(Fill(), tick.left / 12.0, 1e-5) << tick.left;
         EXPECT_EQ(Colour(), tick.colour) << tick.left;
         EXPECT_EQ(Face(), tick.face) << tick.left;
-        EXPECT_EQ(LevelGenerator::isMadCustomer, tick.left <= 3) << tick.left;
+        EXPECT_EQ(ShiftState::Current().isMadCustomer, tick.left <= 3) << tick.left;
         EXPECT_EQ(SoundSource("CustomerMad")->isPlaying(), tick.left <= 3) << tick.left;
     }
     // The mad sound runs on from the first red tick; it is not restarted.
@@ -70,7 +70,7 @@ TEST_F(Patience, EachTickDrainsTheBarAndChangesTheFace) {
 }
 
 TEST_F(Patience, TheTwelfthTickSendsTheCustomerAwayAngry) {
-    LevelGenerator::hintsPowerActive = true;
+    ShiftState::Current().hintsPowerActive = true;
     SetActive(ChildOf(ChildOf(ChildOf(Find("IngredientsHolder"), 4), 0), 0), true);
     bar->StartCustomerTimer();
     Seconds(11);
@@ -81,8 +81,8 @@ TEST_F(Patience, TheTwelfthTickSendsTheCustomerAwayAngry) {
     EXPECT_TRUE(SoundSource("CustomerMadDeparting")->isPlaying());
     EXPECT_FALSE(ChildOf(ChildOf(ChildOf(Find("IngredientsHolder"), 4), 0), 0)->activeSelf());
     // Reset for the next customer at once.
-    EXPECT_FALSE(LevelGenerator::isMadCustomer);
-    EXPECT_FALSE(LevelGenerator::customerActive);
+    EXPECT_FALSE(ShiftState::Current().isMadCustomer);
+    EXPECT_FALSE(ShiftState::Current().customerActive);
     EXPECT_FLOAT_EQ(bar->counterTime, 12);
     EXPECT_FLOAT_EQ(Fill(), 1);
     EXPECT_EQ(Colour(), bar->MyGreen);
@@ -93,17 +93,17 @@ TEST_F(Patience, TheTwelfthTickSendsTheCustomerAwayAngry) {
     Seconds(0.3);
     EXPECT_FALSE(bar->IsInvoking("GenerateNewOrder"));
     EXPECT_TRUE(t.Logged("LevelGenerator"));
-    EXPECT_FALSE(LevelGenerator::customerActive);
+    EXPECT_FALSE(ShiftState::Current().customerActive);
     // The next countdown 0.7 s after the reset.
     Seconds(0.4);
-    EXPECT_TRUE(LevelGenerator::customerActive);
+    EXPECT_TRUE(ShiftState::Current().customerActive);
     EXPECT_EQ(Countdowns(), 1);
     Seconds(1);
     EXPECT_FLOAT_EQ(bar->counterTime, 11);
 }
 
 TEST_F(Patience, HappyTimeAtTheResetGivesThirteenSeconds) {
-    LevelGenerator::happyTimePowerActive = true;
+    ShiftState::Current().happyTimePowerActive = true;
     bar->ResetCustomerTimer();
     EXPECT_FLOAT_EQ(bar->counterTime, 13);
     Seconds(0.7);
@@ -130,9 +130,9 @@ TEST_F(Patience, AddTimeNeverPassesThePatienceGivenAtTheStart) {
 }
 
 TEST_F(Patience, NoTickWhileTheShiftIsNotRunning) {
-    LevelGenerator::gameActive = false;
+    ShiftState::Current().gameActive = false;
     bar->StartCustomerTimer();
-    EXPECT_TRUE(LevelGenerator::customerActive);
+    EXPECT_TRUE(ShiftState::Current().customerActive);
     EXPECT_EQ(Countdowns(), 0);
     Seconds(3);
     EXPECT_FLOAT_EQ(bar->counterTime, 12);
@@ -141,9 +141,9 @@ TEST_F(Patience, NoTickWhileTheShiftIsNotRunning) {
 TEST_F(Patience, AShortPauseKeepsOneCountdown) {
     bar->StartCustomerTimer();
     Seconds(1.2);  // 11 left, next tick at 2.0
-    LevelGenerator::gameActive = false;
+    ShiftState::Current().gameActive = false;
     Seconds(0.3);
-    LevelGenerator::gameActive = true;
+    ShiftState::Current().gameActive = true;
     bar->ContinueCustomerTimer();
     bar->ContinueCustomerTimer();
     bar->StartCustomerTimer();
@@ -157,11 +157,11 @@ TEST_F(Patience, AShortPauseKeepsOneCountdown) {
 TEST_F(Patience, ALongPauseCostsAtMostOneSecond) {
     bar->StartCustomerTimer();
     Seconds(1.5);
-    LevelGenerator::gameActive = false;
+    ShiftState::Current().gameActive = false;
     Seconds(3);  // one more tick at 2.0, then the countdown ends
     EXPECT_FLOAT_EQ(bar->counterTime, 10);
     EXPECT_EQ(Countdowns(), 0);
-    LevelGenerator::gameActive = true;
+    ShiftState::Current().gameActive = true;
     bar->ContinueCustomerTimer();
     Seconds(1);
     EXPECT_FLOAT_EQ(bar->counterTime, 9);
@@ -173,7 +173,7 @@ TEST_F(Patience, ServingStopsTheCountdownAtOnce) {
     bar->StopCustomerTimer();
     bar->ResetCustomerTimer();
     EXPECT_EQ(Countdowns(), 0);
-    EXPECT_FALSE(LevelGenerator::isMadCustomer);
+    EXPECT_FALSE(ShiftState::Current().isMadCustomer);
     Seconds(0.6);
     EXPECT_FLOAT_EQ(bar->counterTime, 12);
     Seconds(0.1);
@@ -190,15 +190,15 @@ TEST_F(Patience, AFreezeHoldsThePatienceForFiveSeconds) {
     bar->StartCustomerTimer();
     Seconds(1.5);
     bar->TimeFreeze();
-    EXPECT_FALSE(LevelGenerator::customerActive);
+    EXPECT_FALSE(ShiftState::Current().customerActive);
     Seconds(0.5);  // the waiting tick still lands, then the countdown ends
     EXPECT_FLOAT_EQ(bar->counterTime, 10);
     EXPECT_EQ(Countdowns(), 0);
     Seconds(4.4);
-    EXPECT_FALSE(LevelGenerator::customerActive);
+    EXPECT_FALSE(ShiftState::Current().customerActive);
     Seconds(0.1);  // five seconds after the freeze
     EXPECT_FLOAT_EQ(bar->counterTime, 10);
-    EXPECT_TRUE(LevelGenerator::customerActive);
+    EXPECT_TRUE(ShiftState::Current().customerActive);
     EXPECT_EQ(Countdowns(), 1);
     Seconds(1);
     EXPECT_FLOAT_EQ(bar->counterTime, 9);

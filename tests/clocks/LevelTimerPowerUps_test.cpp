@@ -16,7 +16,7 @@ protected:
         lg->StartGame();
         lg->StartGameChange();
         t->engine->Advance(1.6);
-        ASSERT_TRUE(LevelGenerator::gameActive);
+        ASSERT_TRUE(ShiftState::Current().gameActive);
         host.TakeSent();
     }
     void TearDown() override {
@@ -42,7 +42,7 @@ TEST_F(PowerUps, AFreezeNeedsTwoSecondsOnTheClockAndHoldsClockAndPatienceFiveSec
     SetCoins(1000);
     SetLeft(1);
     clock->TimeFreeze();
-    EXPECT_FALSE(LevelGenerator::timeFreezeActive) << "00:01 is too late for a freeze";
+    EXPECT_FALSE(ShiftState::Current().timeFreezeActive) << "00:01 is too late for a freeze";
     EXPECT_EQ(GlobalVariables::coins, 1000);
 
     SetLeft(40);
@@ -50,7 +50,7 @@ TEST_F(PowerUps, AFreezeNeedsTwoSecondsOnTheClockAndHoldsClockAndPatienceFiveSec
     ASSERT_NE(patience, nullptr);
     t->engine->Advance(0.05);
     clock->TimeFreeze();
-    EXPECT_TRUE(LevelGenerator::timeFreezeActive);
+    EXPECT_TRUE(ShiftState::Current().timeFreezeActive);
     EXPECT_TRUE(clock->timeFrezzeActive);
     EXPECT_EQ(GlobalVariables::coins, 500);
     EXPECT_EQ(t->store->GetInt("coins"), 500);
@@ -66,10 +66,10 @@ TEST_F(PowerUps, AFreezeNeedsTwoSecondsOnTheClockAndHoldsClockAndPatienceFiveSec
     t->engine->Advance(4.9);
     EXPECT_GE(clock->counterTime, 39) << "at most one more tick while frozen";
     EXPECT_GE(patience->counterTime, patienceAtFreeze - 1);
-    EXPECT_TRUE(LevelGenerator::timeFreezeActive);
+    EXPECT_TRUE(ShiftState::Current().timeFreezeActive);
     t->engine->Advance(0.2);
-    EXPECT_FALSE(LevelGenerator::timeFreezeActive);
-    EXPECT_TRUE(LevelGenerator::gameActive);
+    EXPECT_FALSE(ShiftState::Current().timeFreezeActive);
+    EXPECT_TRUE(ShiftState::Current().gameActive);
     EXPECT_EQ(StateOf("IceHolderBg"), "IceDeparting");
     const float afterFreeze = clock->counterTime;
     t->engine->Advance(2.05);
@@ -81,17 +81,17 @@ TEST_F(PowerUps, APauseProlongsTheFreezeUntilTheShiftResumes) {
     SetCoins(500);
     SetLeft(40);
     clock->TimeFreeze();
-    ASSERT_TRUE(LevelGenerator::timeFreezeActive);
+    ASSERT_TRUE(ShiftState::Current().timeFreezeActive);
     clock->PauseGame();
     t->engine->Advance(8);
-    EXPECT_TRUE(LevelGenerator::timeFreezeActive) << "the ice stays while paused";
+    EXPECT_TRUE(ShiftState::Current().timeFreezeActive) << "the ice stays while paused";
     EXPECT_EQ(StateOf("IceHolderBg"), "IceShown");
     const float held = clock->counterTime;
     clock->SetGameActive();
     EXPECT_EQ(clock->RunningCoroutines("TimerDecrease"), 0) << "resuming does not start the clock under the ice";
     t->engine->Advance(0.1);
-    EXPECT_FALSE(LevelGenerator::timeFreezeActive);
-    EXPECT_TRUE(LevelGenerator::gameActive);
+    EXPECT_FALSE(ShiftState::Current().timeFreezeActive);
+    EXPECT_TRUE(ShiftState::Current().gameActive);
     EXPECT_EQ(clock->counterTime, held);
     clock->TimeFreeze();
     EXPECT_EQ(StateOf("HeaderHolder/CoinHolderlHolder"), "NotEnoughCoins") << "500 spent, none left";
@@ -157,7 +157,7 @@ TEST_F(PowerUps, ADoubleTapOrATapAtTimeUpChargesOnceOrNotAtAll) {
     clock->AddTime();
     clock->TimeFreeze();
     EXPECT_EQ(GlobalVariables::coins, 1000);
-    EXPECT_FALSE(LevelGenerator::timeFreezeActive);
+    EXPECT_FALSE(ShiftState::Current().timeFreezeActive);
 }
 
 TEST_F(PowerUps, ThePowerUpButtonsAreBoundAndTheTimeAttackMovesTheClockByTwo) {
@@ -167,7 +167,7 @@ TEST_F(PowerUps, ThePowerUpButtonsAreBoundAndTheTimeAttackMovesTheClockByTwo) {
     EXPECT_TRUE(Press("AddTimeImage"));
     EXPECT_EQ(clock->counterTime, 60);
     EXPECT_TRUE(Press("StopTimeImage"));
-    EXPECT_TRUE(LevelGenerator::timeFreezeActive);
+    EXPECT_TRUE(ShiftState::Current().timeFreezeActive);
     EXPECT_EQ(StateOf("IceHolderCustomerTimer"), "IceHidden") << "no patience bar in the time attack";
     EXPECT_EQ(GlobalVariables::coins, 0);
 }

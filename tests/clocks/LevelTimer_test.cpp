@@ -31,8 +31,8 @@ struct Shift {
         GlobalVariables::GameplayMode = GameMode::Career;
         GlobalVariables::numberOfWorldSelected = 1;
         GlobalVariables::currentLevel = 5;
-        LevelGenerator::gameStarted = true;
-        LevelGenerator::gameActive = true;
+        ShiftState::Current().gameStarted = true;
+        ShiftState::Current().gameActive = true;
         t.Logs();
     }
     std::string Shown() const { return clock->timerText() ? clock->timerText()->text : "<no label>"; }
@@ -75,7 +75,7 @@ TEST_F(LevelClock, ShowsMinutesAndSeconds) {
         clock().counterTime = c.seconds;
         clock().SetTimerText();
         EXPECT_EQ(s.Shown(), c.shown) << c.seconds;
-        EXPECT_TRUE(LevelGenerator::gameActive) << c.seconds;
+        EXPECT_TRUE(ShiftState::Current().gameActive) << c.seconds;
     }
     clock().counterTime = 125;
     clock().SetTimerText();
@@ -86,15 +86,15 @@ TEST_F(LevelClock, ShowsMinutesAndSeconds) {
 TEST(LevelClockTimeUp, NoTimeLeftEndsTheShift) {
     for (float left : {0.0f, 0.5f, -1.0f, -61.0f}) {
         Shift s;
-        LevelGenerator::hintsPowerActive = LevelGenerator::tipsMasterPowerActive =
-            LevelGenerator::happyTimePowerActive = true;
+        ShiftState::Current().hintsPowerActive = ShiftState::Current().tipsMasterPowerActive =
+            ShiftState::Current().happyTimePowerActive = true;
         SoundManager::Do(&SoundManager::Play_TimeCountDown);
         s.clock->counterTime = left;
         s.clock->SetTimerText();
         EXPECT_EQ(s.Shown(), "00:00") << left;
-        EXPECT_FALSE(LevelGenerator::gameActive) << left;
-        EXPECT_FALSE(LevelGenerator::hintsPowerActive || LevelGenerator::tipsMasterPowerActive ||
-                     LevelGenerator::happyTimePowerActive)
+        EXPECT_FALSE(ShiftState::Current().gameActive) << left;
+        EXPECT_FALSE(ShiftState::Current().hintsPowerActive || ShiftState::Current().tipsMasterPowerActive ||
+                     ShiftState::Current().happyTimePowerActive)
             << left;
         EXPECT_FALSE(SoundSource("TimeCountDown")->isPlaying()) << left;
         EXPECT_TRUE(KitchenButtonsTappable(false)) << left;
@@ -116,7 +116,7 @@ TEST(LevelClockTimeUp, EachModeEndsItsOwnWay) {
     {
         Shift s;
         GlobalVariables::GameplayMode = GameMode::TimeAttack;
-        LevelGenerator::mealEarningFinal = 340;
+        ShiftState::Current().mealEarningFinal = 340;
         SoundManager::Do(&SoundManager::Play_GameplayMusic);
         s.clock->counterTime = 0;
         s.clock->SetTimerText();
@@ -208,14 +208,14 @@ TEST(LevelClockResult, StarsByTheGoalsMargins) {
     for (auto c : cases) {
         Shift s;
         ScopedLevelTable table(c.goal);
-        LevelGenerator::score = c.score;
-        LevelGenerator::tipsEarningsFinal = 0;
+        ShiftState::Current().score = c.score;
+        ShiftState::Current().tipsEarningsFinal = 0;
         s.clock->ShowWinLosePopUpWithDelay();
         const bool won = c.stars > 0;
         std::string what = std::to_string(c.score) + "/" + std::to_string(c.goal);
         EXPECT_EQ(s.Active("WinMenu"), won) << what;
         EXPECT_EQ(s.Active("LoseMenu"), !won) << what;
-        EXPECT_EQ(LevelGenerator::winGame, won) << what;
+        EXPECT_EQ(ShiftState::Current().winGame, won) << what;
         EXPECT_EQ(MenuManager::popupType, PopupType::NoBackAction) << what;
         EXPECT_EQ(LevelTimer::StarsFor(c.score, c.goal), std::max(c.stars, 1)) << what;
         if (!won) continue;
@@ -232,10 +232,10 @@ TEST(LevelClockResult, LabelsShowMealsTipsAndTheColouredScore) {
     {
         Shift s;
         ScopedLevelTable table(1000);
-        LevelGenerator::score = 1250;
-        LevelGenerator::tipsEarningsFinal = 200;
+        ShiftState::Current().score = 1250;
+        ShiftState::Current().tipsEarningsFinal = 200;
         s.clock->ShowWinLosePopUpWithDelay();
-        EXPECT_EQ(LevelGenerator::mealEarningFinal, 1050);
+        EXPECT_EQ(ShiftState::Current().mealEarningFinal, 1050);
         EXPECT_EQ(s.Label("IngredientsScoreWinText"), "1050");
         EXPECT_EQ(s.Label("TipsScoreWinText"), "200");
         EXPECT_EQ(s.Label("GoalFinalWinText"), "<color=#00ff00ff>1250</color>/1000");
@@ -243,8 +243,8 @@ TEST(LevelClockResult, LabelsShowMealsTipsAndTheColouredScore) {
     {
         Shift s;
         ScopedLevelTable table(1000);
-        LevelGenerator::score = 900;
-        LevelGenerator::tipsEarningsFinal = 120;
+        ShiftState::Current().score = 900;
+        ShiftState::Current().tipsEarningsFinal = 120;
         s.clock->ShowWinLosePopUpWithDelay();
         EXPECT_EQ(s.Label("IngredientsScoreLoseText"), "780");
         EXPECT_EQ(s.Label("TipsScoreLoseText"), "120");
@@ -258,7 +258,7 @@ TEST(LevelClockResult, SoundsAndChannelOfEachEnding) {
         RecordingHost host;
         HostActivity::SetCurrent(&host);
         ScopedLevelTable table(1000);
-        LevelGenerator::score = win ? 1000 : 10;
+        ShiftState::Current().score = win ? 1000 : 10;
         SoundManager::Do(&SoundManager::Play_GameplayMusic);
         SoundManager::Do(&SoundManager::Play_CustomerMad);
         SoundManager::Do(&SoundManager::Play_TimeCountDown);
@@ -278,7 +278,7 @@ TEST(LevelClockResult, SoundsAndChannelOfEachEnding) {
 TEST(LevelClockResult, HidesSmokeAndHints) {
     Shift s;
     ScopedLevelTable table(1000);
-    LevelGenerator::score = 1500;
+    ShiftState::Current().score = 1500;
     SetActive(Find("AnimationHolder/SmokeHolder/SmokeParticleMidle"), true);
     for (int i = 0; i < 14; ++i) SetActive(ChildOf(ChildOf(ChildOf(Find("IngredientsHolder"), i), 0), 0), true);
     s.clock->ShowWinLosePopUpWithDelay();
@@ -293,8 +293,8 @@ TEST(LevelClockResult, OnlyAWonTutorialStoresTutorialPassed) {
     for (bool win : {true, false}) {
         Shift s;
         ScopedLevelTable table(1000);
-        LevelGenerator::tutorial = true;
-        LevelGenerator::score = win ? 1200 : 300;
+        ShiftState::Current().tutorial = true;
+        ShiftState::Current().score = win ? 1200 : 300;
         s.clock->ShowWinLosePopUpWithDelay();
         EXPECT_EQ(Store::Current().GetInt("tutorialPassed"), win ? 1 : 0) << win;
         EXPECT_EQ(GlobalVariables::tutorialPassed, win) << win;
@@ -305,7 +305,7 @@ TEST(LevelClockResult, ALevelBeyondTheTableUsesTheNearestRecord) {
     Shift s;
     ScopedLevelTable table(1000);
     GlobalVariables::currentLevel = 75;
-    LevelGenerator::score = 999;
+    ShiftState::Current().score = 999;
     s.clock->ShowWinLosePopUpWithDelay();
     EXPECT_TRUE(s.Active("LoseMenu"));
     EXPECT_EQ(s.Label("GoalFinalLoseText"), "<color=#ff0000ff>999</color>/1000");
@@ -314,7 +314,7 @@ TEST(LevelClockResult, ALevelBeyondTheTableUsesTheNearestRecord) {
 TEST(LevelClockResult, TimeUpShowsTheResultHalfASecondLater) {
     Shift s;
     ScopedLevelTable table(1000);
-    LevelGenerator::score = 1000;
+    ShiftState::Current().score = 1000;
     s.clock->counterTime = 1;
     s.clock->StartLevelTimer();
     s.t.engine->Advance(1);
@@ -337,7 +337,7 @@ TEST_F(LevelClock, PauseStopsTheClockAndItsCountdown) {
     clock().PauseGame();
     HostActivity::SetCurrent(nullptr);
     EXPECT_EQ(RecordingHost::Format(host.TakeSent()), "ADShowNative 101 | TestADInterstitial");
-    EXPECT_FALSE(LevelGenerator::gameActive);
+    EXPECT_FALSE(ShiftState::Current().gameActive);
     EXPECT_TRUE(clock().isPause);
     EXPECT_EQ(clock().RunningCoroutines("TimerDecrease"), 0);
     EXPECT_EQ(s.ClockAnim()->speed, 0);
@@ -353,9 +353,9 @@ TEST_F(LevelClock, ResumeContinuesWhereThePauseLeftOff) {
     s.t.engine->Advance(3.2);  // 9 left; the countdown is 1.2 s in
     clock().PauseGame();
     s.t.engine->Advance(4);
-    LevelGenerator::customerActive = true;
+    ShiftState::Current().customerActive = true;
     clock().SetGameActive();
-    EXPECT_TRUE(LevelGenerator::gameActive);
+    EXPECT_TRUE(ShiftState::Current().gameActive);
     EXPECT_FALSE(clock().isPause);
     EXPECT_EQ(s.ClockAnim()->speed, 1);
     EXPECT_TRUE(SoundSource("TimeCountDown")->isPlaying());
@@ -368,7 +368,7 @@ TEST_F(LevelClock, ResumeContinuesWhereThePauseLeftOff) {
 }
 
 TEST_F(LevelClock, PausingAMadCustomerHidesTheSmokeUntilHalfASecondAfterResuming) {
-    LevelGenerator::isMadCustomer = true;
+    ShiftState::Current().isMadCustomer = true;
     clock().StartLevelTimer();
     clock().PauseGame();
     EXPECT_TRUE(s.t.Logged("isMadCustomer True"));
@@ -383,11 +383,11 @@ TEST_F(LevelClock, PausingAMadCustomerHidesTheSmokeUntilHalfASecondAfterResuming
 }
 
 TEST_F(LevelClock, ResumeBeforeTheShiftStartedChangesNothing) {
-    LevelGenerator::gameStarted = false;
-    LevelGenerator::gameActive = false;
+    ShiftState::Current().gameStarted = false;
+    ShiftState::Current().gameActive = false;
     clock().isPause = true;
     clock().SetGameActive();
-    EXPECT_FALSE(LevelGenerator::gameActive);
+    EXPECT_FALSE(ShiftState::Current().gameActive);
     EXPECT_TRUE(clock().isPause);
     EXPECT_EQ(clock().RunningCoroutines("TimerDecrease"), 0);
     s.t.engine->Advance(2);
@@ -399,7 +399,7 @@ TEST_F(LevelClock, ResumeDuringAFreezeLeavesTheClockStopped) {
     clock().PauseGame();
     clock().timeFrezzeActive = true;
     clock().SetGameActive();
-    EXPECT_TRUE(LevelGenerator::gameActive);
+    EXPECT_TRUE(ShiftState::Current().gameActive);
     EXPECT_EQ(clock().RunningCoroutines("TimerDecrease"), 0);
     s.t.engine->Advance(3);
     EXPECT_FLOAT_EQ(clock().counterTime, kShiftLength);
@@ -417,12 +417,12 @@ TEST_F(LevelClock, ResumingARunningShiftKeepsOneSecondPerTick) {
 
 TEST_F(LevelClock, AShiftWhoseTimeIsUpStaysOver) {
     ScopedLevelTable table(1000);
-    LevelGenerator::score = 1000;
+    ShiftState::Current().score = 1000;
     clock().counterTime = 1;
     clock().StartLevelTimer();
     s.t.engine->Advance(1);
     clock().SetGameActive();  // a resume button pressed over the result
-    EXPECT_FALSE(LevelGenerator::gameActive);
+    EXPECT_FALSE(ShiftState::Current().gameActive);
     s.t.engine->Advance(3);
     EXPECT_FLOAT_EQ(clock().counterTime, 0);
     EXPECT_EQ(SoundSource("Win")->playCount(), 1);
@@ -431,12 +431,12 @@ TEST_F(LevelClock, AShiftWhoseTimeIsUpStaysOver) {
 TEST_F(LevelClock, ChampionshipPauseLeavesTheKitchenAlone) {
     GlobalVariables::GameplayMode = GameMode::Championship;
     clock().PauseGame();
-    EXPECT_FALSE(LevelGenerator::gameActive);
+    EXPECT_FALSE(ShiftState::Current().gameActive);
     EXPECT_TRUE(clock().isPause);
     EXPECT_EQ(s.ClockAnim()->speed, 1);
     EXPECT_EQ(FindComponent<Animator>("Tips/Tip/Coins")->speed, 1);
     clock().SetGameActive();
-    EXPECT_TRUE(LevelGenerator::gameActive);
+    EXPECT_TRUE(ShiftState::Current().gameActive);
     EXPECT_EQ(clock().RunningCoroutines("TimerDecrease"), 0);
 }
 
@@ -475,7 +475,7 @@ TEST_F(LevelClock, RemovedSecondsShowRed) {
 }
 
 TEST_F(LevelClock, APausedClockTakesTheChangeButShowsItLater) {
-    LevelGenerator::gameActive = false;
+    ShiftState::Current().gameActive = false;
     clock().counterTime = 40;
     clock().AddOrRemoveTime(2);
     EXPECT_FLOAT_EQ(clock().counterTime, 42);
@@ -491,7 +491,7 @@ TEST_F(LevelClock, APenaltyPastZeroEndsTheShiftAtOnce) {
     clock().AddOrRemoveTime(-2);
     EXPECT_FLOAT_EQ(clock().counterTime, -1);
     EXPECT_EQ(s.Shown(), "00:00");
-    EXPECT_FALSE(LevelGenerator::gameActive);
+    EXPECT_FALSE(ShiftState::Current().gameActive);
     EXPECT_TRUE(s.Active("TimeAttackEndMenu"));
     EXPECT_FLOAT_EQ(s.Fill(), 0);
     EXPECT_EQ(clock().timerImage()->color, Color::Red());

@@ -58,7 +58,7 @@ TEST_F(GamePlayScene, TappingASlotButtonJudgesItsOwnItem) {
     EXPECT_TRUE(lg->mainFoodFoodChecked);
     EXPECT_EQ(lg->mealPrice, 3);
     TapSide(2);
-    EXPECT_EQ(LevelGenerator::score, 4);
+    EXPECT_EQ(ShiftState::Current().score, 4);
 }
 
 TEST_F(GamePlayScene, TheMealHoldersHaveTheirRows) {

@@ -16,9 +16,9 @@ struct Boost {
     const char* analytics;
 };
 const Boost kBoosts[] = {
-    {"Hint", 0, 1000, &LevelGenerator::hintsPowerActive, "HintPower"},
-    {"TipMaster", 1, 1500, &LevelGenerator::tipsMasterPowerActive, "TipMasterPower"},
-    {"HappyTime", 2, 800, &LevelGenerator::happyTimePowerActive, "HappyTimePower"},
+    {"Hint", 0, 1000, &ShiftState::Current().hintsPowerActive, "HintPower"},
+    {"TipMaster", 1, 1500, &ShiftState::Current().tipsMasterPowerActive, "TipMasterPower"},
+    {"HappyTime", 2, 800, &ShiftState::Current().happyTimePowerActive, "HappyTimePower"},
 };
 
 class Boosts : public KitchenTest {
@@ -88,7 +88,7 @@ TEST_F(Boosts, AnUnreachableHostIsLoggedAndThePurchaseStands) {
     SetCoins(1000);
     t->Logs();
     lg->ActivateHintPowerUp();
-    EXPECT_TRUE(LevelGenerator::hintsPowerActive);
+    EXPECT_TRUE(ShiftState::Current().hintsPowerActive);
     EXPECT_EQ(GlobalVariables::coins, 0);
     EXPECT_TRUE(t->Logged("Error Contacting Android - HintPower! "));
 }
@@ -155,15 +155,15 @@ TEST_F(Boosts, TheirEffectsShowInTheShift) {
     EXPECT_EQ(patience->counterTime, 13) << "Happy Time: customers wait 13 s";
 
     CharacterParser::ListOfCharacters.assign(7, {"type", 10, 12});
-    LevelGenerator::currentCharacter = 0;
-    const int before = LevelGenerator::score;
+    ShiftState::Current().currentCharacter = 0;
+    const int before = ShiftState::Current().score;
     lg->CreateTip();
     ASSERT_FALSE(Tips().empty());
     auto* tipButton = Get<Button>(Tips().front());
     ASSERT_NE(tipButton, nullptr);
     EXPECT_FALSE(tipButton->interactable) << "Tip Master: tips are not tapped";
     t->engine->Advance(3);
-    EXPECT_GT(LevelGenerator::score, before) << "Tip Master: the tip collected itself";
+    EXPECT_GT(ShiftState::Current().score, before) << "Tip Master: the tip collected itself";
 }
 
 }  // namespace

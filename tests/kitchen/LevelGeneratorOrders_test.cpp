@@ -26,7 +26,7 @@ TEST_P(OrderStream, EveryOrderKeepsTheRules) {
 
     std::set<int> sizes, sideCounts, underTop, aboveBottom;
     int lastBurger = -1;
-    int lastType = LevelGenerator::lastCharacter;
+    int lastType = ShiftState::Current().lastCharacter;
     GameObject* bubble = Obj("MainMealOrder");
     GameObject* sideBubble = Obj("SideFoodOrder");
     for (int n = 0; n < 1500; ++n) {
@@ -85,12 +85,12 @@ TEST_P(OrderStream, EveryOrderKeepsTheRules) {
         }
         sideCounts.insert(lg->numberOfSideFoodOrders);
 
-        const int type = LevelGenerator::currentCharacter;
+        const int type = ShiftState::Current().currentCharacter;
         EXPECT_GE(type, 0);
         EXPECT_LT(type, lg->maxNumberOfCharachters);
         EXPECT_NE(type, lastType) << "the same customer type twice in a row";
         lastType = type;
-        EXPECT_EQ(LevelGenerator::lastCharacter, type);
+        EXPECT_EQ(ShiftState::Current().lastCharacter, type);
 
         // A finished order would be scored; the next order books its value.
         lg->mealPrice = 0;
@@ -126,18 +126,18 @@ TEST_F(KitchenTest, WithTwoCustomerTypesTheyAlternateStrictly) {
     ASSERT_NO_FATAL_FAILURE(Open({1, 4}));
     ASSERT_EQ(lg->maxNumberOfCharachters, 2);
     lg->GenerateNewOrder();
-    int previous = LevelGenerator::currentCharacter;
+    int previous = ShiftState::Current().currentCharacter;
     for (int n = 0; n < 50; ++n) {
         lg->GenerateNewOrder();
-        EXPECT_EQ(LevelGenerator::currentCharacter, 1 - previous);
-        previous = LevelGenerator::currentCharacter;
+        EXPECT_EQ(ShiftState::Current().currentCharacter, 1 - previous);
+        previous = ShiftState::Current().currentCharacter;
     }
 }
 
 TEST_F(KitchenTest, ReturningCustomerTypeNeverWearsTheSameLookTwiceInARow) {
     ASSERT_NO_FATAL_FAILURE(Open({1, 50}));
     for (int type = 0; type < 7; ++type) {
-        LevelGenerator::currentCharacter = type;
+        ShiftState::Current().currentCharacter = type;
         std::set<int> seen;
         int last = -1;
         for (int n = 0; n < 60; ++n) {
@@ -159,7 +159,7 @@ TEST_F(KitchenTest, TimeAttackOrdersHaveNoCustomer) {
     ASSERT_NO_FATAL_FAILURE(Open({2, 30}));
     EXPECT_EQ(lg->maxNumberOfIngredientsPerOrder, 10);
     for (int n = 0; n < 40; ++n) lg->GenerateNewOrder();
-    EXPECT_EQ(LevelGenerator::currentCharacter, -1);
+    EXPECT_EQ(ShiftState::Current().currentCharacter, -1);
     t->engine->Advance(0.5);  // the delayed NewCharacter has run
     EXPECT_EQ(lg->character1RandomCurrent, -1);
     EXPECT_EQ(lg->character1RandomLast, 99);
@@ -170,9 +170,9 @@ TEST_F(KitchenTest, ANewOrderClearsThePlateAndBooksThePreviousValue) {
     ASSERT_NO_FATAL_FAILURE(Open({1, 12}));
     lg->GenerateNewOrder();
     lg->mealPrice = 4;  // the correct taps of a customer who left angry
-    LevelGenerator::mealEarningFinal = 10;
+    ShiftState::Current().mealEarningFinal = 10;
     lg->GenerateNewOrder();
-    EXPECT_EQ(LevelGenerator::mealEarningFinal, 14);
+    EXPECT_EQ(ShiftState::Current().mealEarningFinal, 14);
     EXPECT_EQ(lg->mealPrice, 0);
     EXPECT_EQ(lg->currentIndexOfIngredient, 0);
     for (int p = 0; p < 10; ++p) EXPECT_EQ(SpriteOf(ChildOf(Obj("DeliveryHolder"), p)), "ui/empty");

@@ -7,7 +7,7 @@ protected:
     // A career shift at level 54: all 14 ingredients and 4 side dishes.
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(Open({1, 54}));
-        LevelGenerator::currentCharacter = 0;
+        ShiftState::Current().currentCharacter = 0;
     }
     GameObject* Plate(int p) { return ChildOf(Obj("DeliveryHolder"), p); }
     GameObject* Tray(int slot) { return ChildOf(Obj("DeliverySideFoodHolder"), slot); }
@@ -26,10 +26,10 @@ TEST_F(Serving, AFaultlessOrderIsWorthItsItemsAndIsServed) {
     EXPECT_TRUE(TapIngredient(5));
     EXPECT_TRUE(TapIngredient(2));
     EXPECT_TRUE(lg->mainFoodFoodChecked);
-    EXPECT_EQ(LevelGenerator::score, 0) << "not served before the last side dish";
+    EXPECT_EQ(ShiftState::Current().score, 0) << "not served before the last side dish";
     EXPECT_TRUE(TapSide(1));
 
-    EXPECT_EQ(LevelGenerator::score, 7);
+    EXPECT_EQ(ShiftState::Current().score, 7);
     EXPECT_EQ(GlobalVariables::coins, coins + 7);
     EXPECT_EQ(t->store->GetInt("coins"), coins + 7);
     EXPECT_EQ(Verdict(), lg->CorrectSprite.name);
@@ -42,7 +42,7 @@ TEST_F(Serving, AFaultlessOrderIsWorthItsItemsAndIsServed) {
     t->engine->Advance(0.9);
     EXPECT_EQ(lg->ingredientsList, (std::vector<int>{1, 3, 4, 5, 2}));
     t->engine->Advance(0.2);
-    EXPECT_EQ(LevelGenerator::mealEarningFinal, 7) << "the next order books the served value";
+    EXPECT_EQ(ShiftState::Current().mealEarningFinal, 7) << "the next order books the served value";
     EXPECT_EQ(lg->mealPrice, 0);
     EXPECT_TRUE(TapIngredient(lg->numberofMainMealOrders == 1 ? 1 : 5));
 }
@@ -71,7 +71,7 @@ TEST_F(Serving, AWrongIngredientSendsBothHalvesBackToTheStart) {
     for (int id : {1, 3, 4, 2}) TapIngredient(id);
     TapSide(0);
     TapSide(2);
-    EXPECT_EQ(LevelGenerator::score, 6);
+    EXPECT_EQ(ShiftState::Current().score, 6);
 }
 
 TEST_F(Serving, AnIngredientAfterTheFinishedBurgerThrowsItAway) {
@@ -82,7 +82,7 @@ TEST_F(Serving, AnIngredientAfterTheFinishedBurgerThrowsItAway) {
     EXPECT_FALSE(lg->mainFoodFoodChecked);
     EXPECT_EQ(lg->mealPrice, 0);
     EXPECT_EQ(SpriteOf(Plate(0)), "ui/empty");
-    EXPECT_EQ(LevelGenerator::score, 0);
+    EXPECT_EQ(ShiftState::Current().score, 0);
 }
 
 TEST_F(Serving, ASideDishAlreadyOnTheTrayIsWrong) {
@@ -102,7 +102,7 @@ TEST_F(Serving, ASideDishOrderIsServedByItsSideDishesAlone) {
     EXPECT_TRUE(lg->mainFoodFoodChecked);
     EXPECT_EQ(lg->mealPrice, 0);
     TapSide(2);
-    EXPECT_EQ(LevelGenerator::score, 1);
+    EXPECT_EQ(ShiftState::Current().score, 1);
     EXPECT_EQ(StateOf("FoodDeliveryHolder"), "TrayDeparting");
 }
 
@@ -113,14 +113,14 @@ TEST_F(Serving, ServingSendsTheCustomerAwayAndResetsThePatience) {
     patience->StartCustomerTimer();
     SetOrder({1, 3, 2}, {});
     for (int id : {1, 3, 2}) TapIngredient(id);
-    EXPECT_FALSE(LevelGenerator::customerActive) << "the served customer's patience stops";
+    EXPECT_FALSE(ShiftState::Current().customerActive) << "the served customer's patience stops";
     EXPECT_EQ(patience->counterTime, CustomerTimer::patience);
     t->engine->Advance(0.75);
-    EXPECT_TRUE(LevelGenerator::customerActive) << "the next customer's patience starts 0.7 s later";
+    EXPECT_TRUE(ShiftState::Current().customerActive) << "the next customer's patience starts 0.7 s later";
 }
 
 TEST_F(Serving, WithHintsOnAWrongTapLightsTheStartOfBothHalvesAgain) {
-    LevelGenerator::hintsPowerActive = true;
+    ShiftState::Current().hintsPowerActive = true;
     SetOrder({1, 7, 9, 2}, {4, 2});
     lg->ResetMainFood();
     lg->ResetSideFood();
@@ -177,7 +177,7 @@ TEST_F(TimeAttackServing, WrongTapsCostTwoSecondsAndServedOrdersGiveThemBack) {
     t->engine->Frames(1);
     const float start = clock->counterTimeStart;
     ASSERT_GT(start, 10);
-    LevelGenerator::gameActive = true;
+    ShiftState::Current().gameActive = true;
 
     SetOrder({1, 3, 2}, {});
     TapIngredient(4);

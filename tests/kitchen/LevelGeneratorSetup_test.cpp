@@ -116,12 +116,12 @@ TEST_P(TutorialFlags, OnlyTheFirstLevelOfTheFirstWorldGuides) {
     const TutorialCase c = GetParam();
     // Values left by an earlier shift; only the first world decides afresh.
     beforeLoad = [] {
-        LevelGenerator::tutorial = true;
-        LevelGenerator::tipsTutorial = false;
+        ShiftState::Current().tutorial = true;
+        ShiftState::Current().tipsTutorial = false;
     };
     ASSERT_NO_FATAL_FAILURE(Open({1, c.level, c.world, c.passed}));
-    EXPECT_EQ(LevelGenerator::tutorial, c.tutorial);
-    EXPECT_EQ(LevelGenerator::tipsTutorial, c.tipsTutorial);
+    EXPECT_EQ(ShiftState::Current().tutorial, c.tutorial);
+    EXPECT_EQ(ShiftState::Current().tipsTutorial, c.tipsTutorial);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TutorialFlags,
@@ -204,9 +204,9 @@ TEST_F(StartPopUps, ACareerLevelShowsItsGoal) {
     EXPECT_EQ(TextOf("TextHeaderGoalLevel"), "关卡 12");
     EXPECT_EQ(TextOf("StartGoalText"), std::to_string(level.levelGoal));
     EXPECT_EQ(TextOf("MainGoalText"), "0/" + std::to_string(level.levelGoal));
-    EXPECT_FALSE(LevelGenerator::gameStarted) << "the start pop-ups are still to come";
+    EXPECT_FALSE(ShiftState::Current().gameStarted) << "the start pop-ups are still to come";
     lg->StartGameChange();
-    EXPECT_TRUE(LevelGenerator::gameStarted);
+    EXPECT_TRUE(ShiftState::Current().gameStarted);
 }
 
 TEST_F(StartPopUps, ALevelThatUnlocksAnItemFillsTheUnlockPopUpForTheWorld) {
@@ -240,7 +240,7 @@ TEST_F(StartPopUps, EveryUnlockPictureOfTheLevelTableExists) {
 
 TEST_F(StartPopUps, TheTimeAttackIsStartedAtOnceWithoutPatience) {
     ASSERT_NO_FATAL_FAILURE(Open({2, 12}, 1, [this] { Labels(); }));
-    EXPECT_TRUE(LevelGenerator::gameStarted);
+    EXPECT_TRUE(ShiftState::Current().gameStarted);
     EXPECT_EQ(TextOf("TextHeaderGoalLevel"), "计时赛");
     EXPECT_EQ(TextOf("MainGoalText"), "0");
     EXPECT_FALSE(Obj("CustomerTimer")->activeSelf());
@@ -273,7 +273,7 @@ TEST_F(StartPopUps, TheChampionshipKitchenHasNoClockGoalOrPowerUps) {
     lg->StartGame();
     EXPECT_TRUE(lg->ingredientsList.empty()) << "no orders in the championship";
     t->engine->Advance(1.6);
-    EXPECT_TRUE(LevelGenerator::gameActive);
+    EXPECT_TRUE(ShiftState::Current().gameActive);
     EXPECT_TRUE(Get<Button>(Obj("IngredientsHolder/Ingredient9/Button"))->interactable);
     t->engine->Advance(2);
     EXPECT_EQ(tray->rect.anchoredPosition, onTable) << "the tray does not arrive from off the screen";
@@ -302,11 +302,11 @@ TEST_F(Starting, TheFirstOrderComesAtOnceAndTheShiftRunsOneAndAHalfSecondsLater)
     EXPECT_EQ(lg->numberOfSideFoodOrders, 0);
     EXPECT_TRUE(TapIngredient(1)) << "the first order can be built during the wait";
     t->engine->Advance(1.4);
-    EXPECT_FALSE(LevelGenerator::gameActive);
+    EXPECT_FALSE(ShiftState::Current().gameActive);
     EXPECT_EQ(clock->RunningCoroutines("TimerDecrease"), 0);
     t->engine->Advance(0.15);
-    EXPECT_TRUE(LevelGenerator::gameActive);
-    EXPECT_TRUE(LevelGenerator::customerActive);
+    EXPECT_TRUE(ShiftState::Current().gameActive);
+    EXPECT_TRUE(ShiftState::Current().customerActive);
     EXPECT_EQ(clock->RunningCoroutines("TimerDecrease"), 1);
     EXPECT_EQ(patience->RunningCoroutines("TimerDecrease"), 1);
     EXPECT_TRUE(Get<Button>(Obj("ButtonPause"))->interactable);
@@ -352,11 +352,11 @@ TEST_P(LeavingTheShift, SetsWhatTheLoadingCurtainLoadsNext) {
     const Leaving c = GetParam();
     ASSERT_NO_FATAL_FAILURE(Open({2, 12, 2}));
     GlobalVariables::SceneToLoad = SceneTarget::TimeAttack;
-    LevelGenerator::score = 321;
-    LevelGenerator::winGame = true;
-    LevelGenerator::gameActive = true;
-    LevelGenerator::isMadCustomer = true;
-    LevelGenerator::hintsPowerActive = LevelGenerator::tipsMasterPowerActive = LevelGenerator::happyTimePowerActive = true;
+    ShiftState::Current().score = 321;
+    ShiftState::Current().winGame = true;
+    ShiftState::Current().gameActive = true;
+    ShiftState::Current().isMadCustomer = true;
+    ShiftState::Current().hintsPowerActive = ShiftState::Current().tipsMasterPowerActive = ShiftState::Current().happyTimePowerActive = true;
     AnimEvents::startShowned = true;
     lg->ShowIngredientHint(4, true);
     lg->ShowSideFoodHint(2, true);
@@ -366,11 +366,11 @@ TEST_P(LeavingTheShift, SetsWhatTheLoadingCurtainLoadsNext) {
     EXPECT_EQ(GlobalVariables::SceneToLoad, c.sceneToLoad);
     EXPECT_EQ(GlobalVariables::numberOfWorldSelected, c.world);
     EXPECT_EQ(GlobalVariables::GameplayMode, c.sceneToLoad == SceneTarget::MainMenu ? GameMode::Career : GameMode::TimeAttack);
-    EXPECT_EQ(LevelGenerator::score, 0);
-    EXPECT_FALSE(LevelGenerator::winGame);
-    EXPECT_FALSE(LevelGenerator::gameActive);
-    EXPECT_FALSE(LevelGenerator::isMadCustomer);
-    EXPECT_FALSE(LevelGenerator::hintsPowerActive || LevelGenerator::tipsMasterPowerActive || LevelGenerator::happyTimePowerActive);
+    EXPECT_EQ(ShiftState::Current().score, 0);
+    EXPECT_FALSE(ShiftState::Current().winGame);
+    EXPECT_FALSE(ShiftState::Current().gameActive);
+    EXPECT_FALSE(ShiftState::Current().isMadCustomer);
+    EXPECT_FALSE(ShiftState::Current().hintsPowerActive || ShiftState::Current().tipsMasterPowerActive || ShiftState::Current().happyTimePowerActive);
     EXPECT_FALSE(AnimEvents::startShowned);
     EXPECT_FALSE(IngredientHint(4));
     EXPECT_FALSE(SideHint(2));

@@ -21,7 +21,7 @@ protected:
         return n;
     }
     GameObject* NewTip(int type) {
-        LevelGenerator::currentCharacter = type;
+        ShiftState::Current().currentCharacter = type;
         auto before = KitchenTest::Tips();
         lg->CreateTip();
         for (auto* tip : KitchenTest::Tips())
@@ -49,18 +49,18 @@ TEST_F(Tips, CoinPilesGrowWithTheAmount) {
 TEST_F(Tips, ATipIsPaidWhenItsCollectAnimationPaysOutAndThenLeavesTheCounter) {
     GameObject* tip = NewTip(0);
     ASSERT_NE(tip, nullptr);
-    EXPECT_EQ(LevelGenerator::numberOfTips, 1);
+    EXPECT_EQ(ShiftState::Current().numberOfTips, 1);
     t->engine->Advance(0.5);
-    const int score = LevelGenerator::score;
+    const int score = ShiftState::Current().score;
     EXPECT_TRUE(Press(std::string(kTips) + "/Tip1"));
     EXPECT_FALSE(Press(std::string(kTips) + "/Tip1")) << "a tip being collected cannot be tapped again";
     EXPECT_EQ(StateOf(Animated(tip)), "TipsCollectedShort");
-    EXPECT_EQ(LevelGenerator::score, score) << "paid by the animation, not by the tap";
+    EXPECT_EQ(ShiftState::Current().score, score) << "paid by the animation, not by the tap";
     t->engine->Advance(0.7);
-    EXPECT_EQ(LevelGenerator::score, score + 10);
-    EXPECT_EQ(LevelGenerator::tipsEarningsFinal, 10);
+    EXPECT_EQ(ShiftState::Current().score, score + 10);
+    EXPECT_EQ(ShiftState::Current().tipsEarningsFinal, 10);
     EXPECT_TRUE(KitchenTest::Tips().empty());
-    EXPECT_EQ(LevelGenerator::numberOfTips, 0) << "one tip collected, one less on the counter";
+    EXPECT_EQ(ShiftState::Current().numberOfTips, 0) << "one tip collected, one less on the counter";
 }
 
 TEST_F(Tips, TipsFillTheFourSlotsAndAFifthIsPaidAtOnce) {
@@ -71,25 +71,25 @@ TEST_F(Tips, TipsFillTheFourSlotsAndAFifthIsPaidAtOnce) {
         EXPECT_EQ(tip->rect.anchoredPosition.x, lg->tipsPositions[size_t(i)].x);
         EXPECT_EQ(tip->rect.anchoredPosition.y, lg->tipsPositions[size_t(i)].y);
     }
-    EXPECT_EQ(LevelGenerator::numberOfTips, 4);
+    EXPECT_EQ(ShiftState::Current().numberOfTips, 4);
 
-    const int score = LevelGenerator::score;
+    const int score = ShiftState::Current().score;
     EXPECT_EQ(NewTip(6), nullptr) << "no tip beyond the four slots";
     EXPECT_EQ(KitchenTest::Tips().size(), 4u);
-    EXPECT_EQ(LevelGenerator::numberOfTips, 4);
-    EXPECT_EQ(LevelGenerator::score, score + 30) << "the customer's tip is not lost";
-    EXPECT_EQ(LevelGenerator::tipsEarningsFinal, 30);
+    EXPECT_EQ(ShiftState::Current().numberOfTips, 4);
+    EXPECT_EQ(ShiftState::Current().score, score + 30) << "the customer's tip is not lost";
+    EXPECT_EQ(ShiftState::Current().tipsEarningsFinal, 30);
 
     // A collected tip frees its own slot, and the next tip takes it.
     Press(std::string(kTips) + "/Tip2");
     t->engine->Advance(1.2);
     EXPECT_EQ(KitchenTest::Tips().size(), 3u);
-    EXPECT_EQ(LevelGenerator::numberOfTips, 3);
+    EXPECT_EQ(ShiftState::Current().numberOfTips, 3);
     GameObject* next = NewTip(1);
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->name(), "Tip2");
     EXPECT_EQ(next->rect.anchoredPosition.x, lg->tipsPositions[1].x);
-    EXPECT_EQ(LevelGenerator::numberOfTips, 4);
+    EXPECT_EQ(ShiftState::Current().numberOfTips, 4);
 }
 
 TEST_F(Tips, FourTipsEachHaveTheirOwnPlaceOnTheCounter) {
@@ -114,33 +114,33 @@ TEST_F(Tips, AtTheShiftsEndATipBeingCollectedIsPaidAndTheOthersLeaveUnpaid) {
     ASSERT_NE(collecting, nullptr);
     t->engine->Advance(0.5);
     ASSERT_TRUE(Press(std::string(kTips) + "/Tip3"));  // tapped just before the end
-    const int score = LevelGenerator::score;
+    const int score = ShiftState::Current().score;
     auto* clock = Ensure<LevelTimer>("LevelTimer");
     ASSERT_NE(clock, nullptr);
     clock->counterTime = 0;
     clock->SetTimerText();
-    EXPECT_EQ(LevelGenerator::score, score + 20) << "the tapped tip is paid before the result is read";
+    EXPECT_EQ(ShiftState::Current().score, score + 20) << "the tapped tip is paid before the result is read";
     EXPECT_FALSE(Press(std::string(kTips) + "/Tip1")) << "the shift is over";
     t->engine->Advance(1.2);
     EXPECT_TRUE(KitchenTest::Tips().empty()) << "nothing lies under the result screen";
-    EXPECT_EQ(LevelGenerator::numberOfTips, 0);
-    EXPECT_EQ(LevelGenerator::score, score + 20) << "paid once; the untouched tips pay nothing";
-    EXPECT_EQ(LevelGenerator::tipsEarningsFinal, 20);
+    EXPECT_EQ(ShiftState::Current().numberOfTips, 0);
+    EXPECT_EQ(ShiftState::Current().score, score + 20) << "paid once; the untouched tips pay nothing";
+    EXPECT_EQ(ShiftState::Current().tipsEarningsFinal, 20);
 }
 
 TEST_F(Tips, AnUncollectedTipLeavesByItselfUnpaid) {
     ASSERT_NE(NewTip(2), nullptr);
-    const int score = LevelGenerator::score;
+    const int score = ShiftState::Current().score;
     t->engine->Advance(6.0);
     EXPECT_EQ(KitchenTest::Tips().size(), 1u);
     t->engine->Advance(1.2);
     EXPECT_TRUE(KitchenTest::Tips().empty());
-    EXPECT_EQ(LevelGenerator::score, score);
-    EXPECT_EQ(LevelGenerator::numberOfTips, 0);
+    EXPECT_EQ(ShiftState::Current().score, score);
+    EXPECT_EQ(ShiftState::Current().numberOfTips, 0);
 }
 
 TEST_F(Tips, UnderTipMasterTipsCollectThemselvesAfterOneSecond) {
-    LevelGenerator::tipsMasterPowerActive = true;
+    ShiftState::Current().tipsMasterPowerActive = true;
     GameObject* small = NewTip(0);
     GameObject* large = NewTip(6);
     ASSERT_TRUE(small && large);
@@ -152,16 +152,16 @@ TEST_F(Tips, UnderTipMasterTipsCollectThemselvesAfterOneSecond) {
     EXPECT_EQ(StateOf(Animated(small)), "TipsCollectedShort");
     EXPECT_EQ(StateOf(Animated(large)), "TipsCollected") << "the long animation above 20";
     t->engine->Advance(1.1);
-    EXPECT_EQ(LevelGenerator::tipsEarningsFinal, 40);
+    EXPECT_EQ(ShiftState::Current().tipsEarningsFinal, 40);
     EXPECT_TRUE(KitchenTest::Tips().empty());
-    EXPECT_EQ(LevelGenerator::numberOfTips, 0);
+    EXPECT_EQ(ShiftState::Current().numberOfTips, 0);
 }
 
 TEST_F(Tips, TheCounterCountStartsFromTheTipsLyingThere) {
     // Tips never outlive their scene; a count carried over from an earlier
     // shift must not make the new shift think its counter is full.
-    ASSERT_NO_FATAL_FAILURE(Open({1, 12}, 1, [] { LevelGenerator::numberOfTips = 3; }));
-    EXPECT_EQ(LevelGenerator::numberOfTips, 0);
+    ASSERT_NO_FATAL_FAILURE(Open({1, 12}, 1, [] { ShiftState::Current().numberOfTips = 3; }));
+    EXPECT_EQ(ShiftState::Current().numberOfTips, 0);
 }
 
 TEST_F(Tips, ScorePaysCoinsAndShowsTheGoal) {
@@ -169,7 +169,7 @@ TEST_F(Tips, ScorePaysCoinsAndShowsTheGoal) {
     ASSERT_GT(goal, 5);
     EXPECT_EQ(TextOf("MainGoalText"), "0/" + std::to_string(goal));
     GlobalVariables::coins = 100;
-    LevelGenerator::score = goal - 3;
+    ShiftState::Current().score = goal - 3;
     lg->AddPointsToScore(2);
     EXPECT_EQ(TextOf("MainGoalText"), std::to_string(goal - 1) + "/" + std::to_string(goal));
     EXPECT_EQ(StateOf("GoalHolder"), "GoalIdle");
@@ -196,7 +196,7 @@ TEST_F(KitchenTest, TheGoalTextByMode) {
     Get<Text>(Obj("MainGoalText"))->text = "untouched";
     lg->AddPointsToScore(9);
     EXPECT_EQ(TextOf("MainGoalText"), "untouched");
-    EXPECT_EQ(LevelGenerator::score, 9);
+    EXPECT_EQ(ShiftState::Current().score, 9);
 }
 
 // The guided first level stops the shift at the first tip until the player
@@ -209,15 +209,15 @@ TEST_F(KitchenTest, TheTipsTutorialFreezesTheShiftUntilTheTipIsTapped) {
         patience = Ensure<CustomerTimer>("CustomerTimerBar");
     }));
     ASSERT_TRUE(clock && patience);
-    ASSERT_TRUE(LevelGenerator::tutorial);
-    ASSERT_FALSE(LevelGenerator::tipsTutorial);
+    ASSERT_TRUE(ShiftState::Current().tutorial);
+    ASSERT_FALSE(ShiftState::Current().tipsTutorial);
     lg->StartGame();
     EXPECT_TRUE(IngredientHint(1)) << "the tutorial shows the hints";
     t->engine->Advance(1.6);
-    ASSERT_TRUE(LevelGenerator::gameActive);
+    ASSERT_TRUE(ShiftState::Current().gameActive);
     ServeOrder();
 
-    EXPECT_FALSE(LevelGenerator::gameActive);
+    EXPECT_FALSE(ShiftState::Current().gameActive);
     EXPECT_EQ(clock->RunningCoroutines("TimerDecrease"), 0);
     EXPECT_EQ(StateOf("TipsTutorialHolder"), "TipsTutorialArriving");
     if (auto* clockAnim = Get<Animator>(Obj("ClockHolder")); clockAnim && !clockAnim->controller.empty()) {
@@ -234,8 +234,8 @@ TEST_F(KitchenTest, TheTipsTutorialFreezesTheShiftUntilTheTipIsTapped) {
     EXPECT_EQ(patience->counterTime, CustomerTimer::patience);
 
     EXPECT_TRUE(Press(std::string(kTips) + "/Tip1"));
-    EXPECT_TRUE(LevelGenerator::tipsTutorial);
-    EXPECT_TRUE(LevelGenerator::gameActive);
+    EXPECT_TRUE(ShiftState::Current().tipsTutorial);
+    EXPECT_TRUE(ShiftState::Current().gameActive);
     EXPECT_EQ(StateOf("TipsTutorialHolder"), "TipsTutorialDeparting");
     t->engine->Advance(2.1);
     EXPECT_EQ(t->engine->FindObject("ArrowTips"), nullptr);

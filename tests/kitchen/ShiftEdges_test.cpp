@@ -25,7 +25,7 @@ protected:
         ASSERT_TRUE(clock && patience);
         Begin();
         t->engine->Advance(1.6);
-        ASSERT_TRUE(LevelGenerator::gameActive);
+        ASSERT_TRUE(ShiftState::Current().gameActive);
     }
     // What the goal pop-up's start control does.
     void Begin() {
@@ -72,12 +72,12 @@ TEST_F(ShiftEdges, ATipCollectedBeforeTimeUpIsPaidAndTheResultShowsIt) {
     for (const Case c : {Case{"tapped 0.2 s before 00:00", false}, Case{"Tip Master, served at 00:01", true}}) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(Run(4));
-        LevelGenerator::tipsMasterPowerActive = c.tipMaster;
+        ShiftState::Current().tipsMasterPowerActive = c.tipMaster;
         const int coinsBefore = GlobalVariables::coins;
         for (int i = 0; i < 60 * 10 && clock->counterTime > 1; ++i) t->engine->Frames(1);
         if (c.tipMaster) t->engine->Advance(0.5);  // 00:01 on the clock
         ServeOrder();
-        const int meal = LevelGenerator::score;
+        const int meal = ShiftState::Current().score;
         ASSERT_GT(meal, 0);
         ASSERT_EQ(Tips().size(), 1u);
         const int tip = Get<TipsCollect>(Tips()[0])->tipsAmount;
@@ -87,16 +87,16 @@ TEST_F(ShiftEdges, ATipCollectedBeforeTimeUpIsPaidAndTheResultShowsIt) {
             EXPECT_TRUE(Press(std::string(kTips) + "/Tip1"));
         }
         ASSERT_NO_FATAL_FAILURE(UntilTimeUp());
-        EXPECT_EQ(LevelGenerator::score, meal + tip) << "paid at 00:00";
+        EXPECT_EQ(ShiftState::Current().score, meal + tip) << "paid at 00:00";
         t->engine->Advance(2);
 
-        EXPECT_EQ(LevelGenerator::score, meal + tip) << "and once only";
-        EXPECT_EQ(LevelGenerator::tipsEarningsFinal, tip);
+        EXPECT_EQ(ShiftState::Current().score, meal + tip) << "and once only";
+        EXPECT_EQ(ShiftState::Current().tipsEarningsFinal, tip);
         EXPECT_EQ(GlobalVariables::coins, coinsBefore + meal + tip);
         EXPECT_EQ(Store::Current().GetInt("coins"), coinsBefore + meal + tip);
         EXPECT_TRUE(Tips().empty());
         // Lost or won, the screen's figures are the score's.
-        const std::string kind = LevelGenerator::winGame ? "Win" : "Lose";
+        const std::string kind = ShiftState::Current().winGame ? "Win" : "Lose";
         EXPECT_EQ(TextOf("IngredientsScore" + kind + "Text"), std::to_string(meal));
         EXPECT_EQ(TextOf("TipsScore" + kind + "Text"), std::to_string(tip));
         EXPECT_NE(TextOf("GoalFinal" + kind + "Text").find(">" + std::to_string(meal + tip) + "</color>/"),
@@ -109,10 +109,10 @@ TEST_F(ShiftEdges, TipsLyingOnTheCounterAtTimeUpCanNoLongerBeTapped) {
     ServeOrder();
     ASSERT_EQ(Tips().size(), 1u);
     ASSERT_NO_FATAL_FAILURE(UntilTimeUp());
-    const int score = LevelGenerator::score;
+    const int score = ShiftState::Current().score;
     EXPECT_FALSE(Press(std::string(kTips) + "/Tip1"));
     t->engine->Advance(3);
-    EXPECT_EQ(LevelGenerator::score, score);
+    EXPECT_EQ(ShiftState::Current().score, score);
 }
 
 TEST_F(ShiftEdges, AServeInTheLastSecondCallsNoNewOrderAfterTimeUp) {
@@ -160,7 +160,7 @@ TEST_F(ShiftEdges, TheBackKeyBeforeTheShiftRunsHoldsItUntilResumed) {
     ASSERT_TRUE(PauseOpen());
     const float shift = clock->counterTime;
     t->engine->Advance(5);
-    EXPECT_FALSE(LevelGenerator::gameActive);
+    EXPECT_FALSE(ShiftState::Current().gameActive);
     EXPECT_EQ(clock->counterTime, shift) << "the clock has not started under the pause screen";
     EXPECT_EQ(clock->RunningCoroutines("TimerDecrease"), 0);
     EXPECT_EQ(patience->RunningCoroutines("TimerDecrease"), 0);
@@ -169,7 +169,7 @@ TEST_F(ShiftEdges, TheBackKeyBeforeTheShiftRunsHoldsItUntilResumed) {
     Back();  // resume
     EXPECT_FALSE(PauseOpen());
     t->engine->Advance(0.1);
-    EXPECT_TRUE(LevelGenerator::gameActive);
+    EXPECT_TRUE(ShiftState::Current().gameActive);
     t->engine->Advance(1.0);
     EXPECT_EQ(clock->counterTime, shift - 1) << "one tick a second from the resume on";
     EXPECT_EQ(patience->counterTime, CustomerTimer::patience - 1);
@@ -187,11 +187,11 @@ TEST_F(ShiftEdges, AResumeInsideTheStartWaitStartsTheShiftOnTime) {
     clock->PauseGame();
     t->engine->Advance(0.5);
     clock->SetGameActive();
-    EXPECT_FALSE(LevelGenerator::gameActive) << "still the start's wait";
+    EXPECT_FALSE(ShiftState::Current().gameActive) << "still the start's wait";
     t->engine->Advance(0.9);
-    EXPECT_FALSE(LevelGenerator::gameActive);
+    EXPECT_FALSE(ShiftState::Current().gameActive);
     t->engine->Advance(0.2);
-    EXPECT_TRUE(LevelGenerator::gameActive);
+    EXPECT_TRUE(ShiftState::Current().gameActive);
     t->engine->Advance(3);
     EXPECT_EQ(clock->counterTime, shift - 3) << "one clock from 1.5 s on";
     EXPECT_EQ(clock->RunningCoroutines("TimerDecrease"), 1);
@@ -207,7 +207,7 @@ TEST_F(ShiftEdges, ACustomerWhoLeftAngryCannotBeServedAndOneOrderFollows) {
     ASSERT_EQ(StateOf("CharacterHolder/AnimationHolder"), "CharacterMadDeparting");
     EXPECT_EQ(TappableKitchenButtons(), 0);
     EXPECT_FALSE(TapIngredient(unserved.front()));
-    EXPECT_EQ(LevelGenerator::score, 0);
+    EXPECT_EQ(ShiftState::Current().score, 0);
     EXPECT_TRUE(Tips().empty());
 
     t->engine->Advance(0.35);
@@ -224,7 +224,7 @@ TEST_F(ShiftEdges, ACustomerWhoLeftAngryCannotBeServedAndOneOrderFollows) {
 TEST_F(ShiftEdges, PauseAndResumeDuringTheTipsTutorialKeepTheHold) {
     ASSERT_NO_FATAL_FAILURE(Run(90, {1, 1, 1, false}));
     ServeOrder();
-    ASSERT_TRUE(LevelGenerator::tipsTutorialHolding);
+    ASSERT_TRUE(ShiftState::Current().tipsTutorialHolding);
     const float clockLeft = clock->counterTime, patienceLeft = patience->counterTime;
     Back();
     ASSERT_TRUE(PauseOpen());
@@ -232,13 +232,13 @@ TEST_F(ShiftEdges, PauseAndResumeDuringTheTipsTutorialKeepTheHold) {
     Back();
     ASSERT_FALSE(PauseOpen());
     t->engine->Advance(5);
-    EXPECT_FALSE(LevelGenerator::gameActive);
+    EXPECT_FALSE(ShiftState::Current().gameActive);
     EXPECT_EQ(clock->counterTime, clockLeft);
     EXPECT_EQ(patience->counterTime, patienceLeft);
     EXPECT_EQ(Tips().size(), 1u) << "the tutorial's tip stays";
 
     EXPECT_TRUE(Press(std::string(kTips) + "/Tip1"));  // continues the tutorial
-    EXPECT_FALSE(LevelGenerator::tipsTutorialHolding);
+    EXPECT_FALSE(ShiftState::Current().tipsTutorialHolding);
     t->engine->Advance(2.05);
     EXPECT_LT(clock->counterTime, clockLeft);
     EXPECT_EQ(clock->RunningCoroutines("TimerDecrease"), 1);
@@ -251,7 +251,7 @@ TEST_F(ShiftEdges, TheAppPausingHoldsARunningShiftOnItsPauseScreen) {
     t->engine->Pause(true);
     EXPECT_TRUE(PauseOpen());
     EXPECT_EQ(MenuManager::popupType, 2);
-    EXPECT_FALSE(LevelGenerator::gameActive);
+    EXPECT_FALSE(ShiftState::Current().gameActive);
     const float clockLeft = clock->counterTime, patienceLeft = patience->counterTime;
     t->engine->Pause(false);
     t->engine->Advance(5);
@@ -262,7 +262,7 @@ TEST_F(ShiftEdges, TheAppPausingHoldsARunningShiftOnItsPauseScreen) {
 
     Back();
     EXPECT_FALSE(PauseOpen());
-    EXPECT_TRUE(LevelGenerator::gameActive);
+    EXPECT_TRUE(ShiftState::Current().gameActive);
     t->engine->Advance(1.05);
     EXPECT_EQ(clock->counterTime, clockLeft - 1);
 }
@@ -279,7 +279,7 @@ TEST_F(ShiftEdges, TheAppPausingOutsideARunningShiftOpensNothing) {
     t->engine->Pause(true);
     EXPECT_TRUE(PauseOpen());
     t->engine->Advance(3);
-    EXPECT_FALSE(LevelGenerator::gameActive);
+    EXPECT_FALSE(ShiftState::Current().gameActive);
 }
 
 TEST_F(ShiftEdges, TheAppPausingAfterTimeUpOpensNothing) {

@@ -160,8 +160,8 @@ TEST_F(KitchenBack, TableByModeAndState) {
         for (const char* p : {"PopUpPause", "ShopHolder", "PopUpMessage"})
             SetActive(Obj(std::string("Canvas/PopUps/") + p), false);
         GlobalVariables::GameplayMode = r.mode;
-        LevelGenerator::gameStarted = true;
-        LevelGenerator::gameActive = !r.pauseOpen;
+        ShiftState::Current().gameStarted = true;
+        ShiftState::Current().gameActive = !r.pauseOpen;
         timer()->isPause = r.pauseOpen;
         if (r.pauseOpen) Manager()->ShowPopUpMenu(Obj("Canvas/PopUps/PopUpPause"));
         if (r.closes && !r.pauseOpen) Manager()->ShowPopUpMenu(Obj(std::string("Canvas/PopUps/") + r.closes));

@@ -149,10 +149,10 @@ private:
                 return;
             }
         }
-        const int before = LevelGenerator::score;
+        const int before = ShiftState::Current().score;
         if (button) e_.RunExternal([button] { button->Press(); });
         ++next_;
-        if (next_ == plan_.size() && LevelGenerator::score > before) ++out.served;
+        if (next_ == plan_.size() && ShiftState::Current().score > before) ++out.served;
         (void)lg;
     }
 
@@ -244,7 +244,7 @@ ShiftResult PlayShift(const ShiftSetup& setup, const Profile& profile, uint64_t 
     while (!clock->timeUp() && engine->time() - startedAt < kGiveUpSeconds) {
         player.Step(*lg, out);
         engine->Frame(kFrame);
-        if (runningAt < 0 && LevelGenerator::gameActive) runningAt = engine->time();
+        if (runningAt < 0 && ShiftState::Current().gameActive) runningAt = engine->time();
         if (figure && figure->currentState() != lastFigureState) {
             lastFigureState = figure->currentState();
             if (lastFigureState == "CharacterMadDeparting") ++out.lost;
@@ -254,11 +254,11 @@ ShiftResult PlayShift(const ShiftSetup& setup, const Profile& profile, uint64_t 
     // The result screen comes half a second after 00:00.
     for (int i = 0; i < 6; ++i) engine->Frame(kFrame);
 
-    out.score = LevelGenerator::score;
-    out.tipPoints = LevelGenerator::tipsEarningsFinal;
+    out.score = ShiftState::Current().score;
+    out.tipPoints = ShiftState::Current().tipsEarningsFinal;
     out.mealPoints = out.score - out.tipPoints;
     if (setup.mode == GameMode::Career) {
-        out.won = LevelGenerator::winGame;
+        out.won = ShiftState::Current().winGame;
         out.stars = out.won ? LevelTimer::StarsFor(out.score, out.goal) : 0;
     }
     engine.reset();
