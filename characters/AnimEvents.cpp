@@ -12,6 +12,7 @@
 #include "menus/MenuManager.hpp"
 #include "menus/SoundManager.hpp"
 #include "state/GlobalVariables.hpp"
+#include "state/ShiftEvents.hpp"
 #include "state/LevelsParser.hpp"
 
 bool AnimEvents::startShowned = false;
@@ -54,9 +55,9 @@ void AnimEvents::StartWorldChooser() {
 }
 
 void AnimEvents::AddTips() {
-    auto* tip = Get<TipsCollect>(gameObject()->parent());
+    GameObject* tip = gameObject()->parent();
     if (!tip) return;
-    LevelGenerator::PayTip(tip);
+    if (auto* shift = ShiftEvents::InScene()) shift->TipPaysOut(tip);
 }
 
 void AnimEvents::WinSparkles() {

@@ -8,8 +8,11 @@
 #include "engine/GameObject.hpp"
 #include "engine/Image.hpp"
 #include "engine/Log.hpp"
-#include "kitchen/LevelGenerator.hpp"
-#include "menus/SoundManager.hpp"
+#include "engine/SceneHelpers.hpp"
+#include "state/GameModes.hpp"
+#include "state/ShiftEvents.hpp"
+#include "state/ShiftState.hpp"
+#include "state/Sounds.hpp"
 
 namespace {
 constexpr float kNextCountdownDelay = 0.7f;
@@ -82,7 +85,13 @@ void CustomerTimer::AddTime() {
 }
 
 void CustomerTimer::GenerateNewOrder() {
-    if (auto* kitchen = FindComponent<LevelGenerator>("LevelGenerator")) kitchen->GenerateNewOrder();
+    if (auto* shift = ShiftEvents::InScene()) shift->NextOrder();
+}
+
+void CustomerTimer::StopAtShiftEnd() {
+    StopCustomerTimer();
+    CancelInvoke("StartCustomerTimer");
+    CancelInvoke("GenerateNewOrder");
 }
 
 Routine CustomerTimer::TimerDecrease() {
@@ -98,7 +107,7 @@ Routine CustomerTimer::TimerDecrease() {
         if (counterTime > 0) {
             auto* figure = Character();
             if (counterTime < kMadBelow) {
-                SoundManager::Do(&SoundManager::Play_CustomerMad);
+                Sounds::Do("Play_CustomerMad");
                 ShiftState::Current().isMadCustomer = true;
                 if (figure) figure->Play("CharacterMad");
             } else if (counterTime < kNervousBelow) {
@@ -111,14 +120,13 @@ Routine CustomerTimer::TimerDecrease() {
             // stray fraction must not leave the customer waiting for ever).
             if (ShiftState::Current().hintsPowerActive || ShiftState::Current().tutorial)
                 if (auto* ingredients = Find("IngredientsHolder"))
-                    for (int i = 0; i < LevelGenerator::kIngredientCount; ++i)
+                    for (int i = 0; i < KitchenIds::Ingredients; ++i)
                         SetActive(ChildOf(ChildOf(ChildOf(ingredients, i), 0), 0), false);
-            SoundManager::Do(&SoundManager::Stop_CustomerMad);
-            SoundManager::Do(&SoundManager::Play_CustomerMadDeparting);
+            Sounds::Do("Stop_CustomerMad");
+            Sounds::Do("Play_CustomerMadDeparting");
             if (auto* figure = Character()) figure->Play("CharacterMadDeparting");
             // The order left with the customer: nothing can be served until the next one.
-            if (auto* kitchen = Get<LevelGenerator>(Engine::Current().FindObject("LevelGenerator")))
-                kitchen->DisableInteraction();
+            if (auto* shift = ShiftEvents::InScene()) shift->CustomerLeftAngry();
             ResetCustomerTimer();
             Invoke("GenerateNewOrder", kNextOrderDelay);
             co_return;

@@ -34,6 +34,9 @@ public:
     void TimeFreeze();
     void AddTime();
     void GenerateNewOrder();
+    // 00:00: the countdown stops, and neither a next countdown nor a next
+    // order waiting on this bar comes.
+    void StopAtShiftEnd();
 
     Routine TimerDecrease();
     Routine TimeFreezeRoutine();

@@ -14,37 +14,20 @@
 #include "engine/SceneHelpers.hpp"
 #include "engine/Store.hpp"
 #include "engine/Text.hpp"
-#include "kitchen/LevelGenerator.hpp"
-#include "menus/MenuManager.hpp"
-#include "menus/SoundManager.hpp"
+#include "state/GameModes.hpp"
 #include "state/GlobalVariables.hpp"
-#include "state/LevelsParser.hpp"
-#include "state/StoredKeys.hpp"
+#include "state/ShiftEvents.hpp"
+#include "state/ShiftState.hpp"
+#include "state/Sounds.hpp"
 
 namespace {
-constexpr float kResultDelay = 0.5f;
 constexpr float kParticlesDelay = 0.5f;
 constexpr const char* kTipsPath = "Canvas/MainMenu/AnimationHolder/RestorantHolder/Tips";
 
 const char* FlagText(bool b) { return b ? "True" : "False"; }
 
-// Child 0 of the button (child 0) of each of the first `count` slots.
-void HideHintArrows(const char* holderName, int count) {
-    auto* holder = Find(holderName);
-    if (!holder) return;
-    for (int i = 0; i < count; ++i) SetActive(ChildOf(ChildOf(ChildOf(holder, i), 0), 0), false);
-}
-
 Animator* ClockAnimator() { return FindComponent<Animator>("ClockHolder"); }
 
-GameObject* PopUp(const char* name) { return FindIn(Find("Canvas/PopUps"), name); }
-
-void HideSmoke() {
-    auto* head = Find("HeadBG");
-    SetActive(FindIn(head, "ParticlesHolder/SmokeParticleRight"), false);
-    SetActive(FindIn(head, "ParticlesHolder/SmokeParticleLeft"), false);
-    SetActive(FindIn(Find("ClockHolder"), "AnimationHolder/SmokeHolder/SmokeParticleMidle"), false);
-}
 }  // namespace
 
 Image* LevelTimer::timerImage() const { return gameObject()->GetComponent<Image>(); }
@@ -103,17 +86,12 @@ Routine LevelTimer::TimerDecrease() {
         counterTime -= 1;
         if (counterTime == 10) {
             if (auto* clock = ClockAnimator()) clock->Play("ClockLastTenSecondsAndEnd");
-            SoundManager::Do(&SoundManager::Play_TimeCountDown);
+            Sounds::Do("Play_TimeCountDown");
         }
         SetTimerText();
         if (!ShiftState::Current().gameActive) co_return;
         co_await Seconds(1);
     }
-}
-
-bool LevelTimer::ShiftTimeUp() {
-    auto* clock = Get<LevelTimer>(Engine::Current().FindObject("LevelTimer"));
-    return clock && clock->timeUp();
 }
 
 void LevelTimer::SetTimerText() {
@@ -126,51 +104,18 @@ void LevelTimer::SetTimerText() {
     }
 
     if (auto* label = timerText()) label->text = "00:00";
-    // The end of the shift happens once; later calls only show the time.
+    // The clock reports 00:00 once; the shift ends the shift.
     if (timeUp_) return;
-    // Tips collected in time are paid before the result is final.
-    if (auto* shift = FindComponent<LevelGenerator>("LevelGenerator")) shift->ClearTipsAtShiftEnd();
     timeUp_ = true;
-    TimeUpDisableInteraction();
-    ShiftState::Current().gameActive = false;
-    // The customer at the counter waits no more: a patience tick after 00:00
-    // would send them away and call for a next order under the result screen.
-    if (auto* patience = Get<CustomerTimer>(Engine::Current().FindObject("CustomerTimerBar"))) {
-        patience->StopCustomerTimer();
-        patience->CancelInvoke("StartCustomerTimer");
-        patience->CancelInvoke("GenerateNewOrder");
-    }
-    SoundManager::Do(&SoundManager::Stop_TimeCountDown);
-    ShiftState::Current().hintsPowerActive = false;
-    ShiftState::Current().tipsMasterPowerActive = false;
-    ShiftState::Current().happyTimePowerActive = false;
-
-    switch (GlobalVariables::GameplayMode) {
-    case GameMode::Championship:
-        Debug("Chef Championship MODE");
-        break;
-    case GameMode::Career:
-        Invoke("ShowWinLosePopUpWithDelay", kResultDelay);
-        break;
-    case GameMode::TimeAttack:
-        SoundManager::Do(&SoundManager::Stop_GameplayMusic);
-        Debug("TimeAttack MODE");
-        SoundManager::Do(&SoundManager::Play_Win);
-        if (auto* menus = MenuManager::OnCanvas())
-            if (auto* end = PopUp("TimeAttackEndMenu")) menus->ShowMenu(end);
-        SetLabel(Find("TimeAttackFinalText"), std::to_string(ShiftState::Current().mealEarningFinal));
-        break;
-    default:
-        Debug("LevelTimer: unknown GameplayMode " + std::to_string(GlobalVariables::GameplayMode));
-        break;
-    }
+    Sounds::Do("Stop_TimeCountDown");
+    if (auto* shift = ShiftEvents::InScene()) shift->TimeUp();
 }
 
 void LevelTimer::DisableKitchenButtons() {
     if (auto* ingredients = Find("IngredientsHolder"))
-        for (int i = 0; i < LevelGenerator::kIngredientCount; ++i) SetTappable(ChildOf(ChildOf(ingredients, i), 0), false);
+        for (int i = 0; i < KitchenIds::Ingredients; ++i) SetTappable(ChildOf(ChildOf(ingredients, i), 0), false);
     if (auto* sides = Find("SideFoodsHolder"))
-        for (int i = 0; i < LevelGenerator::kSideFoodCount; ++i) SetTappable(ChildOf(ChildOf(sides, i), 0), false);
+        for (int i = 0; i < KitchenIds::SideDishes; ++i) SetTappable(ChildOf(ChildOf(sides, i), 0), false);
     SetTappable(Find("AddTimeImage"), false);
     SetTappable(Find("StopTimeImage"), false);
     // A tip still on the counter at 00:00 is no longer collected.
@@ -179,62 +124,6 @@ void LevelTimer::DisableKitchenButtons() {
 }
 
 void LevelTimer::TimeUpDisableInteraction() { DisableKitchenButtons(); }
-
-void LevelTimer::ShowWinLosePopUpWithDelay() {
-    if (ShiftState::Current().tutorial) HideHintArrows("IngredientsHolder", 6);
-
-    SoundManager::resumeCountdownTime = 0;
-    SoundManager::Do(&SoundManager::Stop_TimeCountDown);
-    SoundManager::Do(&SoundManager::Stop_CustomerMad);
-    SoundManager::Do(&SoundManager::Stop_CustomerMadDeparting);
-    SoundManager::Do(&SoundManager::Stop_CustomerHappyDeparting);
-
-    HideSmoke();
-    HideHintArrows("IngredientsHolder", LevelGenerator::kIngredientCount);
-    HideHintArrows("SideFoodsHolder", LevelGenerator::kSideFoodCount);
-
-    const int goal = LevelsParser::Level(GlobalVariables::currentLevel - 1).levelGoal;
-    const int score = ShiftState::Current().score;
-    auto fillLabels = [&](const char* ingredients, const char* tips, const char* goalLabel, const char* colour) {
-        ShiftState::Current().mealEarningFinal = score - ShiftState::Current().tipsEarningsFinal;
-        SetLabel(Find(ingredients), std::to_string(ShiftState::Current().mealEarningFinal));
-        SetLabel(Find(tips), std::to_string(ShiftState::Current().tipsEarningsFinal));
-        SetLabel(Find(goalLabel), std::string(colour) + std::to_string(score) + "</color>/" + std::to_string(goal));
-    };
-    auto* menus = MenuManager::OnCanvas();
-
-    if (score < goal) {
-        SoundManager::Do(&SoundManager::Stop_GameplayMusic);
-        SoundManager::Do(&SoundManager::Play_Lose);
-        MenuManager::popupType = PopupType::NoBackAction;
-        ClientIdeSystem::Control(ClientIde::Native, AdvertMoment::ScreenChange);
-        if (auto* lose = PopUp("LoseMenu"); lose && menus) menus->ShowMenu(lose);
-        fillLabels("IngredientsScoreLoseText", "TipsScoreLoseText", "GoalFinalLoseText", "<color=#ff0000ff>");
-        return;
-    }
-
-    ClientIdeSystem::Control(ClientIde::Native, AdvertMoment::ScreenChange);
-    ShiftState::Current().winGame = true;
-    if (ShiftState::Current().tutorial) {
-        GlobalVariables::tutorialPassed = true;
-        Store::Current().SetInt(StoredKey::TutorialPassed, 1);
-        Store::Current().Save();
-    }
-    SoundManager::Do(&SoundManager::Stop_GameplayMusic);
-    SoundManager::Do(&SoundManager::Play_Win);
-    MenuManager::popupType = PopupType::NoBackAction;
-    if (auto* win = PopUp("WinMenu"); win && menus) menus->ShowMenu(win);
-    fillLabels("IngredientsScoreWinText", "TipsScoreWinText", "GoalFinalWinText", "<color=#00ff00ff>");
-
-    const int stars = StarsFor(score, goal);
-    if (stars == 2) SetActive(Find("Star3Holder"), false);
-    if (stars == 1) {
-        SetActive(Find("Star2Holder"), false);
-        SetActive(Find("Star3Holder"), false);
-    }
-    if (auto* state = FindComponent<GlobalVariables>("GlobalVariables"))
-        state->ChangeStarsOnWorld(GlobalVariables::numberOfWorldSelected, stars);
-}
 
 void LevelTimer::PauseGame() {
     ClientIdeSystem::Control(ClientIde::Native, AdvertMoment::Pause);
@@ -252,7 +141,7 @@ void LevelTimer::PauseGame() {
         SetActive(ChildOf(particles, 1), false);
     }
     if (auto* clock = ClockAnimator()) clock->SetSpeed(0);
-    SoundManager::Do(&SoundManager::Pause_TimeCountDown);
+    Sounds::Do("Pause_TimeCountDown");
 }
 
 void LevelTimer::SetGameActive() {
@@ -262,8 +151,8 @@ void LevelTimer::SetGameActive() {
     // Resuming only lifts the pause while something else holds the shift:
     // the start routine that has not set it running yet, or the tips
     // tutorial that waits to be continued.
-    auto* kitchen = Get<LevelGenerator>(Engine::Current().FindObject("LevelGenerator"));
-    const bool held = (kitchen && !kitchen->shiftRunning()) || ShiftState::Current().tipsTutorialHolding;
+    auto* kitchen = ShiftEvents::InScene();
+    const bool held = (kitchen && !kitchen->ShiftRunning()) || ShiftState::Current().tipsTutorialHolding;
     if (!held) ShiftState::Current().gameActive = true;
     if (!GlobalVariables::IsChampionship()) {
         UnpauseTips();
@@ -271,7 +160,7 @@ void LevelTimer::SetGameActive() {
         if (ShiftState::Current().isMadCustomer) Invoke("ActivateParticlesForCharacter", kParticlesDelay);
         isPause = false;
         if (auto* clock = ClockAnimator(); clock && !ShiftState::Current().tipsTutorialHolding) clock->SetSpeed(1);
-        SoundManager::Do(&SoundManager::Resume_TimeCountDown);
+        Sounds::Do("Resume_TimeCountDown");
         if (!held && !timeFrezzeActive) StartCountdownOnce();
     }
     if (!held && GlobalVariables::IsCareer())
@@ -339,8 +228,7 @@ BURGER_COMPONENT(LevelTimer) {
     b.Operation("StopTimerDecrease", &LevelTimer::StopTimerDecrease);
     b.Operation("SetTimerText", &LevelTimer::SetTimerText);
     b.Operation("TimeUpDisableInteraction", &LevelTimer::TimeUpDisableInteraction);
-    b.Operation("ShowWinLosePopUpWithDelay", &LevelTimer::ShowWinLosePopUpWithDelay);
-    b.Operation("PauseGame", &LevelTimer::PauseGame);
+        b.Operation("PauseGame", &LevelTimer::PauseGame);
     b.Operation("SetGameActive", &LevelTimer::SetGameActive);
     b.Operation("PauseTips", &LevelTimer::PauseTips);
     b.Operation("UnpauseTips", &LevelTimer::UnpauseTips);

@@ -40,7 +40,6 @@ public:
     void StopTimerDecrease();
     void SetTimerText();
     void TimeUpDisableInteraction();
-    void ShowWinLosePopUpWithDelay();
     void PauseGame();
     void SetGameActive();
     void PauseTips();
@@ -67,9 +66,6 @@ public:
     static void DisableKitchenButtons();
     // The time has run out in this shift: resuming no longer restarts it.
     bool timeUp() const { return timeUp_; }
-    // Whether the loaded kitchen's clock has run out; false (and quiet) when
-    // the scene has no clock. From then on the shift's result is final.
-    static bool ShiftTimeUp();
 
 private:
     void Recolour();

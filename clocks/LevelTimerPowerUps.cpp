@@ -10,10 +10,11 @@
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/SceneHelpers.hpp"
-#include "kitchen/LevelGenerator.hpp"
-#include "menus/SoundManager.hpp"
 #include "state/GameModes.hpp"
 #include "state/GlobalVariables.hpp"
+#include "state/ShiftEvents.hpp"
+#include "state/ShiftState.hpp"
+#include "state/Sounds.hpp"
 #include "state/Wallet.hpp"
 
 namespace {
@@ -31,14 +32,14 @@ void PlayOn(const char* name, const char* state) { PlayState(Find(name), state);
 void Charge(int price, const char* what) { Wallet::Change(-price, what, {"CoinsText"}); }
 
 void NotEnoughCoins() {
-    SoundManager::Do(&SoundManager::Play_NoMoney);
+    Sounds::Do("Play_NoMoney");
     PlayOn("HeaderHolder/CoinHolderlHolder", "NotEnoughCoins");
 }
 }  // namespace
 
 bool LevelTimer::ShiftRunning() const {
-    auto* kitchen = LevelGenerator::InScene();
-    return !timeUp_ && kitchen && kitchen->shiftStarted();
+    auto* kitchen = ShiftEvents::InScene();
+    return !timeUp_ && kitchen && kitchen->ShiftStarted();
 }
 
 void LevelTimer::TimeFreeze() {
@@ -51,9 +52,9 @@ void LevelTimer::TimeFreeze() {
             Debug("TimeFreeze: the shift is not running");
             return;
         }
-        SoundManager::Do(&SoundManager::Play_PowerUp);
+        Sounds::Do("Play_PowerUp");
         Charge(kFreezePrice, "time freeze");
-        SoundManager::Do(&SoundManager::Play_Coins);
+        Sounds::Do("Play_Coins");
         StartCoroutine("TimeFreezeRoutine");
         ClientIdeSystem::FlurryInGamePowerUsed("TimeFreeze");
     } else if (!Wallet::CanPay(kFreezePrice)) {
@@ -64,7 +65,7 @@ void LevelTimer::TimeFreeze() {
 Routine LevelTimer::TimeFreezeRoutine() {
     const bool career = GlobalVariables::IsCareer();
     timeFrezzeActive = true;
-    SoundManager::Do(&SoundManager::Pause_TimeCountDown);
+    Sounds::Do("Pause_TimeCountDown");
     if (auto* clock = Get<Animator>(Find("ClockHolder"))) clock->SetSpeed(0);
     ShiftState::Current().gameActive = false;
     ShiftState::Current().timeFreezeActive = true;
@@ -75,7 +76,7 @@ Routine LevelTimer::TimeFreezeRoutine() {
     co_await Seconds(kFreezeSeconds);
     co_await Until([this] { return !isPause; });
 
-    SoundManager::Do(&SoundManager::Resume_TimeCountDown);
+    Sounds::Do("Resume_TimeCountDown");
     if (auto* clock = Get<Animator>(Find("ClockHolder"))) clock->SetSpeed(1);
     PlayOn("IceHolderBg", "IceDeparting");
     PlayOn("IceHolderMainTimer", "IceDeparting");
@@ -101,7 +102,7 @@ void LevelTimer::AddTime() {
         }
         addTimeLocked_ = true;
         SetTappable(Find("AddTimeImage"), false);
-        SoundManager::Do(&SoundManager::Play_PowerUp);
+        Sounds::Do("Play_PowerUp");
         Charge(kAddTimePrice, "add time");
 
         auto* holder = Find("AddTimeSecHolder");
@@ -116,7 +117,7 @@ void LevelTimer::AddTime() {
         if (auto* clock = Get<Animator>(Find("ClockHolder"))) {
             if (counterTime > 10) {
                 clock->Play("ClockIdle");
-                SoundManager::Do(&SoundManager::Stop_TimeCountDown);
+                Sounds::Do("Stop_TimeCountDown");
             } else {
                 clock->Play("ClockLastTenSecondsAndEnd");
             }

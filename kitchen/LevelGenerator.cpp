@@ -4,7 +4,15 @@
 
 #include "engine/ClassBinder.hpp"
 #include "engine/GameObject.hpp"
+#include "clocks/CustomerTimer.hpp"
+#include "clocks/LevelTimer.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Log.hpp"
 #include "kitchen/KitchenScene.hpp"
+#include "kitchen/ShiftResult.hpp"
+#include "kitchen/TipsCollect.hpp"
+#include "menus/SoundManager.hpp"
+#include "state/GlobalVariables.hpp"
 
 
 BURGER_COMPONENT(LevelGenerator) {
@@ -26,6 +34,7 @@ BURGER_COMPONENT(LevelGenerator) {
     b.Shared("tutorial", &ShiftState::Current().tutorial);
     b.Shared("tipsTutorial", &ShiftState::Current().tipsTutorial);
     b.Shared("tipsTutorialHolding", &ShiftState::Current().tipsTutorialHolding);
+    b.Shared("timeUp", &ShiftState::Current().timeUp);
 
     b.Field("maxNumberOfCharachters", &LevelGenerator::maxNumberOfCharachters);
     b.Field("maxNumberOfIngredientsPerOrder", &LevelGenerator::maxNumberOfIngredientsPerOrder);
@@ -136,7 +145,9 @@ BURGER_COMPONENT(LevelGenerator) {
     b.Operation("UndoMeal", &LevelGenerator::UndoMeal);
     b.Operation("SubmitMeal", &LevelGenerator::SubmitMeal);
     b.Operation("GenerateLeaderBoardFood", &LevelGenerator::GenerateLeaderBoardFood);
+    b.Operation("ShowWinLosePopUpWithDelay", &LevelGenerator::ShowWinLosePopUpWithDelay);
     b.Routine("StartGameCoorutine", &LevelGenerator::StartGameCoorutine);
+    b.Routine("EndOfShift", &LevelGenerator::EndOfShift);
     b.Routine("UndoMealCoorutine", &LevelGenerator::UndoMealCoorutine);
     b.Routine("WaitForJudges", &LevelGenerator::WaitForJudges);
     b.Routine("HideHintsCoorutine", &LevelGenerator::HideHintsCoorutine);
@@ -190,3 +201,57 @@ int& LevelGenerator::LookLast(int type) {
                      &character5RandomLast, &character6RandomLast, &character7RandomLast};
     return *fields[std::clamp(type, 0, 6)];
 }
+
+// ---- The end of the shift.
+
+namespace {
+constexpr float kResultDelay = 0.5f;
+}  // namespace
+
+void LevelGenerator::TimeUp() {
+    // The shift ends once; the clock may show 00:00 again.
+    if (shift().timeUp || RunningCoroutines("EndOfShift") > 0) return;
+    StartCoroutine("EndOfShift");
+}
+
+Routine LevelGenerator::EndOfShift() {
+    ShiftState& s = shift();
+    // Nothing more is tapped, and the customer at the counter waits no more: a
+    // patience tick after 00:00 would send them away and call for a next order
+    // under the result screen.
+    s.gameActive = false;
+    LevelTimer::DisableKitchenButtons();
+    if (auto* patience = Get<CustomerTimer>(Engine::Current().FindObject("CustomerTimerBar")))
+        patience->StopAtShiftEnd();
+    // Tips collected in time are paid; from here on the result is final.
+    ClearTipsAtShiftEnd();
+    s.timeUp = true;
+    SoundManager::Do(&SoundManager::Stop_TimeCountDown);
+    s.hintsPowerActive = false;
+    s.tipsMasterPowerActive = false;
+    s.happyTimePowerActive = false;
+
+    switch (GlobalVariables::GameplayMode) {
+        case GameMode::Championship:
+            Debug("Chef Championship MODE");
+            co_return;
+        case GameMode::TimeAttack:
+            ShiftResult::ShowTimeAttack(s);
+            co_return;
+        case GameMode::Career:
+            co_await Seconds(kResultDelay);
+            ShiftResult::ShowCareer(shift());
+            co_return;
+        default:
+            Debug("LevelGenerator: unknown GameplayMode " + std::to_string(GlobalVariables::GameplayMode));
+            co_return;
+    }
+}
+
+void LevelGenerator::ShowWinLosePopUpWithDelay() { ShiftResult::ShowCareer(shift()); }
+
+void LevelGenerator::CustomerLeftAngry() { DisableInteraction(); }
+
+void LevelGenerator::NextOrder() { GenerateNewOrder(); }
+
+void LevelGenerator::TipPaysOut(GameObject* tip) { PayTip(Get<TipsCollect>(tip)); }

@@ -9,6 +9,7 @@
 #include "engine/Refs.hpp"
 #include "engine/Routine.hpp"
 #include "state/GameModes.hpp"
+#include "state/ShiftEvents.hpp"
 #include "state/ShiftState.hpp"
 
 class Animator;
@@ -23,7 +24,7 @@ class TipsCollect;
 //
 // Ingredient ids are 1..14 (1 lower bun, 2 upper bun), side-dish ids 1..4,
 // customer types 0..6 and customer looks 0..20 (type t wears 3t..3t+2).
-class LevelGenerator : public Component {
+class LevelGenerator : public Component, public ShiftEvents {
 public:
     // Ingredient ids run 1..kIngredientCount, side-dish ids 1..kSideFoodCount;
     // the panels hold one slot per id.
@@ -166,6 +167,21 @@ public:
     int CurrentGoal() const;
     // How many coin piles a tip of this amount shows (1..4).
     static int PilesForTip(int amount);
+
+    // ---- What the clocks and the animation hooks tell the shift.
+    void TimeUp() override;
+    void CustomerLeftAngry() override;
+    void NextOrder() override;
+    void TipPaysOut(GameObject* tip) override;
+    bool ShiftStarted() const override { return shiftStarted_; }
+    bool ShiftRunning() const override { return shiftRunning_; }
+
+    // ---- The end of the shift, from 00:00 to its result: the customer's
+    // patience stops, tips collected in time are paid, the boosts go, and the
+    // mode's result is shown (the career's half a second later) and stored.
+    Routine EndOfShift();
+    // The career's win or lose screen (also at hand for the driver).
+    void ShowWinLosePopUpWithDelay();
 
     // ---- Shift set-up and leaving.
     void SetGoalPopUp();

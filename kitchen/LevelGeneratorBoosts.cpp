@@ -17,10 +17,7 @@ constexpr int kHappyTimeEntry = 2;
 }  // namespace
 
 bool LevelGenerator::ShiftOver() const {
-    if (leaving_) return true;
-    auto* clock = Find("LevelTimer");
-    auto* timer = clock ? clock->GetComponent<LevelTimer>() : nullptr;
-    return timer && timer->timeUp();
+    return leaving_ || shift().timeUp;
 }
 
 void LevelGenerator::BuyBoost(int entry, bool& flag, int price, const char* analyticsName) {

@@ -31,7 +31,7 @@ constexpr const char* kOrderTicket = "ui/order_ticket";
 }  // namespace
 
 void LevelGenerator::GenerateNewOrder() {
-    if (LevelTimer::ShiftTimeUp()) {
+    if (ShiftState::Current().timeUp) {
         // A next order still due from the last second (a serve, a customer
         // leaving) would make the kitchen tappable under the result screen.
         Debug("LevelGenerator: no new order after the time was up");

@@ -34,7 +34,7 @@ int LevelGenerator::PilesForTip(int amount) {
 }
 
 void LevelGenerator::AddPointsToScore(int amount) {
-    if (LevelTimer::ShiftTimeUp()) {
+    if (ShiftState::Current().timeUp) {
         // The result screen, the score and the star ledger all read the score at 00:00.
         Debug("LevelGenerator: " + std::to_string(amount) + " points after the time was up, not paid");
         return;
@@ -142,7 +142,7 @@ Routine LevelGenerator::CleanTips(GameObject* tips, float time) {
 
 void LevelGenerator::PayTip(TipsCollect* tip) {
     if (!tip || tip->paid) return;
-    if (LevelTimer::ShiftTimeUp()) {
+    if (ShiftState::Current().timeUp) {
         // The result was settled at 00:00; what was still due then was paid then.
         Debug("LevelGenerator: tip of " + std::to_string(tip->tipsAmount) + " after the time was up, not paid");
         return;

@@ -348,7 +348,7 @@ void MenuManager::OnApplicationPause(bool paused) {
     // pop-up, a pause screen or a result screen already hold it.
     if (GlobalVariables::IsChampionship() || popupType != PopupType::ShiftRunning) return;
     auto* kitchen = Get<LevelGenerator>(Engine::Current().FindObject("LevelGenerator"));
-    if (!kitchen || !kitchen->shiftStarted() || LevelTimer::ShiftTimeUp()) return;
+    if (!kitchen || !kitchen->shiftStarted() || ShiftState::Current().timeUp) return;
     PauseShift();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/Store.hpp"
+#include "state/Sounds.hpp"
 #include "state/StoredKeys.hpp"
 
 int SoundManager::musicOn = 1;
@@ -41,6 +42,9 @@ void SoundManager::Do(void (SoundManager::*operation)()) {
 }
 
 void SoundManager::Awake() {
+    Sounds::SetPlayer([](std::string_view operation) {
+        if (auto* s = Instance()) s->Call(operation);
+    });
     // A second copy (its scene loaded again) gives way to the one already serving.
     // It is removed on its first frame: destroying it here could free it while
     // its scene is still being woken.

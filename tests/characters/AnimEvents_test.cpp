@@ -230,6 +230,9 @@ TEST_F(Hooks, TurnOfLoadingHidesTheScreenTwoLevelsUp) {
 }
 
 TEST_F(Hooks, AddTipsPaysTheTipOfItsParent) {
+    // The hook tells the shift, which pays.
+    t.Add("object LevelGenerator\n  + LevelGenerator\n");
+    t.engine->Frames(1);
     ShiftState::Current().tipsEarningsFinal = 10;
     Coins()->AddTips();
     EXPECT_EQ(ShiftState::Current().tipsEarningsFinal, 45);

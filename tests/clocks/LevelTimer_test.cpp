@@ -19,15 +19,18 @@
 namespace {
 
 // One career shift in the small kitchen, running, level 5 of the first world.
+// With the shift controller, which ends the shift when the clock reports 00:00.
 struct Shift {
     ScopedLongClips clips;
     TestEngine t;
     LevelTimer* clock = nullptr;
+    LevelGenerator* kitchen = nullptr;
 
-    Shift() {
-        t.Add(ShiftSceneText());
+    explicit Shift(bool withKitchen = false) {
+        t.Add(ShiftSceneText() + (withKitchen ? "object LevelGenerator\n  + LevelGenerator\n" : ""));
         t.engine->Frames(1);  // every component's first frame
         clock = FindComponent<LevelTimer>("LevelTimer");
+        kitchen = FindComponent<LevelGenerator>("LevelGenerator");
         GlobalVariables::GameplayMode = GameMode::Career;
         GlobalVariables::numberOfWorldSelected = 1;
         GlobalVariables::currentLevel = 5;
@@ -54,6 +57,13 @@ constexpr float kShiftLength = 120;
 class LevelClock : public ::testing::Test {
 protected:
     Shift s;
+    LevelTimer& clock() { return *s.clock; }
+};
+
+// The clock with the shift controller, for what happens at 00:00.
+class LevelClockEnding : public ::testing::Test {
+protected:
+    Shift s{true};
     LevelTimer& clock() { return *s.clock; }
 };
 
@@ -85,7 +95,7 @@ TEST_F(LevelClock, ShowsMinutesAndSeconds) {
 
 TEST(LevelClockTimeUp, NoTimeLeftEndsTheShift) {
     for (float left : {0.0f, 0.5f, -1.0f, -61.0f}) {
-        Shift s;
+        Shift s(true);
         ShiftState::Current().hintsPowerActive = ShiftState::Current().tipsMasterPowerActive =
             ShiftState::Current().happyTimePowerActive = true;
         SoundManager::Do(&SoundManager::Play_TimeCountDown);
@@ -98,30 +108,30 @@ TEST(LevelClockTimeUp, NoTimeLeftEndsTheShift) {
             << left;
         EXPECT_FALSE(SoundSource("TimeCountDown")->isPlaying()) << left;
         EXPECT_TRUE(KitchenButtonsTappable(false)) << left;
-        EXPECT_TRUE(s.clock->IsInvoking("ShowWinLosePopUpWithDelay")) << left;
+        EXPECT_TRUE((s.kitchen->RunningCoroutines("EndOfShift") > 0)) << left;
         EXPECT_FALSE(s.Active("WinMenu") || s.Active("LoseMenu")) << "the result waits half a second";
     }
 }
 
 TEST(LevelClockTimeUp, EachModeEndsItsOwnWay) {
     {
-        Shift s;
+        Shift s(true);
         GlobalVariables::GameplayMode = GameMode::Championship;
         s.clock->counterTime = 0;
         s.clock->SetTimerText();
         EXPECT_TRUE(s.t.Logged("Chef Championship MODE"));
-        EXPECT_FALSE(s.clock->IsInvoking("ShowWinLosePopUpWithDelay"));
+        EXPECT_FALSE((s.kitchen->RunningCoroutines("EndOfShift") > 0));
         EXPECT_FALSE(s.Active("TimeAttackEndMenu"));
     }
     {
-        Shift s;
+        Shift s(true);
         GlobalVariables::GameplayMode = GameMode::TimeAttack;
         ShiftState::Current().mealEarningFinal = 340;
         SoundManager::Do(&SoundManager::Play_GameplayMusic);
         s.clock->counterTime = 0;
         s.clock->SetTimerText();
         EXPECT_TRUE(s.t.Logged("TimeAttack MODE"));
-        EXPECT_FALSE(s.clock->IsInvoking("ShowWinLosePopUpWithDelay"));
+        EXPECT_FALSE((s.kitchen->RunningCoroutines("EndOfShift") > 0));
         EXPECT_TRUE(s.Active("TimeAttackEndMenu"));
         EXPECT_EQ(s.Label("TimeAttackFinalText"), "340");
         EXPECT_FALSE(SoundSource("GameplayMusic")->isPlaying());
@@ -206,11 +216,11 @@ TEST(LevelClockResult, StarsByTheGoalsMargins) {
         {15, 14, 0},    {15, 15, 1},     {15, 16, 1},     {15, 17, 2},     {15, 19, 2},     {15, 20, 3},
     };
     for (auto c : cases) {
-        Shift s;
+        Shift s(true);
         ScopedLevelTable table(c.goal);
         ShiftState::Current().score = c.score;
         ShiftState::Current().tipsEarningsFinal = 0;
-        s.clock->ShowWinLosePopUpWithDelay();
+        s.kitchen->ShowWinLosePopUpWithDelay();
         const bool won = c.stars > 0;
         std::string what = std::to_string(c.score) + "/" + std::to_string(c.goal);
         EXPECT_EQ(s.Active("WinMenu"), won) << what;
@@ -230,22 +240,22 @@ TEST(LevelClockResult, StarsByTheGoalsMargins) {
 
 TEST(LevelClockResult, LabelsShowMealsTipsAndTheColouredScore) {
     {
-        Shift s;
+        Shift s(true);
         ScopedLevelTable table(1000);
         ShiftState::Current().score = 1250;
         ShiftState::Current().tipsEarningsFinal = 200;
-        s.clock->ShowWinLosePopUpWithDelay();
+        s.kitchen->ShowWinLosePopUpWithDelay();
         EXPECT_EQ(ShiftState::Current().mealEarningFinal, 1050);
         EXPECT_EQ(s.Label("IngredientsScoreWinText"), "1050");
         EXPECT_EQ(s.Label("TipsScoreWinText"), "200");
         EXPECT_EQ(s.Label("GoalFinalWinText"), "<color=#00ff00ff>1250</color>/1000");
     }
     {
-        Shift s;
+        Shift s(true);
         ScopedLevelTable table(1000);
         ShiftState::Current().score = 900;
         ShiftState::Current().tipsEarningsFinal = 120;
-        s.clock->ShowWinLosePopUpWithDelay();
+        s.kitchen->ShowWinLosePopUpWithDelay();
         EXPECT_EQ(s.Label("IngredientsScoreLoseText"), "780");
         EXPECT_EQ(s.Label("TipsScoreLoseText"), "120");
         EXPECT_EQ(s.Label("GoalFinalLoseText"), "<color=#ff0000ff>900</color>/1000");
@@ -254,7 +264,7 @@ TEST(LevelClockResult, LabelsShowMealsTipsAndTheColouredScore) {
 
 TEST(LevelClockResult, SoundsAndChannelOfEachEnding) {
     for (bool win : {true, false}) {
-        Shift s;
+        Shift s(true);
         RecordingHost host;
         HostActivity::SetCurrent(&host);
         ScopedLevelTable table(1000);
@@ -263,7 +273,7 @@ TEST(LevelClockResult, SoundsAndChannelOfEachEnding) {
         SoundManager::Do(&SoundManager::Play_CustomerMad);
         SoundManager::Do(&SoundManager::Play_TimeCountDown);
         SoundManager::resumeCountdownTime = 2.5f;
-        s.clock->ShowWinLosePopUpWithDelay();
+        s.kitchen->ShowWinLosePopUpWithDelay();
         HostActivity::SetCurrent(nullptr);
         EXPECT_EQ(RecordingHost::Format(host.TakeSent()), "ADShowNative 108") << win;
         EXPECT_FALSE(SoundSource("GameplayMusic")->isPlaying()) << win;
@@ -276,12 +286,12 @@ TEST(LevelClockResult, SoundsAndChannelOfEachEnding) {
 }
 
 TEST(LevelClockResult, HidesSmokeAndHints) {
-    Shift s;
+    Shift s(true);
     ScopedLevelTable table(1000);
     ShiftState::Current().score = 1500;
     SetActive(Find("AnimationHolder/SmokeHolder/SmokeParticleMidle"), true);
     for (int i = 0; i < 14; ++i) SetActive(ChildOf(ChildOf(ChildOf(Find("IngredientsHolder"), i), 0), 0), true);
-    s.clock->ShowWinLosePopUpWithDelay();
+    s.kitchen->ShowWinLosePopUpWithDelay();
     EXPECT_FALSE(s.Active("SmokeParticleRight"));
     EXPECT_FALSE(s.Active("SmokeParticleLeft"));
     EXPECT_FALSE(s.Active("SmokeParticleMidle"));
@@ -291,28 +301,28 @@ TEST(LevelClockResult, HidesSmokeAndHints) {
 
 TEST(LevelClockResult, OnlyAWonTutorialStoresTutorialPassed) {
     for (bool win : {true, false}) {
-        Shift s;
+        Shift s(true);
         ScopedLevelTable table(1000);
         ShiftState::Current().tutorial = true;
         ShiftState::Current().score = win ? 1200 : 300;
-        s.clock->ShowWinLosePopUpWithDelay();
+        s.kitchen->ShowWinLosePopUpWithDelay();
         EXPECT_EQ(Store::Current().GetInt("tutorialPassed"), win ? 1 : 0) << win;
         EXPECT_EQ(GlobalVariables::tutorialPassed, win) << win;
     }
 }
 
 TEST(LevelClockResult, ALevelBeyondTheTableUsesTheNearestRecord) {
-    Shift s;
+    Shift s(true);
     ScopedLevelTable table(1000);
     GlobalVariables::currentLevel = 75;
     ShiftState::Current().score = 999;
-    s.clock->ShowWinLosePopUpWithDelay();
+    s.kitchen->ShowWinLosePopUpWithDelay();
     EXPECT_TRUE(s.Active("LoseMenu"));
     EXPECT_EQ(s.Label("GoalFinalLoseText"), "<color=#ff0000ff>999</color>/1000");
 }
 
 TEST(LevelClockResult, TimeUpShowsTheResultHalfASecondLater) {
-    Shift s;
+    Shift s(true);
     ScopedLevelTable table(1000);
     ShiftState::Current().score = 1000;
     s.clock->counterTime = 1;
@@ -415,7 +425,7 @@ TEST_F(LevelClock, ResumingARunningShiftKeepsOneSecondPerTick) {
     EXPECT_FLOAT_EQ(clock().counterTime, kShiftLength - 4);
 }
 
-TEST_F(LevelClock, AShiftWhoseTimeIsUpStaysOver) {
+TEST_F(LevelClockEnding, AShiftWhoseTimeIsUpStaysOver) {
     ScopedLevelTable table(1000);
     ShiftState::Current().score = 1000;
     clock().counterTime = 1;
@@ -483,7 +493,7 @@ TEST_F(LevelClock, APausedClockTakesTheChangeButShowsItLater) {
     EXPECT_FLOAT_EQ(s.Fill(), 1);
 }
 
-TEST_F(LevelClock, APenaltyPastZeroEndsTheShiftAtOnce) {
+TEST_F(LevelClockEnding, APenaltyPastZeroEndsTheShiftAtOnce) {
     GlobalVariables::GameplayMode = GameMode::TimeAttack;
     clock().counterTime = 1;
     clock().timerImage()->SetFillAmount(1.0f / kShiftLength);

@@ -118,6 +118,7 @@ const std::vector<FieldRow>& FieldRows() {
         Static("LevelGenerator", "isMadCustomer", &ShiftState::Current().isMadCustomer, true, "true"),
         Static("LevelGenerator", "tutorial", &ShiftState::Current().tutorial, true, "true"),
         Static("LevelGenerator", "tipsTutorial", &ShiftState::Current().tipsTutorial, false, "false"),
+        Static("LevelGenerator", "timeUp", &ShiftState::Current().timeUp, true, "true"),
 
         // Per-shift order state, prices, pictures and scene references of the controller.
         Member("GamePlay", "LevelGenerator", "maxNumberOfCharachters", &LG::maxNumberOfCharachters, 7, "7"),
@@ -333,7 +334,9 @@ const OperationRow kOperations[] = {
     {"LevelGenerator", "HideHints", Op, None},
     {"LevelGenerator", "ActivateHints", Op, None},
     {"LevelGenerator", "StartLoadingSceneFromGameplay", Op, Text},
+    {"LevelGenerator", "ShowWinLosePopUpWithDelay", Op, None},
     {"LevelGenerator", "StartGameCoorutine", Co, None},
+    {"LevelGenerator", "EndOfShift", Co, None},
     {"LevelGenerator", "HideHintsCoorutine", Co, None},
     {"LevelGenerator", "ActivateHintsCoorutine", Co, None},
     {"TipsCollect", "Collect", Op, None},
@@ -344,7 +347,6 @@ const OperationRow kOperations[] = {
     {"LevelTimer", "StopTimerDecrease", Op, None},
     {"LevelTimer", "SetTimerText", Op, None},
     {"LevelTimer", "TimeUpDisableInteraction", Op, None},
-    {"LevelTimer", "ShowWinLosePopUpWithDelay", Op, None},
     {"LevelTimer", "PauseGame", Op, None},
     {"LevelTimer", "SetGameActive", Op, None},
     {"LevelTimer", "PauseTips", Op, None},

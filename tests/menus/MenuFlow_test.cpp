@@ -104,7 +104,7 @@ TEST(MenuFlow, AWonLevelShowsInTheMenusAndTheNextLevelIsOpen) {
                    {"wait 2", "ok"},
                    // the shift ends with a score well above the goal
                    {"set LevelGenerator.score 100000", "ok"},
-                   {"call LevelTimer LevelTimer ShowWinLosePopUpWithDelay", "ok"},
+                   {"call LevelGenerator LevelGenerator ShowWinLosePopUpWithDelay", "ok"},
                    {"pref tutorialPassed", "1"},
                    {"call LevelGenerator LevelGenerator StartLoadingSceneFromGameplay home", "ok"},
                    {"wait 1.5", "ok"},
