@@ -2,18 +2,16 @@
 
 #include "clocks/LevelTimer.hpp"
 #include "engine/Animator.hpp"
+#include "engine/Button.hpp"
 #include "engine/ClassBinder.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/SceneHelpers.hpp"
-#include "kitchen/LevelGenerator.hpp"
-#include "kitchen/TipsCollect.hpp"
-#include "menus/MenuManager.hpp"
-#include "menus/SoundManager.hpp"
 #include "state/GlobalVariables.hpp"
 #include "state/ShiftEvents.hpp"
-#include "state/LevelsParser.hpp"
+#include "state/ShiftState.hpp"
+#include "state/Sounds.hpp"
 
 bool AnimEvents::startShowned = false;
 
@@ -21,7 +19,6 @@ namespace {
 constexpr float kPopUpDelay = 1;
 constexpr const char* kGamePlayScene = "GamePlay";
 
-GameObject* PopUp(const char* name) { return FindIn(Find("Canvas/PopUps"), name); }
 }  // namespace
 
 void AnimEvents::Start() { StartCoroutine("StartingPopUp"); }
@@ -48,10 +45,9 @@ void AnimEvents::TurnOfLoading() {
 }
 
 void AnimEvents::StartWorldChooser() {
-    auto* menus = MenuManager::OnCanvas();
-    if (!menus) return;
-    if (auto* chooser = Find("Canvas/Menus/WorldChooserMenu")) menus->ShowPopUpMenu(chooser);
-    menus->SetArrivingStateOfWorldChooser();
+    // The menus stand above the animation hooks: their bound operations, as a button reaches them.
+    if (!RunBinding({"Canvas", "MenuManager", "ShowPopUpMenu", "Canvas/Menus/WorldChooserMenu"})) return;
+    RunBinding({"Canvas", "MenuManager", "SetArrivingStateOfWorldChooser", ""});
 }
 
 void AnimEvents::AddTips() {
@@ -66,13 +62,11 @@ void AnimEvents::WinSparkles() {
 }
 
 void AnimEvents::ChampionshipLeaderboard() {
-    MenuManager::popupType = PopupType::Leaderboard;
-    if (auto* board = Get<Animator>(PopUp("ChefChampionshipMenu/AnimationHolder/ChampionshipLeaderBoard")))
-        board->Play("ChampionshipLeaderBoardArriving");
+    if (auto* shift = ShiftEvents::InScene()) shift->ShowLeaderboard();
 }
 
 void AnimEvents::CustomerArrivalSound() {
-    if (Engine::Current().sceneName() == kGamePlayScene) SoundManager::Do(&SoundManager::Play_CustomerArrival);
+    if (Engine::Current().sceneName() == kGamePlayScene) Sounds::Do("Play_CustomerArrival");
 }
 
 void AnimEvents::TimeUpDisableInteraction() { LevelTimer::DisableKitchenButtons(); }
@@ -97,33 +91,10 @@ Routine AnimEvents::StartingPopUp() {
         ShiftState::Current().timeFreezeActive)
         co_return;
 
-    SoundManager::Do(&SoundManager::Play_LoadingDeparting);
+    Sounds::Do("Play_LoadingDeparting");
     co_await Seconds(kPopUpDelay);
 
-    auto* menus = MenuManager::OnCanvas();
-    switch (GlobalVariables::GameplayMode) {
-    case GameMode::Career:
-        Debug("PROVERA GameplayMode==1");
-        if (LevelsParser::Level(GlobalVariables::currentLevel - 1).levelUnlockedItem != 0) {
-            SoundManager::Do(&SoundManager::Play_UnlockNewItem);
-            if (auto* unlocked = PopUp("PopUpUnlocked"); unlocked && menus) menus->ShowPopUpMenu(unlocked);
-        } else {
-            Debug("PROVERA pozivanje popup goal-a");
-            if (auto* goal = PopUp("PopUpGoal"); goal && menus) menus->ShowPopUpMenu(goal);
-            Debug("POZOVI START ZA POZIVANJE NATIVE_A");
-        }
-        break;
-    case GameMode::Championship:
-        if (menus) menus->ShowPopUpMessage("厨师锦标赛", "制作一个独特的汉堡，与其他厨师竞争！");
-        break;
-    case GameMode::TimeAttack:
-        if (auto* message = PopUp("PopUpMessage"); message && menus) menus->ShowPopUpMenu(message);
-        if (menus) menus->ShowPopUpMessage("计时赛", "遵循食谱，快速并赢得丰厚奖金！");
-        break;
-    default:
-        Debug("AnimEvents: unknown GameplayMode " + std::to_string(GlobalVariables::GameplayMode));
-        break;
-    }
+    if (auto* shift = ShiftEvents::InScene()) shift->ShowStartPopUps();
     startShowned = true;
 }
 

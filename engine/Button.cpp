@@ -7,31 +7,34 @@
 
 bool Button::Tappable() const { return interactable && enabled && gameObject() && gameObject()->activeInHierarchy(); }
 
+bool RunBinding(const ClickBinding& bind) {
+    GameObject* target = Find(bind.objectPath);
+    if (!target) return false;
+    Component* c = target->GetComponent(bind.component);
+    if (!c) {
+        Log::Warning("missing component " + bind.component + " on \"" + bind.objectPath + "\" for a button");
+        return false;
+    }
+    const OperationInfo* op = c->klass()->FindOperation(bind.operation);
+    if (!op) {
+        Log::Line("no operation \"" + bind.operation + "\" on " + bind.component);
+        return false;
+    }
+    Arg arg;
+    std::string error;
+    if (!ParseArg(op->arg, bind.argument, arg, error)) {
+        Log::Warning("button argument for " + bind.component + "." + bind.operation + ": " + error);
+        return false;
+    }
+    op->call(c, arg);
+    return true;
+}
+
 bool Button::Press() {
     if (!Tappable()) return false;
     // Copy: a bound operation may destroy this button or load a scene.
     auto bindings = onClick;
-    for (auto& bind : bindings) {
-        GameObject* target = Find(bind.objectPath);
-        if (!target) continue;
-        Component* c = target->GetComponent(bind.component);
-        if (!c) {
-            Log::Warning("missing component " + bind.component + " on \"" + bind.objectPath + "\" for a button");
-            continue;
-        }
-        const OperationInfo* op = c->klass()->FindOperation(bind.operation);
-        if (!op) {
-            Log::Line("no operation \"" + bind.operation + "\" on " + bind.component);
-            continue;
-        }
-        Arg arg;
-        std::string error;
-        if (!ParseArg(op->arg, bind.argument, arg, error)) {
-            Log::Warning("button argument for " + bind.component + "." + bind.operation + ": " + error);
-            continue;
-        }
-        op->call(c, arg);
-    }
+    for (auto& bind : bindings) RunBinding(bind);
     return true;
 }
 

@@ -14,6 +14,12 @@ struct ClickBinding {
     std::string argument;  // parsed as the operation's parameter type
 };
 
+// Runs one binding as a press does: the operation of the component type on
+// the object found by path, with the argument parsed for it. A missing part
+// is a logged miss (false). Game code uses it to reach an operation of a
+// folder it must not include.
+bool RunBinding(const ClickBinding& bind);
+
 class Button : public Component {
 public:
     bool interactable = true;

@@ -11,8 +11,10 @@
 #include "kitchen/KitchenScene.hpp"
 #include "kitchen/ShiftResult.hpp"
 #include "kitchen/TipsCollect.hpp"
+#include "menus/MenuManager.hpp"
 #include "menus/SoundManager.hpp"
 #include "state/GlobalVariables.hpp"
+#include "state/LevelsParser.hpp"
 
 
 BURGER_COMPONENT(LevelGenerator) {
@@ -255,3 +257,37 @@ void LevelGenerator::CustomerLeftAngry() { DisableInteraction(); }
 void LevelGenerator::NextOrder() { GenerateNewOrder(); }
 
 void LevelGenerator::TipPaysOut(GameObject* tip) { PayTip(Get<TipsCollect>(tip)); }
+
+void LevelGenerator::ShowStartPopUps() {
+    auto* menus = MenuManager::OnCanvas();
+    GameObject* popUps = Find("Canvas/PopUps");
+    switch (GlobalVariables::GameplayMode) {
+        case GameMode::Career:
+            Debug("PROVERA GameplayMode==1");
+            if (LevelsParser::Level(GlobalVariables::currentLevel - 1).levelUnlockedItem != 0) {
+                SoundManager::Do(&SoundManager::Play_UnlockNewItem);
+                if (auto* unlocked = FindIn(popUps, "PopUpUnlocked"); unlocked && menus) menus->ShowPopUpMenu(unlocked);
+            } else {
+                Debug("PROVERA pozivanje popup goal-a");
+                if (auto* goal = FindIn(popUps, "PopUpGoal"); goal && menus) menus->ShowPopUpMenu(goal);
+                Debug("POZOVI START ZA POZIVANJE NATIVE_A");
+            }
+            break;
+        case GameMode::Championship:
+            if (menus) menus->ShowPopUpMessage("厨师锦标赛", "制作一个独特的汉堡，与其他厨师竞争！");
+            break;
+        case GameMode::TimeAttack:
+            if (auto* message = FindIn(popUps, "PopUpMessage"); message && menus) menus->ShowPopUpMenu(message);
+            if (menus) menus->ShowPopUpMessage("计时赛", "遵循食谱，快速并赢得丰厚奖金！");
+            break;
+        default:
+            Debug("AnimEvents: unknown GameplayMode " + std::to_string(GlobalVariables::GameplayMode));
+            break;
+    }
+}
+
+void LevelGenerator::ShowLeaderboard() {
+    MenuManager::popupType = PopupType::Leaderboard;
+    PlayState(FindIn(Find("Canvas/PopUps"), "ChefChampionshipMenu/AnimationHolder/ChampionshipLeaderBoard"),
+              "ChampionshipLeaderBoardArriving");
+}

@@ -173,6 +173,8 @@ public:
     void CustomerLeftAngry() override;
     void NextOrder() override;
     void TipPaysOut(GameObject* tip) override;
+    void ShowStartPopUps() override;
+    void ShowLeaderboard() override;
     bool ShiftStarted() const override { return shiftStarted_; }
     bool ShiftRunning() const override { return shiftRunning_; }
 

@@ -17,6 +17,10 @@ public:
     virtual void CustomerLeftAngry() = 0;
     // The next customer's order (after an angry departure).
     virtual void NextOrder() = 0;
+    // The opening pop-up of the shift's mode (the goal, an unlock, a message).
+    virtual void ShowStartPopUps() = 0;
+    // The judges are done: the championship's leaderboard comes in.
+    virtual void ShowLeaderboard() = 0;
     // A tip's collect animation pays it out; tip is the tip's root object.
     virtual void TipPaysOut(GameObject* tip) = 0;
     // The start control has been pressed in this scene.

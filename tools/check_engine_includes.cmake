@@ -1,24 +1,36 @@
-# Fails when a file under ROOT/engine includes one of the game's folders: the
-# engine layer stands alone, the game builds on it.
+# Fails when a folder includes one that stands above it. The engine layer
+# stands alone and the game builds on it; in the play layer the kitchen stands
+# above the clocks and the characters, which reach it through the shift's own
+# interface (state/ShiftEvents.hpp), and the menus stand above them too.
 #     cmake -DROOT=/path/to/source -P tools/check_engine_includes.cmake
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source folder> -P check_engine_includes.cmake")
 endif()
-set(game_folders state kitchen clocks characters menus channel game)
-list(JOIN game_folders "|" alternatives)
-file(GLOB_RECURSE files "${ROOT}/engine/*.hpp" "${ROOT}/engine/*.cpp" "${ROOT}/engine/*.h")
+# Each rule: a folder, then the folders it must not include.
+set(rules
+  "engine state kitchen clocks characters menus channel game"
+  "clocks kitchen menus"
+  "characters kitchen menus")
 set(found "")
-foreach(f IN LISTS files)
-  file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<](${alternatives})/")
-  foreach(line IN LISTS lines)
-    file(RELATIVE_PATH rel "${ROOT}" "${f}")
-    string(STRIP "${line}" line)
-    list(APPEND found "${rel}: ${line}")
+set(checked 0)
+foreach(rule IN LISTS rules)
+  string(REPLACE " " ";" rule "${rule}")
+  list(POP_FRONT rule folder)
+  list(JOIN rule "|" alternatives)
+  file(GLOB_RECURSE files "${ROOT}/${folder}/*.hpp" "${ROOT}/${folder}/*.cpp" "${ROOT}/${folder}/*.h")
+  list(LENGTH files n)
+  math(EXPR checked "${checked} + ${n}")
+  foreach(f IN LISTS files)
+    file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<](${alternatives})/")
+    foreach(line IN LISTS lines)
+      file(RELATIVE_PATH rel "${ROOT}" "${f}")
+      string(STRIP "${line}" line)
+      list(APPEND found "${rel}: ${line}")
+    endforeach()
   endforeach()
 endforeach()
 if(found)
   list(JOIN found "\n  " shown)
-  message(FATAL_ERROR "the engine includes the game:\n  ${shown}")
+  message(FATAL_ERROR "a folder includes one above it:\n  ${shown}")
 endif()
-list(LENGTH files n)
-message(STATUS "${n} engine files include no game folder")
+message(STATUS "${checked} files of engine/, clocks/ and characters/ include no folder above them")

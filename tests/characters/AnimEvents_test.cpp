@@ -28,7 +28,7 @@ public:
         fs::create_directories(dir_ / "scenes");
         fs::create_directory_symlink(fs::path(BURGER_ASSETS_DIR) / "scenes" / "parts", dir_ / "scenes" / "parts");
         fs::create_directory_symlink(fs::path(BURGER_ASSETS_DIR) / "animations", dir_ / "animations");
-        // A kitchen-like scene: the sound manager, the pop-ups and one hook copy.
+        // Kitchen-like scenes: the sound manager, the pop-ups and one hook copy.
         const std::string body =
             "include parts/PersistentSound\n"
             "object Canvas\n"
@@ -39,7 +39,9 @@ public:
             "    include parts/GamePlayPopUps\n"
             "object Hooks\n"
             "  + AnimEvents\n";
-        for (const char* name : {"GamePlay", "MainScene", "LoadingGamePlayScene"}) Write(name, body);
+        // The kitchen's shift controller opens the pop-up the hook asks for.
+        Write("GamePlay", body + "object LevelGenerator\n  + LevelGenerator\n");
+        for (const char* name : {"MainScene", "LoadingGamePlayScene"}) Write(name, body);
     }
     ~NamedScenes() {
         std::error_code ec;
@@ -139,10 +141,12 @@ TEST(StartingPopUp, OpensNothingOutsideTheKitchenOrOnceTheShiftRuns) {
         EXPECT_FALSE(AnimEvents::startShowned) << scene;
         EXPECT_EQ(SoundSource("LoadingDeparting")->playCount(), 0) << scene;
     }
+    // Set once the scene is built, before the hook's first frame: a new
+    // kitchen starts its shift afresh.
     auto skipped = [](auto setUp) {
         HookScenes h;
-        setUp();
         EXPECT_TRUE(h.Load("GamePlay"));
+        setUp();
         h.engine->Advance(2);
         return !h.Open("PopUpGoal");
     };
@@ -287,6 +291,8 @@ TEST_F(Hooks, TimeUpDisableInteractionLocksTheKitchen) {
 }
 
 TEST_F(Hooks, ChampionshipLeaderboardSetsTheBackKeyState) {
+    t.Add("object LevelGenerator\n  + LevelGenerator\n");
+    t.engine->Frames(1);
     Coins()->ChampionshipLeaderboard();
     EXPECT_EQ(MenuManager::popupType, PopupType::Leaderboard);
     auto* board = FindComponent<Animator>("Canvas/PopUps/ChefChampionshipMenu/AnimationHolder/ChampionshipLeaderBoard");
