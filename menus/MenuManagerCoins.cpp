@@ -58,6 +58,8 @@ void MenuManager::GetCoins() {
 void MenuManager::CallBack() {
     StartCoinCounter(kVideoReward, Label(Find("CoinShopText")));
     RefreshShopCoins();
+    // The scene's other coin labels (the kitchen's, behind its shop) show the reward too.
+    ShowBalance();
 }
 
 void MenuManager::ShowBalance() {

@@ -81,6 +81,17 @@ TEST(DesktopHostDriven, RewardedVideoCountsDownBeforeItPaysAndAllowsFiveADayAcro
     EXPECT_EQ(next.replies[6], "600");
 }
 
+TEST(DesktopHostDriven, AVideoWatchedFromTheKitchensShopShowsOnTheKitchensCoinLabel) {
+    auto run = RunDriver({"wait 3", "set GlobalVariables.tutorialPassed true", "set GlobalVariables.currentLevel 2",
+                          "load GamePlay", "wait 3", "call Canvas MenuManager ShowPopUpMenu Canvas/PopUps/ShopHolder",
+                          "wait 1.5", "tap Canvas/PopUps/ShopHolder/AnimationHolder/Body/ButtonVideo", "wait 6",
+                          "pref coins", "text CoinsText"},
+                         FreshDataDir("desktop-kitchen-video"), kDesktop);
+    ASSERT_EQ(run.replies.size(), 11u) << run.stderrText;
+    EXPECT_EQ(run.replies[9], "100");
+    EXPECT_EQ(run.replies[10], "100");
+}
+
 TEST(DesktopHostDriven, LogoutAsksFirstSaysOnlyWhatIsTrueAndTheCoinsAreThereOnTheNextLaunch) {
     const auto dir = FreshDataDir("desktop-logout");
     // What the game sends shows in the desktop host's log lines.
