@@ -23,6 +23,8 @@ void Timer::ShowAvailable(GameObject* available, GameObject* chefDeselected) {
     GameObject* chef = chefDeselected ? chefDeselected : Find("ChefDeselected");
     SetTappable(chef, true);
     Tint(FindIn(chef, "ChefBlue"), Color::White());
+    // The tab's name stands alone in the middle; while resting it stood over the countdown.
+    SetActive(FindIn(chef, "Label"), true);
 }
 
 void Timer::SwitchToAvailable() {

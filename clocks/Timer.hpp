@@ -9,7 +9,8 @@
 // The championship's cool-down clock in the main menu's mode chooser. While
 // the rest runs it shows hours, minutes and seconds on timerText and keeps
 // the championship's mode button greyed out; when no rest is left it hides
-// Available and makes ChefDeselected (with its picture "ChefBlue") usable.
+// Available and makes ChefDeselected (with its picture "ChefBlue") usable and
+// shows its name alone ("Label").
 // The rest survives restarts as the stored pair "ChefTimer" / "VremeQuit".
 //
 // counterTime is class-level (ChampionshipCooldown::counterTime), shared with

@@ -249,9 +249,16 @@ TEST(TimeAttackDriven, TheOpeningPopUpLeadsBackToTheWorldChooserByItsCrossOrTheB
 }
 
 // A tap on the resting championship tab says how long the rest still runs.
+// The open tab shows its name alone; the resting one its name over the
+// countdown (the two labels apart, which the screens test measures).
 TEST(ChampionshipDriven, ATapOnTheRestingTabSaysHowLongIsLeft) {
     Session s("rest-note");
     ASSERT_NO_FATAL_FAILURE(ToMainMenu(s, "2026-03-14 09:00:00"));
+    ASSERT_NO_FATAL_FAILURE(OpenWorldChooser(s));
+    ASSERT_TRUE(ChefTabOpen(s));
+    EXPECT_EQ(s(std::string("active ") + kChefTab + "/Label"), "1");
+    ASSERT_EQ(s("back"), "ok");
+    s("wait 2");
     ASSERT_EQ(s("set GlobalVariables.GameplayMode 0"), "ok");
     ASSERT_EQ(s("load GamePlay"), "ok");
     s("wait 3");
@@ -265,6 +272,8 @@ TEST(ChampionshipDriven, ATapOnTheRestingTabSaysHowLongIsLeft) {
     ASSERT_EQ(s("scene"), "MainScene");
     ASSERT_NO_FATAL_FAILURE(OpenWorldChooser(s));
     ASSERT_FALSE(ChefTabOpen(s));
+    EXPECT_EQ(s(std::string("active ") + kChefTab + "/Label"), "0");
+    EXPECT_EQ(s(std::string("active ") + kChefTab + "/Available/RestName"), "1");
     const std::string note = std::string(kChooser) + "ModesHolder/RestMessage";
     EXPECT_EQ(s("active " + note), "0");
     ASSERT_EQ(s(std::string("tap ") + kChefTab + "/Available"), "ok");
