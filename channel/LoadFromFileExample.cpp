@@ -21,7 +21,12 @@ constexpr int kCacheWaitFrames = 120;
 // many characters: the host may name anything, of any length.
 constexpr size_t kShownLocationChars = 80;
 
-std::string CacheFolder() { return Engine::Current().dataDir() + "/bundles"; }
+// Without a data folder (an engine that keeps nothing) there is no cache:
+// never a folder at the root of the file system.
+std::string CacheFolder() {
+    const std::string& data = Engine::Current().dataDir();
+    return data.empty() ? std::string() : data + "/bundles";
+}
 }  // namespace
 
 void LoadFromFileExample::Start() {

@@ -56,7 +56,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     Random::Seed(options_.seed ? options_.seed
                                : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
     // A data folder given is the data folder (the bundle cache lives there too),
-    // also for an engine that keeps no store and no log file.
+    // also for an engine that keeps no store and no log file; such an engine
+    // never falls back to the user's (see dataDir()).
     dataDir_ = options_.dataDir;
     if (options_.openStore || options_.logToFile) {
         if (dataDir_.empty()) dataDir_ = DefaultDataDir();
@@ -83,7 +84,22 @@ Engine::~Engine() {
         store_.reset();
     }
     if (options_.logToFile) Log::CloseFile();
+    if (ownsDataDir_ && !dataDir_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
     if (current == this) current = nullptr;
+}
+
+const std::string& Engine::dataDir() const {
+    if (dataDir_.empty() && !ownsDataDir_) {
+        ownsDataDir_ = true;
+        std::error_code ec;
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "burger-data-XXXXXX").string();
+        if (!ec && mkdtemp(pattern.data())) dataDir_ = pattern;
+        else Log::Warning("no data folder: cannot make a temporary one");
+    }
+    return dataDir_;
 }
 
 Engine& Engine::Current() {

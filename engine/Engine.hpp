@@ -22,7 +22,7 @@ struct ObjectDesc;
 struct EngineOptions {
     std::string assetsDir;   // empty: the source tree's assets/
     std::string assetsFrom;  // how assetsDir was chosen, for the log
-    std::string dataDir;     // empty: the user's data folder
+    std::string dataDir;     // empty: the user's data folder (a temporary one without store and log)
     uint64_t seed = 0;       // 0: seeded from the wall clock
     bool openStore = true;
     bool logToFile = true;
@@ -122,8 +122,10 @@ public:
 
     const EngineOptions& options() const { return options_; }
     // The data folder: --data, else $XDG_DATA_HOME/burger-kitchen, else
-    // ~/.local/share/burger-kitchen.
-    const std::string& dataDir() const { return dataDir_; }
+    // ~/.local/share/burger-kitchen. An engine given none that opens neither
+    // the store nor the log file (a test's) gets a fresh temporary folder of
+    // its own on first asking, removed with the engine ("" if none can be made).
+    const std::string& dataDir() const;
     static std::string DefaultDataDir();
     std::string AssetPath(std::string_view relative) const;
     // Folders laid over the assets folder for the rest of the run, the latest
@@ -213,7 +215,8 @@ private:
     int asyncFramesLeft_ = 0;
     std::string lastLoadError_;
     std::shared_ptr<SceneDesc> currentScene_;
-    std::string dataDir_;
+    mutable std::string dataDir_;
+    mutable bool ownsDataDir_ = false;
     std::vector<std::string> overlays_;
     std::map<std::string, std::function<void()>> overlayBroken_;
     std::unique_ptr<Store> store_;

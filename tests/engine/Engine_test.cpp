@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "TestScene.hpp"
@@ -50,6 +51,21 @@ TEST(SceneNames, AreNamesInsideTheScenesFolder) {
     TestEngine t;
     EXPECT_FALSE(t.engine->LoadScene("../scenes/MainScene"));
     EXPECT_TRUE(t.Logged("is not a scene name"));
+}
+
+// A test's engine writes what it must keep (the bundle cache) into a folder of
+// its own, never into the user's data folder or the root of the file system.
+TEST(DataFolder, AnEngineThatKeepsNothingHasATemporaryFolderOfItsOwn) {
+    std::filesystem::path kept;
+    {
+        TestEngine a;
+        kept = a.engine->dataDir();
+        EXPECT_TRUE(std::filesystem::is_directory(kept)) << kept;
+        EXPECT_NE(kept, Engine::DefaultDataDir());
+        TestEngine b;
+        EXPECT_NE(b.engine->dataDir(), kept.string());
+    }
+    EXPECT_FALSE(std::filesystem::exists(kept)) << kept;
 }
 
 }  // namespace
