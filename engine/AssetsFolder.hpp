@@ -5,7 +5,7 @@
 // Where the running game finds its data (scenes, tables, pictures, sounds, the
 // desktop host's settings). In this order: the folder named on the command
 // line, the one named by $BURGER_ASSETS, the data folder installed beside the
-// program (share/burger-kitchen next to its bin/), and, only for a program
+// program (share/burger next to its bin/), and, only for a program
 // still in the build folder it was built in, that build's source tree. A
 // folder that is named but holds no data is a mistake, never passed over.
 namespace AssetsFolder {

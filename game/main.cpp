@@ -57,7 +57,7 @@ void Usage() {
         "               are kept; default $XDG_DATA_HOME/burger-kitchen, else\n"
         "               ~/.local/share/burger-kitchen\n"
         "  --assets DIR the game's data (scenes, tables, pictures, sounds, the desktop host's\n"
-        "               settings); default $BURGER_ASSETS, else ../share/burger-kitchen beside\n"
+        "               settings); default $BURGER_ASSETS, else ../share/burger beside\n"
         "               the program, else (a program in its build folder) the source tree's assets/\n"
         "  --seed N     seed the random source with the whole number N (default: the clock)\n"
         "  --bundles L  headless: the host answers the start-up bundle request with the JSON array\n"

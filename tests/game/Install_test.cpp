@@ -44,7 +44,7 @@ protected:
 }  // namespace
 
 TEST_F(Install, TheInstalledGameFindsItsDataBesideItselfAndReachesTheMainMenu) {
-    for (const char* file : {"bin/burger", "share/burger-kitchen/scenes/build.txt", "share/burger-kitchen/channel/desktop_host.json",
+    for (const char* file : {"bin/burger", "share/burger/scenes/build.txt", "share/burger/channel/desktop_host.json",
                              "share/applications/org.burgerkitchen.BurgerKitchen.desktop",
                              "share/metainfo/org.burgerkitchen.BurgerKitchen.metainfo.xml", "share/man/man6/burger.6.gz",
                              "share/icons/hicolor/scalable/apps/org.burgerkitchen.BurgerKitchen.svg",
@@ -55,7 +55,7 @@ TEST_F(Install, TheInstalledGameFindsItsDataBesideItselfAndReachesTheMainMenu) {
     const auto run = Play(Prefix() / "bin" / "burger", "wait 3\\nscene\\nlog\\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out.substr(0, run.out.find('\n', run.out.find('\n') + 1)), "ok\nMainScene") << run.out;
-    const std::string from = "game data from " + (Prefix() / "share" / "burger-kitchen").string() + " (installed beside the program)";
+    const std::string from = "game data from " + (Prefix() / "share" / "burger").string() + " (installed beside the program)";
     EXPECT_NE(run.out.find(from), std::string::npos) << run.out;
 }
 
