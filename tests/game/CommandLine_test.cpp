@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
 
 #include "ProgramRun.hpp"
 #include "TempFolder.hpp"
@@ -63,4 +68,26 @@ TEST(CommandLine, EveryMistakeIsNamedInOneLine) {
         EXPECT_EQ(Lines(run.err), 1u) << run.err;
         EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
     }
+}
+
+TEST(CommandLine, TheManualPageListsEveryOptionOfTheHelp) {
+    TempFolder dir("cli");
+    const auto help = Burger("--help", dir).out;
+    std::ifstream in(std::filesystem::path(BURGER_ASSETS_DIR).parent_path() / "desktop" / "burger.6.in");
+    std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(page.empty());
+    for (size_t at; (at = page.find("\\-")) != std::string::npos;) page.replace(at, 2, "-");  // troff's minus
+    // Each option heads a paragraph of its own (a .B, .BI or .BR line).
+    std::string heads;
+    std::istringstream lines(page);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(".B", 0) == 0 && line.find("--") != std::string::npos) heads += line + "\n";
+    const std::regex option("--[a-z][a-z-]*");
+    int options = 0;
+    for (auto it = std::sregex_iterator(help.begin(), help.end(), option); it != std::sregex_iterator(); ++it, ++options)
+        EXPECT_TRUE(std::regex_search(heads, std::regex("^\\.B[IR]? " + it->str() + "([^a-z-]|$)", std::regex::multiline)))
+            << it->str() << " is not described in burger(6)";
+    EXPECT_GT(options, 10);
+    for (const char* variable : {"BURGER_ASSETS", "BURGER_FONT", "BURGER_VERBOSE", "XDG_DATA_HOME"})
+        EXPECT_NE(page.find(variable), std::string::npos) << variable;
 }
