@@ -128,6 +128,10 @@ void LevelTimer::TimeUpDisableInteraction() { DisableKitchenButtons(); }
 void LevelTimer::PauseGame() {
     ClientIdeSystem::Control(ClientIde::Native, AdvertMoment::Pause);
     ClientIdeSystem::Control(ClientIde::Interstitial, true);
+    HoldShift();
+}
+
+void LevelTimer::HoldShift() {
     ShiftState::Current().gameActive = false;
     isPause = true;
     StopCoroutine("TimerDecrease");

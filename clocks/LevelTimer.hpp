@@ -41,6 +41,9 @@ public:
     void SetTimerText();
     void TimeUpDisableInteraction();
     void PauseGame();
+    // PauseGame without asking the host for its pause advert: the shift
+    // holds under a message; SetGameActive resumes it.
+    void HoldShift();
     void SetGameActive();
     void PauseTips();
     void UnpauseTips();

@@ -31,9 +31,13 @@ void PlayOn(const char* name, const char* state) { PlayState(Find(name), state);
 
 void Charge(int price, const char* what) { Wallet::Change(-price, what, {"CoinsText"}); }
 
-void NotEnoughCoins() {
+// The menu manager answers a refused tap with its message.
+Component* Menus() { return ComponentOf(Find("Canvas"), "MenuManager"); }
+
+void NotEnoughCoins(int price) {
     Sounds::Do("Play_NoMoney");
     PlayOn("HeaderHolder/CoinHolderlHolder", "NotEnoughCoins");
+    if (auto* menus = Menus()) menus->Call("RefuseForCoins", price);
 }
 }  // namespace
 
@@ -58,7 +62,7 @@ void LevelTimer::TimeFreeze() {
         StartCoroutine("TimeFreezeRoutine");
         ClientIdeSystem::FlurryInGamePowerUsed("TimeFreeze");
     } else if (!Wallet::CanPay(kFreezePrice)) {
-        NotEnoughCoins();
+        NotEnoughCoins(kFreezePrice);
     }
 }
 
@@ -130,7 +134,10 @@ void LevelTimer::AddTime() {
         Invoke("UnlockAddTime", kAddTimeRelock);
         ClientIdeSystem::FlurryInGamePowerUsed("AddTime");
     } else if (!Wallet::CanPay(kAddTimePrice)) {
-        NotEnoughCoins();
+        NotEnoughCoins(kAddTimePrice);
+    } else if (ShiftRunning() && ShiftState::Current().gameActive) {
+        // Enough coins, but a minute or more left.
+        if (auto* menus = Menus()) menus->Call("RefuseAddTimeTooEarly");
     }
 }
 

@@ -36,6 +36,13 @@ inline void Tint(GameObject* object, Color color) {
 }
 
 // Switches whether the object's button takes taps.
+// The component of that type name on the object: game code reaches a
+// component of another folder by name and calls its bound operations, as a
+// scene control would.
+inline Component* ComponentOf(GameObject* object, std::string_view typeName) {
+    return object ? object->GetComponent(typeName) : nullptr;
+}
+
 inline void SetTappable(GameObject* object, bool tappable) {
     if (auto* b = Get<Button>(object)) b->interactable = tappable;
 }

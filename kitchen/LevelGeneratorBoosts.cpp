@@ -30,6 +30,7 @@ void LevelGenerator::BuyBoost(int entry, bool& flag, int price, const char* anal
     if (!Wallet::CanPay(price)) {
         SoundManager::Do(&SoundManager::Play_NoMoney);
         PlayState(Find("CoinsHolder"), "NotEnoughCoins");
+        if (auto* menus = ComponentOf(Find("Canvas"), "MenuManager")) menus->Call("RefuseForCoins", price);
         return;
     }
     SoundManager::Do(&SoundManager::Play_Boost);

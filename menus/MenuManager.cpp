@@ -13,6 +13,7 @@
 #include "engine/Text.hpp"
 #include "kitchen/LevelGenerator.hpp"
 #include "menus/Menu.hpp"
+#include "menus/RefusalTexts.hpp"
 #include "menus/SoundManager.hpp"
 #include "state/GlobalVariables.hpp"
 
@@ -29,6 +30,8 @@ constexpr float kCoveringScreenLock = 1.0f;
 
 const std::string kMessageHeader = "PopUps/PopUpMessage/AnimationHolder/Body/HeaderHolder/TextHeader";
 const std::string kMessageText = "PopUps/PopUpMessage/AnimationHolder/Body/ContentHolder/TextBG/TextMessage";
+const std::string kMessageStart = "PopUps/PopUpMessage/AnimationHolder/Body/ButtonStart";
+const std::string kMessageOk = "PopUps/PopUpMessage/AnimationHolder/Body/ButtonOk";
 }  // namespace
 
 MenuManager* MenuManager::OnCanvas() { return FindComponent<MenuManager>("Canvas"); }
@@ -188,6 +191,41 @@ void MenuManager::ShowPopUpMessage(const std::string& messageTitleText, const st
     ShowPopUpMenu(Panel("PopUps/PopUpMessage"));
 }
 
+void MenuManager::ShowRefusalMessage(const std::string& title, const std::string& text) {
+    const bool kitchen = Engine::Current().sceneName() == "GamePlay";
+    if (refusalReturnsTo_ < 0) {
+        refusalReturnsTo_ = popupType;
+        if (kitchen && popupType == PopupType::ShiftRunning && !GlobalVariables::IsChampionship())
+            if (auto* t = FindComponent<LevelTimer>("LevelTimer")) t->HoldShift();
+        popupType = kitchen ? PopupType::KitchenMessage : PopupType::Message;
+    }
+    if (kitchen) {
+        // The kitchen's message pop-up opens the time attack and the
+        // championship with 开始; a refusal's is only read and closed.
+        SetActive(Panel(kMessageStart), false);
+        SetActive(Panel(kMessageOk), true);
+    }
+    ShowPopUpMessage(title, text);
+}
+
+void MenuManager::RefuseForCoins(int price) {
+    ShowRefusalMessage(kRefusalTexts.notEnoughCoinsTitle,
+                       RefusalTexts::Fill(kRefusalTexts.notEnoughCoins,
+                                          {std::to_string(price), std::to_string(GlobalVariables::coins)}));
+}
+
+void MenuManager::RefuseAddTimeTooEarly() { ShowRefusalMessage(kRefusalTexts.lastMinuteTitle, kRefusalTexts.lastMinute); }
+
+void MenuManager::CloseMessage() {
+    ClosePopUpMenu(Panel("PopUps/PopUpMessage"));
+    if (refusalReturnsTo_ < 0) return;
+    popupType = refusalReturnsTo_;
+    refusalReturnsTo_ = -1;
+    if (Engine::Current().sceneName() == "GamePlay" && popupType == PopupType::ShiftRunning &&
+        !GlobalVariables::IsChampionship())
+        if (auto* t = FindComponent<LevelTimer>("LevelTimer")) t->SetGameActive();
+}
+
 void MenuManager::ShowPopUpMessageTitleText(std::string messageTitleText) {
     SetLabel(Panel(kMessageHeader), messageTitleText);
 }
@@ -247,6 +285,11 @@ constexpr BackStep kMainSceneBack[] = {
 }  // namespace
 
 void MenuManager::BackKeyMainScene() {
+    if (popupType == PopupType::Message) {
+        StartCoroutine(ChangeEscapeBool(1.0f), "ChangeEscapeBool");
+        CloseMessage();
+        return;
+    }
     for (const auto& step : kMainSceneBack) {
         if (step.popupType != popupType) continue;
         if (step.lock > 0) StartCoroutine(ChangeEscapeBool(step.lock), "ChangeEscapeBool");
@@ -260,6 +303,12 @@ void MenuManager::BackKeyGamePlay() {
     const int mode = GlobalVariables::GameplayMode;
     auto lock = [this](float seconds) { StartCoroutine(ChangeEscapeBool(seconds), "ChangeEscapeBool"); };
     auto levelTimer = [] { return FindComponent<LevelTimer>("LevelTimer"); };
+
+    if (popupType == PopupType::KitchenMessage) {
+        lock(1.0f);
+        CloseMessage();
+        return;
+    }
 
     if (mode == GameMode::Career && popupType == PopupType::NoBackAction) {
         // Before the shift starts, the goal pop-up's close control leads back
@@ -386,6 +435,9 @@ BURGER_COMPONENT(MenuManager) {
     b.Operation("ShowPopUpMessageCustomMessageText", &MenuManager::ShowPopUpMessageCustomMessageText);
     b.Operation("ShowPopUpDialogTitleText", &MenuManager::ShowPopUpDialogTitleText);
     b.Operation("ShowPopUpDialogCustomMessageText", &MenuManager::ShowPopUpDialogCustomMessageText);
+    b.Operation("RefuseForCoins", &MenuManager::RefuseForCoins);
+    b.Operation("RefuseAddTimeTooEarly", &MenuManager::RefuseAddTimeTooEarly);
+    b.Operation("CloseMessage", &MenuManager::CloseMessage);
     b.Routine("HidePopUp", &MenuManager::HidePopUp);
     b.Routine("ChangeEscapeBool", &MenuManager::ChangeEscapeBool);
 

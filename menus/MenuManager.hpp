@@ -59,6 +59,13 @@ public:
     void ShowPopUpDialog(const std::string& messageTitleText, const std::string& messageText);
     void ShowPopUpDialogTitleText(std::string messageTitleText);
     void ShowPopUpDialogCustomMessageText(std::string messageText);
+    // Answers a refused tap (too few coins, a locked world, add-time too
+    // early) in the message pop-up. The back key or its 确定 (CloseMessage)
+    // goes back to the screen it came over; a running shift holds meanwhile.
+    void ShowRefusalMessage(const std::string& title, const std::string& text);
+    void RefuseForCoins(int price);
+    void RefuseAddTimeTooEarly();
+    void CloseMessage();
 
     // Panels by path below "Canvas" ("PopUps/PopUpPause"), for code callers.
     GameObject* Panel(const std::string& pathUnderCanvas) const;
@@ -114,4 +121,6 @@ private:
     // Opens the pause pop-up over the kitchen and pauses the shift.
     void PauseShift();
     void StartCoinCounter(int amount, Text* label);
+    // The back-key state under a refusal's message, -1 when none is up.
+    int refusalReturnsTo_ = -1;
 };

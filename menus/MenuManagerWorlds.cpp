@@ -14,6 +14,7 @@
 #include "engine/Text.hpp"
 #include "menus/LevelGrid.hpp"
 #include "menus/MenuManager.hpp"
+#include "menus/RefusalTexts.hpp"
 #include "menus/SoundManager.hpp"
 #include "menus/StringLoggingExtensions.hpp"
 #include "state/GlobalVariables.hpp"
@@ -48,6 +49,8 @@ template <size_t N> bool Move(const CarouselMove (&table)[N]) {
     Debug("greska u GlobalVariables.numberOfWorld " + std::to_string(GlobalVariables::numberOfWorldSelected));
     return false;
 }
+
+const char* ChapterTitle(int world) { return world == 1 ? "第一章" : world == 2 ? "第二章" : "第三章"; }
 
 // A ledger entry as a number; anything else reads as locked.
 int EntryValue(const std::string& entry) {
@@ -110,13 +113,15 @@ bool MenuManager::WorldGate() {
     const int world = GlobalVariables::numberOfWorldSelected;
     const int unlocked = GlobalVariables::numberOfWorldUnlocked;
     if (world == 1) return true;
-    if (world == 2) {
-        if (unlocked >= 2) return true;
-        PlayState(Find("World2/Locked"), "LockedWorldClick");
-        return false;
-    }
-    if (unlocked == 3) return true;
-    PlayState(Find("World3/Locked"), "LockedWorldClick");
+    const bool second = world == 2;
+    if (second ? unlocked >= 2 : unlocked == 3) return true;
+    PlayState(Find(second ? "World2/Locked" : "World3/Locked"), "LockedWorldClick");
+    // The lock over the world shows the stars it needs; the message says
+    // why the start did nothing.
+    const int needed = second ? GlobalVariables::kStarsForWorld2 : GlobalVariables::kStarsForWorld3;
+    const int missing = std::max(0, needed - GlobalVariables::currentStars);
+    ShowRefusalMessage(RefusalTexts::Fill(kRefusalTexts.worldLockedTitle, {ChapterTitle(second ? 2 : 0)}),
+                       RefusalTexts::Fill(kRefusalTexts.worldLocked, {std::to_string(needed), std::to_string(missing)}));
     return false;
 }
 
@@ -149,8 +154,7 @@ void MenuManager::StartModeOrLevelSelector() {
 void MenuManager::OpenLevelSelector() {
     SetLabel(Panel(kLevelCoinLabel), std::to_string(GlobalVariables::coins));
     const int world = GlobalVariables::numberOfWorldSelected;
-    const char* title = world == 1 ? "第一章" : world == 2 ? "第二章" : "第三章";
-    SetLabel(FindIn(Find("Menus"), "LevelChooserMenu/LevelsChooseHolder/AnimationHolder/LevelChooseText"), title);
+    SetLabel(FindIn(Find("Menus"), "LevelChooserMenu/LevelsChooseHolder/AnimationHolder/LevelChooseText"), ChapterTitle(world));
     ShowPopUpMenu(Panel("Menus/LevelChooserMenu"));
     // The back key must close the level selector now that it is in front.
     popupType = PopupType::LevelSelector;

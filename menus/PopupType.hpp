@@ -14,6 +14,8 @@ inline constexpr int WorldChooser = 6;
 inline constexpr int LevelSelector = 7;
 inline constexpr int RatePrompt = 9;
 inline constexpr int ShopMessage = 10;
+// A refused tap's message over whatever screen was in front (ShowRefusalMessage).
+inline constexpr int Message = 11;
 
 // "GamePlay"
 inline constexpr int NoBackAction = 0;  // shift starting, or a result screen shown
@@ -22,4 +24,6 @@ inline constexpr int Paused = 2;
 inline constexpr int OpensShop = 3;
 inline constexpr int Leaderboard = 4;
 inline constexpr int ChampionshipMessage = 5;
+// A refused tap's message over the kitchen; a running shift holds meanwhile.
+inline constexpr int KitchenMessage = 6;
 }  // namespace PopupType

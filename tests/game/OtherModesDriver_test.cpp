@@ -126,6 +126,10 @@ TEST(PowerUpsDriven, AFreezeHeldAcrossAPauseAndAddTimeAtFiftyNineButNotSixty) {
     ASSERT_EQ(s("tap AddTimeImage"), "ok");
     EXPECT_EQ(s("get LevelTimer.counterTime"), "60");
     EXPECT_EQ(s("pref coins"), "1000");
+    // The refusal says it is for the last minute; the shift goes on once it is closed.
+    EXPECT_EQ(s("active Canvas/PopUps/PopUpMessage"), "1");
+    ASSERT_EQ(s("tap Canvas/PopUps/PopUpMessage/AnimationHolder/Body/ButtonOk"), "ok");
+    EXPECT_EQ(s("get LevelGenerator.gameActive"), "true");
     ASSERT_EQ(s("set LevelTimer.counterTime 59"), "ok");
     s("sent");
     ASSERT_EQ(s("tap AddTimeImage"), "ok");

@@ -121,9 +121,16 @@ TEST_F(WorldChooser, WorldGateForCareer) {
         GlobalVariables::numberOfWorldUnlocked = g.unlocked;
         m().StartModeOrLevelSelector();
         EXPECT_EQ(Active("Canvas/Menus/LevelChooserMenu"), g.open);
-        EXPECT_EQ(MenuManager::popupType, g.open ? PopupType::LevelSelector : PopupType::WorldChooser);
+        // A refused start says why in the message pop-up; closing it goes back to the chooser.
+        EXPECT_EQ(MenuManager::popupType, g.open ? PopupType::LevelSelector : PopupType::Message);
+        EXPECT_EQ(Active("Canvas/PopUps/PopUpMessage"), !g.open);
         const char* lock = g.world == 2 ? "World2/Locked" : "World3/Locked";
         EXPECT_EQ(StateOf(lock), g.open ? "Idle" : "LockedWorldClick");
+        if (!g.open) {
+            m().CloseMessage();
+            EXPECT_EQ(MenuManager::popupType, PopupType::WorldChooser);
+            SetActive(Obj("Canvas/PopUps/PopUpMessage"), false);
+        }
     }
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What a refused tap says in the message pop-up, all in one place. "{}" in a
+// text stands for the figures passed to Fill, in order.
+struct RefusalTexts {
+    const char* notEnoughCoinsTitle;
+    const char* notEnoughCoins;  // price, balance
+    const char* lastMinuteTitle;
+    const char* lastMinute;
+    const char* worldLockedTitle;  // chapter
+    const char* worldLocked;       // stars needed, stars still missing
+
+    static std::string Fill(std::string_view text, std::initializer_list<std::string> figures) {
+        std::string out;
+        auto next = figures.begin();
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text.substr(i, 2) == "{}" && next != figures.end()) {
+                out += *next++;
+                ++i;
+            } else {
+                out += text[i];
+            }
+        }
+        return out;
+    }
+};
+
+inline constexpr RefusalTexts kRefusalTexts{
+    "金币不足",
+    "需要 {} 金币，你现在有 {} 金币。",
+    "还不能加时",
+    "加时只能在最后一分钟使用。",
+    "{}未开启",
+    "开启需要 {} 颗星，还差 {} 颗。\n在已开启的关卡里赢得更多星星吧！",
+};
