@@ -223,7 +223,7 @@ TEST(TimeAttackDriven, StartedFromTheModeTabEndedByAPenaltyPastZero) {
 // has started the cross is gone.
 TEST(TimeAttackDriven, TheOpeningPopUpLeadsBackToTheWorldChooserByItsCrossOrTheBackKey) {
     const std::string cross = "Canvas/PopUps/PopUpMessage/AnimationHolder/Body/ButtonClose";
-    for (const std::string way : {"tap " + cross, std::string("back")}) {
+    for (const std::string& way : {"tap " + cross, std::string("back")}) {
         SCOPED_TRACE(way);
         Session s("timeattack-back");
         ASSERT_NO_FATAL_FAILURE(ToMainMenu(s, "2026-03-14 09:00:00"));

@@ -280,10 +280,12 @@ TEST(ArtFoodPictures, EveryButtonShowsTheColoursOfItsLayer) {
             SCOPED_TRACE(world + " " + n);
             EXPECT_LE(ForeignShare(button[n], layer[n]), kForeignShare) << "the button shows colours its layer does not have";
             EXPECT_LE(ForeignShare(layer[n], button[n]), kForeignShare) << "the layer has colours its button does not show";
-            for (const auto& other : kIngredients)
-                if (other != n)
+            for (const auto& other : kIngredients) {
+                if (other != n) {
                     EXPECT_LT(ColourDistance(button[n], layer[n]), ColourDistance(button[n], layer[other]))
                         << "the button's colours are nearer to the " << other << " layer than to its own";
+                }
+            }
         }
     }
 }
