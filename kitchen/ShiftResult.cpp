@@ -38,6 +38,19 @@ void HideSmoke() {
     SetActive(FindIn(Find("ClockHolder"), "AnimationHolder/SmokeHolder/SmokeParticleMidle"), false);
 }
 
+// The last level of a world has no next level to offer: restart takes the
+// next button's place.
+void OfferNoNextLevel() {
+    GameObject* buttons = FindIn(PopUp("WinMenu"), "AnimationHolder/WinHolder/AnimationHolder/ButtonsHolder");
+    GameObject* next = FindIn(buttons, "ButtonNext");
+    SetActive(FindIn(buttons, "ButtonRestartBG"), false);
+    GameObject* restart = FindIn(buttons, "ButtonRestart");
+    if (!next || !restart) return;
+    SetActive(next, false);
+    restart->rect.anchoredPosition = next->rect.anchoredPosition;
+    restart->rect.z = next->rect.z;
+}
+
 void ShowScreen(const char* name) {
     auto* menus = MenuManager::OnCanvas();
     if (auto* screen = PopUp(name); screen && menus) menus->ShowMenu(screen);
@@ -97,6 +110,7 @@ void ShowCareer(ShiftState& shift) {
     }
     if (auto* state = FindComponent<GlobalVariables>("GlobalVariables"))
         state->ChangeStarsOnWorld(GlobalVariables::numberOfWorldSelected, stars);
+    if (GlobalVariables::currentLevel == GlobalVariables::kLevelsPerWorld) OfferNoNextLevel();
 }
 
 void ShowTimeAttack(const ShiftState& shift) {

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr const char* kWinButtons = "AnimationHolder/WinHolder/AnimationHolder/ButtonsHolder/";
-constexpr Vec2 kLastLevelRestartPosition{208, -2.6f};
-
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
     size_t start = 0;
@@ -196,19 +193,9 @@ void GlobalVariables::ChangeStarsOnWorld(int numberOfWorldSelected, int newStars
         if (newStars >= StarsOf(w[c - 1])) w[c - 1] = std::to_string(newStars);
         if (numberOfWorldSelected == 1)
             Debug("currentLevel " + std::to_string(c) + " maxLevelWorld1 " + std::to_string(maxLevelWorld1));
-        if (c < kLevelsPerWorld) {
-            if (w[c] == "-1") {
-                w[c] = "0";
-                *MaxLevel(numberOfWorldSelected) = c;
-            }
-        } else if (GameObject* winMenu = Find("WinMenu")) {
-            // The last level of a world has no next level to offer.
-            SetActive(FindIn(winMenu, std::string(kWinButtons) + "ButtonNext"), false);
-            SetActive(FindIn(winMenu, std::string(kWinButtons) + "ButtonRestartBG"), false);
-            if (GameObject* restart = FindIn(winMenu, std::string(kWinButtons) + "ButtonRestart")) {
-                restart->rect.anchoredPosition = kLastLevelRestartPosition;
-                restart->rect.z = 0;
-            }
+        if (c < kLevelsPerWorld && w[c] == "-1") {
+            w[c] = "0";
+            *MaxLevel(numberOfWorldSelected) = c;
         }
     }
 

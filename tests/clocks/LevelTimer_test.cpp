@@ -321,6 +321,35 @@ TEST(LevelClockResult, ALevelBeyondTheTableUsesTheNearestRecord) {
     EXPECT_EQ(s.Label("GoalFinalLoseText"), "<color=#ff0000ff>999</color>/1000");
 }
 
+// A world's last level has no next level: its win screen offers restart in
+// the next button's place; a loss there, or a win before it, changes nothing.
+TEST(LevelClockResult, TheWorldsLastLevelOffersRestartInPlaceOfNext) {
+    struct Case {
+        int level, score;
+        bool adapted;
+    } const cases[] = {{60, 1500, true}, {60, 500, false}, {59, 1500, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", score " + std::to_string(c.score));
+        Shift s(true);
+        ScopedLevelTable table(1000);
+        GlobalVariables::currentLevel = c.level;
+        ShiftState::Current().score = c.score;
+        GameObject* buttons = Find("WinMenu/AnimationHolder/WinHolder/AnimationHolder/ButtonsHolder");
+        ASSERT_NE(buttons, nullptr);
+        GameObject* next = buttons->Find("ButtonNext");
+        GameObject* restart = buttons->Find("ButtonRestart");
+        ASSERT_TRUE(next && restart);
+        const Vec2 nextAt = next->rect.anchoredPosition, restartAt = restart->rect.anchoredPosition;
+        ASSERT_NE(nextAt.x, restartAt.x);
+        s.kitchen->ShowWinLosePopUpWithDelay();
+        EXPECT_EQ(next->activeSelf(), !c.adapted);
+        EXPECT_EQ(buttons->Find("ButtonRestartBG")->activeSelf(), !c.adapted);
+        EXPECT_TRUE(restart->activeSelf());
+        EXPECT_FLOAT_EQ(restart->rect.anchoredPosition.x, c.adapted ? nextAt.x : restartAt.x);
+        EXPECT_FLOAT_EQ(restart->rect.anchoredPosition.y, c.adapted ? nextAt.y : restartAt.y);
+    }
+}
+
 TEST(LevelClockResult, TimeUpShowsTheResultHalfASecondLater) {
     Shift s(true);
     ScopedLevelTable table(1000);

@@ -148,7 +148,8 @@ TEST_F(StarLedger, FirstWorldWinIsLogged) {
     EXPECT_EQ(GlobalVariables::maxLevelWorld1, 1);
 }
 
-TEST_F(StarLedger, LastLevelAdaptsTheWinScreen) {
+// The ledger records; what the win screen offers on a world's last level is the screen's.
+TEST_F(StarLedger, TheLastLevelRecordsItsStarsAndLeavesTheWinScreenAlone) {
     t.Add(R"(object WinMenu
   object AnimationHolder
     object WinHolder
@@ -170,23 +171,9 @@ TEST_F(StarLedger, LastLevelAdaptsTheWinScreen) {
     EXPECT_EQ(Stored(), Ledger(gv->world1Stars, World({"0"}), World({"0"})));
     GameObject* buttons = t.engine->FindObject("WinMenu/AnimationHolder/WinHolder/AnimationHolder/ButtonsHolder");
     ASSERT_NE(buttons, nullptr);
-    EXPECT_FALSE(buttons->Find("ButtonNext")->activeSelf());
-    EXPECT_FALSE(buttons->Find("ButtonRestartBG")->activeSelf());
-    GameObject* restart = buttons->Find("ButtonRestart");
-    EXPECT_TRUE(restart->activeSelf());
-    EXPECT_FLOAT_EQ(restart->rect.anchoredPosition.x, 208);
-    EXPECT_FLOAT_EQ(restart->rect.anchoredPosition.y, -2.6f);
-    EXPECT_EQ(restart->rect.z, 0);
-}
-
-TEST_F(StarLedger, LastLevelWithoutAWinScreenStillRecordsTheStars) {
-    Entries w1(60, "1");
-    Load(Ledger(w1, World({"0"}), World({"0"})));
-    GlobalVariables::currentLevel = 60;
-    t.Logs();
-    gv->ChangeStarsOnWorld(1, 3);
-    EXPECT_TRUE(t.Logged("WinMenu"));
-    EXPECT_EQ(gv->world1Stars[59], "3");
+    EXPECT_TRUE(buttons->Find("ButtonNext")->activeSelf());
+    EXPECT_TRUE(buttons->Find("ButtonRestartBG")->activeSelf());
+    EXPECT_FLOAT_EQ(buttons->Find("ButtonRestart")->rect.anchoredPosition.x, -100);
 }
 
 TEST_F(StarLedger, CallsOutsideTheContractLeaveTheLedgerAsItIs) {
