@@ -80,21 +80,6 @@ BURGER_COMPONENT(LevelGenerator) {
     b.Field("tipsMasterPowerPrice", &LevelGenerator::tipsMasterPowerPrice);
     b.Field("happyTimePowerPrice", &LevelGenerator::happyTimePowerPrice);
 
-    b.Field("WorldOneSprites", &LevelGenerator::WorldOneSprites);
-    b.Field("WorldTwoSprites", &LevelGenerator::WorldTwoSprites);
-    b.Field("WorldThreeSprites", &LevelGenerator::WorldThreeSprites);
-    b.Field("IngredientWorld1ReferenceSprites", &LevelGenerator::IngredientWorld1ReferenceSprites);
-    b.Field("IngredientWorld2ReferenceSprites", &LevelGenerator::IngredientWorld2ReferenceSprites);
-    b.Field("IngredientWorld3ReferenceSprites", &LevelGenerator::IngredientWorld3ReferenceSprites);
-    b.Field("IngredientOnTableWorld1ReferenceSprites", &LevelGenerator::IngredientOnTableWorld1ReferenceSprites);
-    b.Field("IngredientOnTableWorld2ReferenceSprites", &LevelGenerator::IngredientOnTableWorld2ReferenceSprites);
-    b.Field("IngredientOnTableWorld3ReferenceSprites", &LevelGenerator::IngredientOnTableWorld3ReferenceSprites);
-    b.Field("SideFoodSpritesWorld1", &LevelGenerator::SideFoodSpritesWorld1);
-    b.Field("SideFoodSpritesWorld2", &LevelGenerator::SideFoodSpritesWorld2);
-    b.Field("SideFoodSpritesWorld3", &LevelGenerator::SideFoodSpritesWorld3);
-    b.Field("UnlockedSpritesWorld1", &LevelGenerator::UnlockedSpritesWorld1);
-    b.Field("UnlockedSpritesWorld2", &LevelGenerator::UnlockedSpritesWorld2);
-    b.Field("UnlockedSpritesWorld3", &LevelGenerator::UnlockedSpritesWorld3);
     b.Field("IngredientsSprites", &LevelGenerator::IngredientsSprites);
     b.Field("SideFoodSprites", &LevelGenerator::SideFoodSprites);
     b.Field("empty", &LevelGenerator::empty);

@@ -82,15 +82,9 @@ public:
     int tipsMasterPowerPrice = 1500;
     int happyTimePowerPrice = 800;
 
-    // ---- Pictures. The selected world's sets are copied into IngredientsSprites
-    // and SideFoodSprites when the controller is created.
-    std::vector<Sprite> WorldOneSprites, WorldTwoSprites, WorldThreeSprites;
-    std::vector<Sprite> IngredientWorld1ReferenceSprites, IngredientWorld2ReferenceSprites,
-        IngredientWorld3ReferenceSprites;
-    std::vector<Sprite> IngredientOnTableWorld1ReferenceSprites, IngredientOnTableWorld2ReferenceSprites,
-        IngredientOnTableWorld3ReferenceSprites;
-    std::vector<Sprite> SideFoodSpritesWorld1, SideFoodSpritesWorld2, SideFoodSpritesWorld3;
-    std::vector<Sprite> UnlockedSpritesWorld1, UnlockedSpritesWorld2, UnlockedSpritesWorld3;
+    // ---- Pictures. The selected world's record (WorldPictures, set in the
+    // scene) dresses the kitchen when the controller is created and fills
+    // IngredientsSprites and SideFoodSprites.
     std::vector<Sprite> IngredientsSprites;  // 14, index id-1
     std::vector<Sprite> SideFoodSprites;     // 4, index id-1
     Sprite empty;
@@ -251,7 +245,7 @@ private:
     void SetSlotButtonsTappable(GameObject* holder, int count, bool tappable);
     // Shows the sprite in the first count children; idle also plays their "New State".
     void SetChildrenSprite(GameObject* holder, int count, const Sprite& sprite, bool idle);
-    void ApplyWorldPictures(const std::vector<Sprite>& world);
+    void ApplyWorldPictures(const std::vector<Sprite>& kitchen);
     void ApplyUnlocks(int level);
     void UnlockBoost(int entry);
     void UnlockPowerUp(const char* imageName, const char* lockName);

@@ -16,6 +16,7 @@
 #include "engine/Store.hpp"
 #include "kitchen/KitchenScene.hpp"
 #include "kitchen/LevelGenerator.hpp"
+#include "kitchen/WorldPictures.hpp"
 #include "menus/MenuManager.hpp"
 #include "menus/SoundManager.hpp"
 #include "state/GlobalVariables.hpp"
@@ -115,43 +116,27 @@ void LevelGenerator::Awake() {
     shift().Reset();
 
     const int world = GlobalVariables::numberOfWorldSelected;
-    const std::vector<Sprite>*kitchenPictures, *reference, *onTable, *sides;
-    switch (world) {
-        case 1:
-            kitchenPictures = &WorldOneSprites, reference = &IngredientWorld1ReferenceSprites;
-            onTable = &IngredientOnTableWorld1ReferenceSprites, sides = &SideFoodSpritesWorld1;
-            break;
-        case 2:
-            kitchenPictures = &WorldTwoSprites, reference = &IngredientWorld2ReferenceSprites;
-            onTable = &IngredientOnTableWorld2ReferenceSprites, sides = &SideFoodSpritesWorld2;
-            break;
-        case 0:
-            kitchenPictures = &WorldThreeSprites, reference = &IngredientWorld3ReferenceSprites;
-            onTable = &IngredientOnTableWorld3ReferenceSprites, sides = &SideFoodSpritesWorld3;
-            break;
-        default:
-            Debug("LevelGenerator: no pictures for world " + std::to_string(world));
-            return;
-    }
+    const WorldPictures* pictures = WorldPictures::For(world);
+    if (!pictures) return;
 
     if (world == 1) {
         shift().tutorial = GlobalVariables::currentLevel == 1 && !GlobalVariables::tutorialPassed;
         shift().tipsTutorial = !shift().tutorial;
     }
 
-    ApplyWorldPictures(*kitchenPictures);
+    ApplyWorldPictures(pictures->kitchen);
 
     GameObject* sideSlots = Find("SideFoodsHolder");
     SideFoodSprites.assign(kSideFoodCount, Sprite{});
     for (int i = 0; i < kSideFoodCount; ++i) {
-        SideFoodSprites[size_t(i)] = Nth(*sides, size_t(i));
+        SideFoodSprites[size_t(i)] = Nth(pictures->sideFoods, size_t(i));
         SetSprite(kitchen::SlotButton(sideSlots, i), SideFoodSprites[size_t(i)]);
     }
     GameObject* ingredientSlots = Find("IngredientsHolder");
     IngredientsSprites.assign(kIngredientCount, Sprite{});
     for (int i = 0; i < kIngredientCount; ++i) {
-        IngredientsSprites[size_t(i)] = Nth(*reference, size_t(i));
-        SetSprite(kitchen::SlotButton(ingredientSlots, i), Nth(*onTable, size_t(i)));
+        IngredientsSprites[size_t(i)] = Nth(pictures->ingredients, size_t(i));
+        SetSprite(kitchen::SlotButton(ingredientSlots, i), Nth(pictures->ingredientsOnTable, size_t(i)));
     }
 }
 
@@ -322,12 +307,14 @@ void LevelGenerator::SetGoalPopUp() {
         if (record.levelUnlockedItem != 0) {
             const size_t picture = size_t(std::max(0, record.levelUnlockedItem - 1));
             const int world = GlobalVariables::numberOfWorldSelected;
+            const WorldPictures* pictures = WorldPictures::For(world);
+            const Sprite& image = pictures ? Nth(pictures->unlocked, picture) : Nth({}, 0);
             if (world == 1)
-                SetUnlockMessage(record.levelUnlockedTitleWorld1, record.levelUnlockedMessageWorld1, Nth(UnlockedSpritesWorld1, picture));
+                SetUnlockMessage(record.levelUnlockedTitleWorld1, record.levelUnlockedMessageWorld1, image);
             else if (world == 2)
-                SetUnlockMessage(record.levelUnlockedTitleWorld2, record.levelUnlockedMessageWorld2, Nth(UnlockedSpritesWorld2, picture));
+                SetUnlockMessage(record.levelUnlockedTitleWorld2, record.levelUnlockedMessageWorld2, image);
             else if (world == 0)
-                SetUnlockMessage(record.levelUnlockedTitleWorld3, record.levelUnlockedMessageWorld3, Nth(UnlockedSpritesWorld3, picture));
+                SetUnlockMessage(record.levelUnlockedTitleWorld3, record.levelUnlockedMessageWorld3, image);
         }
     } else if (mode == GameMode::TimeAttack) {
         SetLabel(Find("TextHeaderGoalLevel"), "计时赛");

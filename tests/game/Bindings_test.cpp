@@ -19,6 +19,7 @@
 #include "engine/ClassDb.hpp"
 #include "kitchen/LevelGenerator.hpp"
 #include "kitchen/TipsCollect.hpp"
+#include "kitchen/WorldPictures.hpp"
 #include "menus/DailyRewards.hpp"
 #include "menus/FPS_Counter.hpp"
 #include "menus/Menu.hpp"
@@ -159,10 +160,14 @@ const std::vector<FieldRow>& FieldRows() {
         Member("GamePlay", "LevelGenerator", "tipsMasterPowerPrice", &LG::tipsMasterPowerPrice, 1501, "1501"),
         Member("GamePlay", "LevelGenerator", "happyTimePowerPrice", &LG::happyTimePowerPrice, 801, "801"),
         Member("GamePlay", "LevelGenerator", "tipsPositions", &LG::tipsPositions, std::vector<Vec3>{{1, 2, 0}, {-3.5f, 4, 0}}, "1 2 0; -3.5 4 0"),
-        Member("GamePlay", "LevelGenerator", "WorldOneSprites", &LG::WorldOneSprites, std::vector<Sprite>{{"world1/shelf"}, {"world1/slot"}}, "world1/shelf world1/slot"),
+        Member("GamePlay", "WorldPictures", "kitchen", &WorldPictures::kitchen, std::vector<Sprite>{{"world1/shelf"}, {"world1/slot"}}, "world1/shelf world1/slot"),
+        Member("GamePlay", "WorldPictures", "world", &WorldPictures::world, 2, "2"),
+        Member("GamePlay", "WorldPictures", "ingredients", &WorldPictures::ingredients, std::vector<Sprite>{{"world1/ingredient_egg"}}, "world1/ingredient_egg"),
+        Member("GamePlay", "WorldPictures", "ingredientsOnTable", &WorldPictures::ingredientsOnTable, std::vector<Sprite>{{"world1/ingredient_egg_table"}}, "world1/ingredient_egg_table"),
+        Member("GamePlay", "WorldPictures", "sideFoods", &WorldPictures::sideFoods, std::vector<Sprite>{{"world1/side_soda"}}, "world1/side_soda"),
         Member("GamePlay", "LevelGenerator", "IngredientsSprites", &LG::IngredientsSprites, std::vector<Sprite>{{"world2/ingredient_egg"}}, "world2/ingredient_egg"),
         Member("GamePlay", "LevelGenerator", "SideFoodSprites", &LG::SideFoodSprites, std::vector<Sprite>{{"world3/side_soda"}}, "world3/side_soda"),
-        Member("GamePlay", "LevelGenerator", "UnlockedSpritesWorld2", &LG::UnlockedSpritesWorld2, std::vector<Sprite>{{"world2/unlock_egg"}}, "world2/unlock_egg"),
+        Member("GamePlay", "WorldPictures", "unlocked", &WorldPictures::unlocked, std::vector<Sprite>{{"world2/unlock_egg"}}, "world2/unlock_egg"),
         Member("GamePlay", "LevelGenerator", "empty", &LG::empty, Sprite{"ui/lock"}, "ui/lock"),
         Member("GamePlay", "LevelGenerator", "CorrectSprite", &LG::CorrectSprite, Sprite{"ui/star_empty"}, "ui/star_empty"),
         Member("GamePlay", "LevelGenerator", "IncorectSprite", &LG::IncorectSprite, Sprite{"ui/star_full"}, "ui/star_full"),

@@ -4,9 +4,19 @@
 #include <regex>
 
 #include "KitchenFixture.hpp"
+#include "kitchen/WorldPictures.hpp"
 #include "engine/Layout.hpp"
 
 namespace {
+
+// The kitchen's picture record of a world (1, 2, or 0 for the third).
+inline const WorldPictures& W(int world) {
+    static const WorldPictures none;
+    const WorldPictures* record = WorldPictures::For(world);
+    EXPECT_NE(record, nullptr) << "world " << world;
+    return record ? *record : none;
+}
+
 
 class GamePlayScene : public KitchenTest {
 protected:
@@ -146,23 +156,23 @@ TEST_F(GamePlayScene, PicturesUseTheTeamsNames) {
         size_t count;
         const char* pattern;
     };
-    for (const Set& s : {Set{&lg->WorldOneSprites, 10, "world1/[a-z_]+"}, Set{&lg->WorldTwoSprites, 10, "world2/[a-z_]+"},
-                         Set{&lg->WorldThreeSprites, 10, "world3/[a-z_]+"},
-                         Set{&lg->IngredientWorld1ReferenceSprites, 14, "world1/ingredient_[a-z_]+"},
-                         Set{&lg->IngredientWorld3ReferenceSprites, 14, "world3/ingredient_[a-z_]+"},
-                         Set{&lg->IngredientOnTableWorld2ReferenceSprites, 14, "world2/ingredient_[a-z_]+_table"},
-                         Set{&lg->SideFoodSpritesWorld2, 4, "world2/side_[a-z_]+"},
-                         Set{&lg->UnlockedSpritesWorld1, 18, "(world1/unlock_[a-z_]+|ui/[a-z_]+)"},
-                         Set{&lg->UnlockedSpritesWorld3, 18, "(world3/unlock_[a-z_]+|ui/[a-z_]+)"}}) {
+    for (const Set& s : {Set{&W(1).kitchen, 10, "world1/[a-z_]+"}, Set{&W(2).kitchen, 10, "world2/[a-z_]+"},
+                         Set{&W(0).kitchen, 10, "world3/[a-z_]+"},
+                         Set{&W(1).ingredients, 14, "world1/ingredient_[a-z_]+"},
+                         Set{&W(0).ingredients, 14, "world3/ingredient_[a-z_]+"},
+                         Set{&W(2).ingredientsOnTable, 14, "world2/ingredient_[a-z_]+_table"},
+                         Set{&W(2).sideFoods, 4, "world2/side_[a-z_]+"},
+                         Set{&W(1).unlocked, 18, "(world1/unlock_[a-z_]+|ui/[a-z_]+)"},
+                         Set{&W(0).unlocked, 18, "(world3/unlock_[a-z_]+|ui/[a-z_]+)"}}) {
         ASSERT_EQ(s.pictures->size(), s.count);
         for (auto& p : *s.pictures) EXPECT_TRUE(std::regex_match(p.name, std::regex(s.pattern))) << p.name;
     }
-    EXPECT_EQ(lg->WorldOneSprites[3].name, "world1/tray");
-    EXPECT_EQ(lg->WorldTwoSprites[9].name, "world2/shelf");
-    EXPECT_EQ(lg->IngredientWorld1ReferenceSprites[0].name, "world1/ingredient_bun_bottom");
-    EXPECT_EQ(lg->IngredientWorld1ReferenceSprites[1].name, "world1/ingredient_bun_top");
-    EXPECT_EQ(lg->IngredientOnTableWorld1ReferenceSprites[13].name, "world1/ingredient_avocado_table");
-    EXPECT_EQ(lg->SideFoodSpritesWorld1[2].name, "world1/side_onion_rings");
+    EXPECT_EQ(W(1).kitchen[3].name, "world1/tray");
+    EXPECT_EQ(W(2).kitchen[9].name, "world2/shelf");
+    EXPECT_EQ(W(1).ingredients[0].name, "world1/ingredient_bun_bottom");
+    EXPECT_EQ(W(1).ingredients[1].name, "world1/ingredient_bun_top");
+    EXPECT_EQ(W(1).ingredientsOnTable[13].name, "world1/ingredient_avocado_table");
+    EXPECT_EQ(W(1).sideFoods[2].name, "world1/side_onion_rings");
     EXPECT_EQ(lg->empty.name, "ui/empty");
 }
 

@@ -1,9 +1,19 @@
 #include <cctype>
 
 #include "KitchenFixture.hpp"
+#include "kitchen/WorldPictures.hpp"
 #include "characters/AnimEvents.hpp"
 
 namespace {
+
+// The kitchen's picture record of a world (1, 2, or 0 for the third).
+inline const WorldPictures& W(int world) {
+    static const WorldPictures none;
+    const WorldPictures* record = WorldPictures::For(world);
+    EXPECT_NE(record, nullptr) << "world " << world;
+    return record ? *record : none;
+}
+
 
 struct Difficulty {
     int level;
@@ -231,7 +241,7 @@ TEST_F(StartPopUps, EveryUnlockPictureOfTheLevelTableExists) {
     for (int n = 1; n <= 60; ++n) {
         const int item = LevelsParser::Level(n - 1).levelUnlockedItem;
         if (item == 0) continue;
-        for (auto* pictures : {&lg->UnlockedSpritesWorld1, &lg->UnlockedSpritesWorld2, &lg->UnlockedSpritesWorld3}) {
+        for (auto* pictures : {&W(1).unlocked, &W(2).unlocked, &W(0).unlocked}) {
             ASSERT_LE(item, int(pictures->size())) << "level " << n;
             EXPECT_FALSE((*pictures)[size_t(item - 1)].empty());
         }
