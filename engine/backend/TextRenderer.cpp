@@ -281,13 +281,14 @@ SDL_Surface* TextRenderer::RenderSurface(const Text& t, int wrapWidth, int& pad,
     // than the whole width goes on as far as it fits, the rest on the next line.
     std::vector<Line> lines(1);
     int totalH = 0;
-    bool full = false, skipToNewline = false;
+    bool full = false, skipToNewline = false, droppedLine = false;
     size_t next = 0;
     std::optional<Piece> carry;
     auto closeLine = [&]() {
         Line& l = lines.back();
         settle(l);
         if (lines.size() > 1 && totalH + l.height > heightLimit) {
+            droppedLine = droppedLine || !l.pieces.empty();
             lines.pop_back();
             full = true;
             return;
@@ -348,7 +349,7 @@ SDL_Surface* TextRenderer::RenderSurface(const Text& t, int wrapWidth, int& pad,
         if (!full) lines.pop_back();  // the empty line closeLine began
     }
     // Something was left out below: the last line says so.
-    bool more = carry && !carry->space;
+    bool more = droppedLine || (carry && !carry->space);
     for (size_t i = next; i < pieces.size() && !more; ++i) more = !pieces[i].space && !pieces[i].newline;
     if (full && more && !lines.empty() && !lines.back().cut) {
         totalH -= lines.back().height;

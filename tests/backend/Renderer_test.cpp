@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -233,6 +234,33 @@ TEST_F(RendererTest, HostileTextsDrawWithinTheirLabel) {
         const float below = std::max(0.f, (drawnH - r.h) / 2) + 10;
         EXPECT_EQ(Count({r.x - 200, r.y + r.h + below, r.w + 400, 150}, 255, 255, 255), 0);
     }
+}
+
+// Where lines are left out below, the last line drawn ends with an ellipsis:
+// it is as wide as that line with "…" typed at its end (give or take the
+// spacing between the two), and one line high.
+TEST_F(RendererTest, TextLeftOutBelowEndsTheLastLineWithAnEllipsis) {
+    auto* title = t.engine->FindObject("Canvas/Title")->GetComponent<Text>();
+    auto size = [&](const std::string& text, int maxHeight) {
+        title->text = text;
+        int pad = 0;
+        SDL_Surface* s = off->draw->text().RenderSurface(*title, 2000, pad, 1, maxHeight);
+        std::pair<int, int> wh = s ? std::pair{s->w, s->h} : std::pair{0, 0};
+        if (s) SDL_FreeSurface(s);
+        return wh;
+    };
+    const auto [lineW, lineH] = size("WWWW", 0);
+    const auto [dottedW, dottedH] = size("WWWW…", 0);
+    const int dots = dottedW - lineW;
+    ASSERT_GT(dots, 10);
+    for (const char* cut : {"WWWW\nWWWW", "WWWW\nWW\nWW", "WWWW\n\nWW"}) {
+        SCOPED_TRACE(cut);
+        const auto [w, h] = size(cut, lineH);
+        EXPECT_EQ(h, dottedH);
+        EXPECT_NEAR(w, dottedW, dots / 4);
+    }
+    // Blank lines left out are nothing left out.
+    EXPECT_EQ(size("WWWW\n\n\n", lineH), size("WWWW", 0));
 }
 
 TEST_F(RendererTest, OutlinedLabelHasItsOutlineColourAroundTheGlyphs) {
