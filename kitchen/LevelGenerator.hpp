@@ -167,6 +167,7 @@ public:
     void CustomerLeftAngry() override;
     void NextOrder() override;
     void TipPaysOut(GameObject* tip) override;
+    void Leave(const std::string& how) override { StartLoadingSceneFromGameplay(how); }
     void ShowStartPopUps() override;
     void ShowLeaderboard() override;
     bool ShiftStarted() const override { return shiftStarted_; }

@@ -11,11 +11,12 @@
 #include "engine/Log.hpp"
 #include "engine/SceneHelpers.hpp"
 #include "engine/Text.hpp"
-#include "kitchen/LevelGenerator.hpp"
 #include "menus/Menu.hpp"
 #include "menus/RefusalTexts.hpp"
 #include "menus/SoundManager.hpp"
 #include "state/GlobalVariables.hpp"
+#include "state/ShiftEvents.hpp"
+#include "state/ShiftState.hpp"
 
 int MenuManager::popupType = PopupType::Home;
 bool MenuManager::levelSelectorOnArrival = false;
@@ -317,7 +318,7 @@ void MenuManager::BackKeyGamePlay() {
         auto* panel = Get<Menu>(goal);
         if (goal && goal->activeInHierarchy() && panel && panel->IsOpen()) {
             lock(1.5f);
-            if (auto* g = FindComponent<LevelGenerator>("LevelGenerator")) g->StartLoadingSceneFromGameplay("levels");
+            if (auto* shift = ShiftEvents::InScene()) shift->Leave("levels");
         }
         return;
     }
@@ -328,7 +329,7 @@ void MenuManager::BackKeyGamePlay() {
         auto* panel = Get<Menu>(message);
         if (message && message->activeInHierarchy() && panel && panel->IsOpen() && cross && cross->activeInHierarchy()) {
             lock(1.5f);
-            if (auto* g = FindComponent<LevelGenerator>("LevelGenerator")) g->StartLoadingSceneFromGameplay("modes");
+            if (auto* shift = ShiftEvents::InScene()) shift->Leave("modes");
         }
         return;
     }
@@ -372,7 +373,7 @@ void MenuManager::BackKeyGamePlay() {
                 break;
             case PopupType::Leaderboard:
                 lock(2.0f);
-                if (auto* g = FindComponent<LevelGenerator>("LevelGenerator")) g->StartLoadingSceneFromGameplay("home");
+                if (auto* shift = ShiftEvents::InScene()) shift->Leave("home");
                 break;
             case PopupType::ChampionshipMessage:
                 lock(2.0f);
@@ -396,8 +397,8 @@ void MenuManager::OnApplicationPause(bool paused) {
     // Only a shift in play with nothing in front of the kitchen: the goal
     // pop-up, a pause screen or a result screen already hold it.
     if (GlobalVariables::IsChampionship() || popupType != PopupType::ShiftRunning) return;
-    auto* kitchen = Get<LevelGenerator>(Engine::Current().FindObject("LevelGenerator"));
-    if (!kitchen || !kitchen->shiftStarted() || ShiftState::Current().timeUp) return;
+    auto* kitchen = Engine::Current().FindObject("LevelGenerator") ? ShiftEvents::InScene() : nullptr;
+    if (!kitchen || !kitchen->ShiftStarted() || ShiftState::Current().timeUp) return;
     PauseShift();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <string>
+
 class GameObject;
 
-// What the clocks and the animation hooks tell the shift, or ask of it. The
-// kitchen stands above clocks/ and characters/: they never include it, and
-// reach the shift controller ("LevelGenerator") only through this interface,
-// found by its scene object's name like any other component.
+// What the menus, the clocks and the animation hooks tell the shift, or ask
+// of it. The kitchen stands above menus/, clocks/ and characters/: they never
+// include it, and reach the shift controller ("LevelGenerator") only through
+// this interface, found by its scene object's name like any other component.
 class ShiftEvents {
 public:
     // The shift of the loaded scene, or null (a logged miss).
@@ -23,6 +25,9 @@ public:
     virtual void ShowLeaderboard() = 0;
     // A tip's collect animation pays it out; tip is the tip's root object.
     virtual void TipPaysOut(GameObject* tip) = 0;
+    // The player leaves the shift ("restart", "home", "next", "levels" or
+    // "modes"), from the back key or a pop-up's control.
+    virtual void Leave(const std::string& how) = 0;
     // The start control has been pressed in this scene.
     virtual bool ShiftStarted() const = 0;
     // The start routine has set the shift running (clock and first patience).

@@ -1,7 +1,8 @@
 # Fails when a folder includes one that stands above it. The engine layer
 # stands alone and the game builds on it; in the play layer the kitchen stands
-# above the clocks and the characters, which reach it through the shift's own
-# interface (state/ShiftEvents.hpp), and the menus stand above them too.
+# above the menus, the clocks and the characters, which reach it through the
+# shift's own interface (state/ShiftEvents.hpp); the menus stand above the
+# clocks and the characters.
 #     cmake -DROOT=/path/to/source -P tools/check_engine_includes.cmake
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source folder> -P check_engine_includes.cmake")
@@ -9,6 +10,7 @@ endif()
 # Each rule: a folder, then the folders it must not include.
 set(rules
   "engine state kitchen clocks characters menus channel game"
+  "menus kitchen"
   "clocks kitchen menus"
   "characters kitchen menus")
 set(found "")
@@ -33,4 +35,4 @@ if(found)
   list(JOIN found "\n  " shown)
   message(FATAL_ERROR "a folder includes one above it:\n  ${shown}")
 endif()
-message(STATUS "${checked} files of engine/, clocks/ and characters/ include no folder above them")
+message(STATUS "${checked} files of engine/, menus/, clocks/ and characters/ include no folder above them")
