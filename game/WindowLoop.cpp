@@ -22,7 +22,6 @@
 
 namespace {
 
-const auto kProcessStart = std::chrono::steady_clock::now();
 constexpr double kFrameSeconds = 1.0 / 60;
 // The same picture as the desktop entry's icon (both painted by tools/art).
 constexpr const char* kWindowIcon = "sprites/ui/app_icon.png";
@@ -101,7 +100,8 @@ void Deliver(const SDL_Event& ev, DesktopWindow& window, Engine& engine, Pointer
 
 }  // namespace
 
-int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver) {
+int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver,
+              std::chrono::steady_clock::time_point started) {
     DesktopWindow window(kGameTitle);
     if (!window.ok()) {
         std::fprintf(stderr, "%s\n", window.error().c_str());
@@ -164,7 +164,7 @@ int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver)
             window.Present(draw, engine);
             if (firstFrame) {
                 firstFrame = false;
-                auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kProcessStart).count();
+                auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
                 Log::Line("first frame drawn " + std::to_string(ms) + " ms after start");
             }
             next += std::chrono::microseconds(int64_t(kFrameSeconds * 1e6));
@@ -183,7 +183,7 @@ int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver)
 
 #include <cstdio>
 
-int RunWindow(const EngineOptions&, HostActivity&, bool) {
+int RunWindow(const EngineOptions&, HostActivity&, bool, std::chrono::steady_clock::time_point) {
     std::fprintf(stderr, "this build has no window (SDL2 was not found)\n");
     return 1;
 }

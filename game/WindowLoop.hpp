@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/Engine.hpp"
 
 class HostActivity;
@@ -14,5 +16,7 @@ inline constexpr const char* kGameTitle = "汉堡大师";  // plain UTF-8: SDL t
 // (silent with one log line when there is no sound device). With withDriver
 // the scripted driver's commands are read from standard input on a thread
 // and run on the main thread between frames, one reply line each on standard
-// output; the end of standard input ends the game.
-int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver);
+// output; the end of standard input ends the game. The log's "first frame
+// drawn" line counts from started (the program's start).
+int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver,
+              std::chrono::steady_clock::time_point started);

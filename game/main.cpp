@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,12 +23,8 @@
 #include "engine/Log.hpp"
 #include "game/Driver.hpp"
 #include "game/GzipCommand.hpp"
-
-#ifdef BURGER_HAVE_SDL
-#include "engine/backend/Window.hpp"
 #include "game/WindowLoop.hpp"
-#define BURGER_WINDOW 1
-#endif
+#include "game/WindowModule.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitized test build checks our leaks, not those of the desktop's
@@ -38,6 +35,7 @@ extern "C" const char* __lsan_default_suppressions() {
 #endif
 
 namespace {
+const auto kProcessStart = std::chrono::steady_clock::now();
 constexpr const char* kGameName = "Burger Kitchen";
 
 void Usage() {
@@ -100,9 +98,9 @@ int AlreadyRunning(const std::string& dataDir, const EngineOptions& options, boo
     std::fprintf(stderr, "burger: the game is already running on the data folder %s; this copy exits without touching it\n",
                  dataDir.c_str());
 #ifdef BURGER_WINDOW
-    if (inWindow && DisplayAvailable())
-        ShowMessageBox(kGameTitle, "游戏已经在运行了。\nThe game is already running on this data folder:\n" + dataDir,
-                       options.assetsDir);
+    if (inWindow && WindowModule::DisplayAvailable())
+        WindowModule::Get()->showMessageBox(
+            kGameTitle, "游戏已经在运行了。\nThe game is already running on this data folder:\n" + dataDir, options.assetsDir);
 #else
     (void)inWindow;
     (void)options;
@@ -121,7 +119,10 @@ int RunHeadless(const EngineOptions& options, std::optional<std::vector<std::str
     engine.LoadScene(0);
     Driver driver;
 #ifdef BURGER_WINDOW
-    driver.screenshot = [](const std::string& path) { return ScreenshotHeadless(path); };
+    driver.screenshot = [](const std::string& path) {
+        const WindowModule::Table* window = WindowModule::Get();
+        return window ? window->screenshotHeadless(path) : WindowModule::error();
+    };
 #endif
     std::string line;
     // The driver ends with its input, on exit, or when the game quits by itself.
@@ -208,7 +209,7 @@ int main(int argc, char** argv) {
         if (assets.named) return Mistake(assets.error);
         std::fprintf(stderr, "burger: %s\n", assets.error.c_str());
 #ifdef BURGER_WINDOW
-        if (!headless && !driver && DisplayAvailable()) ShowErrorBox(kGameName, assets.error);
+        if (!headless && !driver && WindowModule::DisplayAvailable()) WindowModule::Get()->showErrorBox(kGameName, assets.error);
 #endif
         return 1;
     }
@@ -230,9 +231,9 @@ int main(int argc, char** argv) {
         return RunHeadless(options, bundles, desktopHost);
     }
 #ifdef BURGER_WINDOW
-    if (DisplayAvailable()) {
+    if (WindowModule::DisplayAvailable()) {
         DesktopHost host(DesktopHost::LoadSettings(DesktopHost::SettingsPath(options.assetsDir)));
-        return RunWindow(options, host, driver);
+        return WindowModule::Get()->runWindow(options, host, driver, kProcessStart);
     }
     std::fprintf(stderr, "no display found: starting the headless driver on standard input\n");
 #else
