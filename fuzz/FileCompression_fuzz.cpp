@@ -24,20 +24,24 @@ namespace {
 namespace fs = std::filesystem;
 
 // One folder for the process, in memory where the system offers it: every
-// run writes and syncs its files.
+// run writes and syncs its files. Never destroyed, so that it is still there
+// for the removal at exit.
 const fs::path& Folder() {
-    static const fs::path dir = [] {
+    static const fs::path* dir = [] {
         std::error_code ec;
         fs::path base = fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm")
                                                                                            : fs::temp_directory_path();
         std::string pattern = (base / "burger-fuzz-gzip-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
-        fs::path made = pattern;
-        ::mkfifo((made / "pipe").c_str(), 0600);
-        std::atexit([] { fs::remove_all(Folder()); });
+        auto* made = new fs::path(pattern);
+        ::mkfifo((*made / "pipe").c_str(), 0600);
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(Folder(), ignored);
+        });
         return made;
     }();
-    return dir;
+    return *dir;
 }
 
 void Write(const fs::path& p, std::string_view bytes) {
