@@ -28,6 +28,9 @@ constexpr float kPi = 3.14159265f;
 
 uint8_t U8(float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
 
+// Drawn as the picture's own pixels: no shade, no fade.
+bool PlainTint(Color c) { return U8(c.r) == 255 && U8(c.g) == 255 && U8(c.b) == 255 && U8(c.a) == 255; }
+
 Color Tint(Color c, const VisualNode& n) {
     c.a *= n.alpha;
     if (n.pressed) c.r *= kPressedShade, c.g *= kPressedShade, c.b *= kPressedShade;
@@ -41,6 +44,30 @@ float Hash(uint32_t k, uint32_t salt) {
     h *= 2246822519u;
     h ^= h >> 13;
     return (h & 0xffffff) / float(0x1000000);
+}
+
+// A picture copied pixel for pixel, blended: its fully opaque middle (when
+// it has one) is a plain copy, only the strips around it are blended.
+// Blending an opaque pixel gives that pixel, so the result is the same.
+void CopyBlended(SDL_Renderer* target, SDL_Texture* tex, const TextureCache::Entry& e, const SDL_Rect& src, const SDL_Rect& dst) {
+    SDL_Rect solid{e.solidX, e.solidY, e.solidW, e.solidH}, inner;
+    if (!SDL_IntersectRect(&solid, &src, &inner) || int64_t(inner.w) * inner.h * 2 < int64_t(src.w) * src.h) {
+        SDL_RenderCopy(target, tex, &src, &dst);
+        return;
+    }
+    const int dx = dst.x - src.x, dy = dst.y - src.y;
+    auto copy = [&](int x, int y, int w, int h) {
+        if (w <= 0 || h <= 0) return;
+        SDL_Rect from{x, y, w, h}, to{x + dx, y + dy, w, h};
+        SDL_RenderCopy(target, tex, &from, &to);
+    };
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    copy(inner.x, inner.y, inner.w, inner.h);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    copy(src.x, src.y, src.w, inner.y - src.y);                                             // above
+    copy(src.x, inner.y + inner.h, src.w, src.y + src.h - inner.y - inner.h);               // below
+    copy(src.x, inner.y, inner.x - src.x, inner.h);                                         // left
+    copy(inner.x + inner.w, inner.y, src.x + src.w - inner.x - inner.w, inner.h);           // right
 }
 
 }  // namespace
@@ -209,7 +236,8 @@ void Renderer::Quad(const VisualNode& n, SDL_Texture* tex, bool opaque, int tw, 
                     src.w = std::max(1, int(std::lround(u1 * tw)) - src.x);
                     src.h = std::max(1, int(std::lround(v1 * th)) - src.y);
                     SDL_Rect dst{int(std::lround(p0.x)), int(std::lround(p0.y)), src.w, src.h};
-                    SDL_RenderCopy(target_, tex, &src, &dst);
+                    if (!opaque && PlainTint(tint)) CopyBlended(target_, tex, *e, src, dst);
+                    else SDL_RenderCopy(target_, tex, &src, &dst);
                     return;
                 }
             }
@@ -250,6 +278,16 @@ void Renderer::Quad(const VisualNode& n, SDL_Texture* tex, bool opaque, int tw, 
         } else if (m.Det() > 0) {
             flip |= SDL_FLIP_VERTICAL;
         }
+        // Drawn pixel for pixel: see CopyBlended.
+        if (angle == 0 && flip == 0 && sprite && !opaque && PlainTint(tint) && std::abs(sw - src.w) < 1e-3f &&
+            std::abs(sh - src.h) < 1e-3f && std::abs(dst.x - std::round(dst.x)) < 1e-3f && std::abs(dst.y - std::round(dst.y)) < 1e-3f) {
+            const TextureCache::Entry& e = textures_->Info(*sprite, frame_);
+            if (e.texture == tex) {
+                SDL_Rect to{int(std::lround(dst.x)), int(std::lround(dst.y)), src.w, src.h};
+                CopyBlended(target_, tex, e, src, to);
+                return;
+            }
+        }
         if (angle == 0 && flip == 0) SDL_RenderCopyF(target_, tex, &src, &dst);
         else SDL_RenderCopyExF(target_, tex, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
         return;
@@ -268,6 +306,11 @@ void Renderer::DrawImage(const VisualNode& n, const Image& img) {
         name = &img.sprite.name;
         const TextureCache::Entry& e = textures_->Info(img.sprite.name, frame_);
         if (e.w <= 0) return;
+        // A transparent picture (a slot's "nothing here") blends to nothing.
+        if (e.clear) {
+            ++stats_.images;
+            return;
+        }
         tex = e.texture, tw = e.w, th = e.h, opaque = e.opaque;
     }
     float x0 = 0, y0 = 0, x1 = n.w, y1 = n.h;
@@ -327,6 +370,7 @@ void Renderer::DrawSpriteRenderer(const VisualNode& n, const SpriteRenderer& s) 
     const TextureCache::Entry& e = textures_->Info(s.sprite.name, frame_);
     if (e.w <= 0) return;
     ++stats_.sprites;
+    if (e.clear) return;  // blends to nothing
     Quad(n, e.texture, e.opaque, e.w, e.h, 0, 0, n.w, n.h, 0, 0, 1, 1, tint, &s.sprite.name);
 }
 

@@ -4,7 +4,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
@@ -74,19 +77,78 @@ TextureCache::Entry TextureCache::Load(const std::string& name) {
     e.opaque = s->format->Amask == 0 && !s->format->palette;
     e.w = s->w;
     e.h = s->h;
-    e.texture = MakeTexture(s, !e.placeholder);
+    e.texture = MakeTexture(s, !e.placeholder, &e);
     SDL_FreeSurface(s);
     if (!e.texture) Log::Warning("picture \"" + name + "\" could not be made a texture: " + SDL_GetError());
     return e;
 }
 
-SDL_Texture* TextureCache::MakeTexture(SDL_Surface* s, bool smooth) {
+namespace {
+
+constexpr int kMinSolidSide = 32;  // smaller ones save less than the extra copies cost
+
+// The largest rectangle of fully opaque pixels through the picture's centre,
+// searched among the rows' opaque runs around the centre column.
+void FindSolid(const SDL_Surface* s, TextureCache::Entry& e) {
+    e.solidX = e.solidY = e.solidW = e.solidH = 0;
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || s->w < kMinSolidSide || s->h < kMinSolidSide) return;
+    const int w = s->w, h = s->h, cx = w / 2, cy = h / 2;
+    const size_t rows = size_t(h);
+    std::vector<int> left(rows), right(rows);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+        int l = cx, r = cx;
+        if ((row[cx] >> 24) == 255) {
+            while (l > 0 && (row[l - 1] >> 24) == 255) --l;
+            while (r < w && (row[r] >> 24) == 255) ++r;
+        }
+        left[size_t(y)] = l, right[size_t(y)] = r;
+    }
+    // Rows y0..cy upwards and cy+1..y1 downwards: the narrowest run bounds the rectangle.
+    std::vector<int> downLeft(rows + 1), downRight(rows + 1);
+    downLeft[size_t(cy) + 1] = 0, downRight[size_t(cy) + 1] = w;
+    for (int y = cy + 1; y < h; ++y) {
+        downLeft[size_t(y) + 1] = std::max(downLeft[size_t(y)], left[size_t(y)]);
+        downRight[size_t(y) + 1] = std::min(downRight[size_t(y)], right[size_t(y)]);
+    }
+    int64_t best = 0;
+    int upLeft = 0, upRight = w;
+    for (int y0 = cy; y0 >= 0; --y0) {
+        upLeft = std::max(upLeft, left[size_t(y0)]);
+        upRight = std::min(upRight, right[size_t(y0)]);
+        if (upRight - upLeft < kMinSolidSide) break;
+        for (int y1 = cy + 1; y1 <= h; ++y1) {
+            int l = std::max(upLeft, downLeft[size_t(y1)]), r = std::min(upRight, downRight[size_t(y1)]);
+            if (r - l < kMinSolidSide) break;
+            int64_t area = int64_t(r - l) * (y1 - y0);
+            if (area > best && y1 - y0 >= kMinSolidSide) best = area, e.solidX = l, e.solidY = y0, e.solidW = r - l, e.solidH = y1 - y0;
+        }
+    }
+}
+
+bool AllClear(const SDL_Surface* s) {
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] >> 24) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+SDL_Texture* TextureCache::MakeTexture(SDL_Surface* s, bool smooth, Entry* solid) {
     SDL_Surface* native = nullptr;
     // Same format as the target: plain copies, no conversion on every draw.
     // The software renderer draws onto XRGB8888: opaque pictures in that
     // format are plain row copies.
     Uint32 want = s->format->Amask ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
     if (nativeFormat && s->format->format != want) native = SDL_ConvertSurfaceFormat(s, want, 0);
+    if (solid && nativeFormat) {
+        FindSolid(native ? native : s, *solid);
+        solid->clear = AllClear(native ? native : s);
+    }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, native ? native : s);
     SDL_FreeSurface(native);
     if (!t) return nullptr;
@@ -107,7 +169,7 @@ const TextureCache::Entry* TextureCache::GetScaled(const std::string& name, int 
         if (dst) {
             SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
             if (SDL_SoftStretchLinear(src, nullptr, dst, nullptr) == 0 || SDL_BlitScaled(src, nullptr, dst, nullptr) == 0) {
-                e.texture = MakeTexture(dst, true);
+                e.texture = MakeTexture(dst, true, &e);
                 e.w = w;
                 e.h = h;
                 e.opaque = s->format->Amask == 0 && !s->format->palette;

@@ -17,7 +17,11 @@ public:
         int w = 0, h = 0;
         bool opaque = false;       // no alpha channel: drawn without blending
         bool placeholder = false;
+        bool clear = false;        // every pixel fully transparent: draws nothing
         uint64_t lastUsed = 0;
+        // A rectangle of fully opaque pixels (software renderer only; empty
+        // when there is none worth it): copied plainly, only the rest blended.
+        int solidX = 0, solidY = 0, solidW = 0, solidH = 0;
     };
     TextureCache(SDL_Renderer* renderer, std::string spritesDir);
     ~TextureCache();
@@ -45,7 +49,7 @@ public:
 private:
     Entry Load(const std::string& name);
     std::string FileFor(const std::string& name) const;
-    SDL_Texture* MakeTexture(struct SDL_Surface* s, bool smooth);
+    SDL_Texture* MakeTexture(struct SDL_Surface* s, bool smooth, Entry* solid = nullptr);
     SDL_Renderer* renderer_;
     std::string dir_;
     std::unordered_map<std::string, Entry> entries_;
