@@ -33,7 +33,7 @@ const WindowModule::Table* Open() {
             continue;
         }
         // Kept open to the end: the window's code runs until the program exits.
-        void* lib = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+        void* lib = dlopen(place.c_str(), RTLD_LAZY | RTLD_LOCAL);
         if (!lib) {
             const char* e = dlerror();
             why += (why.empty() ? "" : ", ") + place.string() + ": " + (e ? e : "cannot be opened");

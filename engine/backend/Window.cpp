@@ -61,6 +61,20 @@ bool UseSoftwareRenderer() {
 #endif
 }
 
+// Starts SDL's video. The game reads no typed text, so libX11's compose
+// table (the locale's Compose file, thousands of lines parsed when SDL opens
+// the input method, about 10 ms) is not read: an empty one is named for the
+// start only, unless the player names one, so that programs the game opens
+// (the browser) still get the player's own.
+bool InitVideo() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    const bool own = std::getenv("XCOMPOSEFILE") != nullptr;
+    if (!own) setenv("XCOMPOSEFILE", "/dev/null", 1);
+    const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!own) unsetenv("XCOMPOSEFILE");
+    return ok;
+}
+
 }  // namespace
 
 std::string AssetsDir(const Engine& e) {
@@ -76,7 +90,7 @@ bool DisplayAvailable() {
     if (!chosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
 #endif
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (!InitVideo()) return false;
     // SDL falls back to its off-screen driver without a word; that is no display
     // unless it was asked for.
     if (Offscreen(SDL_GetCurrentVideoDriver()) && !chosen) {
@@ -90,7 +104,7 @@ void ShowMessageBox(const char* title, const std::string& text, const std::strin
     // SDL's own message box needs zenity, or X11's core fonts, which have no
     // Chinese: this one draws with the game's font.
     constexpr int kWidth = 760, kHeight = 320, kButtonW = 200, kButtonH = 70;
-    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!InitVideo()) {
         Log::Warning(std::string("window: cannot show a message: ") + SDL_GetError());
         return;
     }
@@ -151,7 +165,7 @@ DesktopWindow::DesktopWindow(const char* title) {
 #endif
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!InitVideo()) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();
         return;
     }
