@@ -119,6 +119,22 @@ public:
         return *this;
     }
 
+    // Field of a plain object the component holds (a collaborator's data),
+    // bound under the component's own name.
+    template <class V, class H, class B> ClassBinder& Field(const char* name, H B::*holder, V H::*member) {
+        static_assert(std::is_base_of_v<B, T>);
+        FieldInfo f;
+        f.name = name;
+        f.kind = codec::KindOf<V>();
+        f.objectRef = std::is_same_v<V, ObjectRef>;
+        f.set = [holder, member](Component* c, std::string_view text) {
+            return codec::Parse(text, (static_cast<T*>(c)->*holder).*member);
+        };
+        f.get = [holder, member](const Component* c) { return codec::Format((static_cast<const T*>(c)->*holder).*member); };
+        cls_.fields.push_back(std::move(f));
+        return *this;
+    }
+
     // Field read and written through accessors (for example a clamped value).
     template <class V, class G, class S> ClassBinder& Property(const char* name, G getter, S setter) {
         FieldInfo f;

@@ -8,6 +8,7 @@
 #include "engine/Math.hpp"
 #include "engine/Refs.hpp"
 #include "engine/Routine.hpp"
+#include "kitchen/OrderBook.hpp"
 #include "state/GameModes.hpp"
 #include "state/ShiftEvents.hpp"
 #include "state/ShiftState.hpp"
@@ -28,10 +29,10 @@ class LevelGenerator : public Component, public ShiftEvents {
 public:
     // Ingredient ids run 1..kIngredientCount, side-dish ids 1..kSideFoodCount;
     // the panels hold one slot per id.
-    static constexpr int kIngredientCount = KitchenIds::Ingredients;
-    static constexpr int kSideFoodCount = KitchenIds::SideDishes;
+    static constexpr int kIngredientCount = OrderBook::kIngredientCount;
+    static constexpr int kSideFoodCount = OrderBook::kSideFoodCount;
     // The order bubble's burger column and the plate hold this many items.
-    static constexpr int kBurgerRows = 10;
+    static constexpr int kBurgerRows = OrderBook::kBurgerRows;
 
     LevelGenerator();
 
@@ -44,25 +45,10 @@ public:
     // The shift controller of the loaded scene ("LevelGenerator"), or null (logged).
     static LevelGenerator* InScene();
 
-    // ---- Per-shift order state.
-    int maxNumberOfCharachters = 0;
-    int maxNumberOfIngredientsPerOrder = 0;
-    int maxNumberOfSideFoodOrders = 0;
-    bool firstOrder = true;
-    int numberofMainMealOrders = 0;
-    int lastNumberofMainMealOrders = -1;
-    int numberOfIngredientsForMainMeal = 0;
-    std::vector<int> ingredientsList;
-    int lastIngredient = 99;
-    int numberOfSideFoodOrders = 0;
-    std::vector<int> allPosiblleSideFoodOrders;
-    std::vector<int> sideFoodOrders;
-    std::vector<int> sideFoodOrdersBackUp;
-    bool mainFoodFoodChecked = false;
-    bool sideFoodChecked = false;
-    int currentIndexOfIngredient = 0;
-    int currentSideOrder = 0;
-    int mealPrice = 0;
+    // ---- The customer's order and how far it is built (its fields are bound
+    // under this class's name).
+    OrderBook orders;
+    // ---- The customer's look per type, so that no look comes twice in a row.
     int character1RandomCurrent = -1, character2RandomCurrent = -1, character3RandomCurrent = -1,
         character4RandomCurrent = -1, character5RandomCurrent = -1, character6RandomCurrent = -1,
         character7RandomCurrent = -1;

@@ -15,12 +15,8 @@ namespace {
 constexpr float kNewCharacterDelay = 0.33f;
 constexpr int kLowerBun = KitchenIds::LowerBun;
 constexpr int kUpperBun = KitchenIds::UpperBun;
-constexpr int kFirstFilling = 3;
-constexpr int kNoIngredient = 99;
 constexpr int kLooksPerType = 3;
 constexpr int kCustomerTypes = 7;
-// The burger draw needs at least two ids for the item under the upper bun.
-constexpr int kFewestUnlockedIngredients = 4;
 // How far each burger layer in the bubble sits above the one below, as a
 // share of a layer's box.
 constexpr float kLayerRise = 0.55f;
@@ -41,20 +37,15 @@ void LevelGenerator::GenerateNewOrder() {
     PlayState(Find("Plate"), "IgredientDeparting");
 
     if (GlobalVariables::IsCareer()) {
-        int types = std::clamp(maxNumberOfCharachters, 1, kCustomerTypes);
-        if (types != maxNumberOfCharachters) Debug("LevelGenerator: maxNumberOfCharachters " + std::to_string(maxNumberOfCharachters) + " served as " + std::to_string(types));
+        int types = std::clamp(orders.maxNumberOfCharachters, 1, kCustomerTypes);
+        if (types != orders.maxNumberOfCharachters) Debug("LevelGenerator: maxNumberOfCharachters " + std::to_string(orders.maxNumberOfCharachters) + " served as " + std::to_string(types));
         do {
             shift().currentCharacter = Random::Range(0, types);
         } while (shift().currentCharacter == shift().lastCharacter && types > 1);
         shift().lastCharacter = shift().currentCharacter;
     }
 
-    ingredientsList.clear();
-    sideFoodOrders.clear();
-    sideFoodOrdersBackUp.clear();
-    allPosiblleSideFoodOrders.clear();
-    numberOfSideFoodOrders = 0;
-    numberofMainMealOrders = 0;
+    orders.Clear();
 
     ResetSideFood();
     ResetMainFood();
@@ -64,79 +55,23 @@ void LevelGenerator::GenerateNewOrder() {
 
     Invoke("NewCharacter", kNewCharacterDelay);
 
-    shift().mealEarningFinal += mealPrice;
-    mealPrice = 0;
-    currentSideOrder = 0;
-
-    for (int s = 1; s <= std::min(maxNumberOfSideFoodOrders, kSideFoodCount); ++s) allPosiblleSideFoodOrders.push_back(s);
-
+    shift().mealEarningFinal += orders.TakeMealPrice();
     SetChildrenSprite(SideFoodOrder.get(), kSideFoodCount, empty, false);
-    currentIndexOfIngredient = 0;
 
-    if (maxNumberOfSideFoodOrders >= 1 && maxNumberOfSideFoodOrders <= kSideFoodCount)
-        numberOfSideFoodOrders = Random::Range(0, maxNumberOfSideFoodOrders + 1);
-
-    if (firstOrder) {
-        firstOrder = false;
-        numberOfSideFoodOrders = 0;
-        numberofMainMealOrders = 1;
-    } else if (numberOfSideFoodOrders == 0) {
-        numberofMainMealOrders = 1;
-    } else {
-        numberofMainMealOrders = Random::Range(0, 2);
-    }
-
-    if (lastNumberofMainMealOrders == 0 && numberofMainMealOrders == 0) {
-        lastNumberofMainMealOrders = 1;
-        numberofMainMealOrders = 1;
-        MainMealOrded();
-    } else {
-        lastNumberofMainMealOrders = numberofMainMealOrders;
-        if (numberofMainMealOrders == 1)
-            MainMealOrded();
-        else
-            mainFoodFoodChecked = true;
-    }
-
-    if (numberOfSideFoodOrders > 0)
-        SideMealOrder(numberOfSideFoodOrders);
-    else
-        sideFoodChecked = true;
+    if (orders.DrawCounts()) MainMealOrded();
+    if (orders.numberOfSideFoodOrders > 0) SideMealOrder(orders.numberOfSideFoodOrders);
 }
 
 void LevelGenerator::MainMealOrded() {
-    int unlocked = std::clamp(GlobalVariables::numberOfUnlockedIngredients, kFewestUnlockedIngredients, kIngredientCount);
-    if (unlocked != GlobalVariables::numberOfUnlockedIngredients)
-        Debug("LevelGenerator: numberOfUnlockedIngredients " + std::to_string(GlobalVariables::numberOfUnlockedIngredients) + " served as " + std::to_string(unlocked));
-    int largest = std::clamp(maxNumberOfIngredientsPerOrder, 3, kBurgerRows);
-
-    int n = Random::Range(3, largest + 1);
-    numberOfIngredientsForMainMeal = n;
-    for (int p = 0; p < n; ++p) {
-        int id;
-        if (p == 0) {
-            id = kLowerBun;
-            lastIngredient = id;
-        } else if (p == n - 1) {
-            id = kUpperBun;
-        } else {
-            int lowest = p == n - 2 ? kFirstFilling : kLowerBun;
-            do {
-                id = Random::Range(lowest, unlocked + 1);
-            } while (id == kUpperBun || id == lastIngredient);
-            lastIngredient = id;
-        }
-        ingredientsList.push_back(id);
-    }
+    orders.DrawBurger(GlobalVariables::numberOfUnlockedIngredients);
     ShowBurgerOrder();
-
-    if (numberofMainMealOrders == 1 && HintsOn()) ShowIngredientHint(kLowerBun, true);
-    lastIngredient = kNoIngredient;
+    if (orders.numberofMainMealOrders == 1 && HintsOn()) ShowIngredientHint(kLowerBun, true);
 }
 
 void LevelGenerator::ShowBurgerOrder() {
     GameObject* column = MainMealOrder.get();
     if (!column) return;
+    const auto& ingredientsList = orders.ingredientsList;
     const int n = std::min(int(ingredientsList.size()), kBurgerRows);
     for (int p = 0; p < n; ++p) {
         const int id = ingredientsList[size_t(p)];
@@ -173,15 +108,10 @@ void LevelGenerator::Update() {
 
 void LevelGenerator::SideMealOrder(int count) {
     GameObject* bubble = SideFoodOrder.get();
-    for (int i = 0; i < count && !allPosiblleSideFoodOrders.empty(); ++i) {
-        int pick = Random::Range(0, int(allPosiblleSideFoodOrders.size()));
-        int id = allPosiblleSideFoodOrders[size_t(pick)];
-        sideFoodOrders.push_back(id);
-        allPosiblleSideFoodOrders.erase(allPosiblleSideFoodOrders.begin() + pick);
+    orders.DrawSideDishes(count);
+    for (int id : orders.sideFoodOrders)
         if (InRange(id - 1, SideFoodSprites.size())) SetSprite(ChildOf(bubble, id - 1), SideFoodSprites[size_t(id - 1)]);
-    }
-    sideFoodOrdersBackUp = sideFoodOrders;
-    if (count > 0 && HintsOn() && !sideFoodOrders.empty()) ShowSideFoodHint(sideFoodOrders.front(), true);
+    if (count > 0 && HintsOn() && !orders.sideFoodOrders.empty()) ShowSideFoodHint(orders.sideFoodOrders.front(), true);
 }
 
 void LevelGenerator::NewCharacter() {

@@ -22,7 +22,7 @@ constexpr float kNextOrderDelay = 1.0f;
 void LevelGenerator::WrongTap() {
     if (GlobalVariables::IsTimeAttack())
         if (auto* timer = FindComponent<LevelTimer>("LevelTimer")) timer->AddOrRemoveTime(-kTimeAttackPenaltySeconds);
-    mealPrice = 0;
+    orders.Spoil();
     GameObject* verdict = CorrectHolder.get();
     SetSprite(ChildOf(verdict, 1), IncorectSprite);
     SoundManager::Do(&SoundManager::Play_WrongIngredient);
@@ -34,7 +34,7 @@ void LevelGenerator::Serve() {
     SetSprite(ChildOf(verdict, 1), CorrectSprite);
     PlayState(verdict, "CorrectArrival");
 
-    AddPointsToScore(mealPrice);
+    AddPointsToScore(orders.mealPrice);
 
     if (GlobalVariables::IsCareer()) {
         auto* patience = FindComponent<CustomerTimer>("CustomerTimerBar");
@@ -68,42 +68,36 @@ void LevelGenerator::ClickedIngredient(int k) {
         return;
     }
 
-    const bool hasBurger = numberofMainMealOrders == 1;
-    const bool stillExpected = currentIndexOfIngredient < int(ingredientsList.size());
-
-    if (mainFoodFoodChecked) {
-        WrongTap();
-        if (hasBurger) {
-            if (stillExpected) ShowIngredientHint(ingredientsList[size_t(currentIndexOfIngredient)], false);
-            ResetMainFood();
-        }
-    } else if (stillExpected && k == ingredientsList[size_t(currentIndexOfIngredient)]) {
+    const bool burgerDone = orders.mainFoodFoodChecked;
+    const int due = orders.DueIngredient();
+    const OrderBook::Verdict verdict = orders.JudgeIngredient(k);
+    if (verdict != OrderBook::Verdict::Wrong) {
         SoundManager::Do(&SoundManager::Play_Ingredient);
-        if (currentIndexOfIngredient == 0) PlayState(Find("Plate"), "IgredientArrival");
-        GameObject* item = ChildOf(DeliveryHolder.get(), currentIndexOfIngredient);
+        const int placed = orders.currentIndexOfIngredient - 1;
+        if (placed == 0) PlayState(Find("Plate"), "IgredientArrival");
+        GameObject* item = ChildOf(DeliveryHolder.get(), placed);
         if (InRange(k - 1, IngredientsSprites.size())) SetSprite(item, IngredientsSprites[size_t(k - 1)]);
         PlayState(item, "IgredientArrival");
-        ++currentIndexOfIngredient;
-        ++mealPrice;
-        if (currentIndexOfIngredient < int(ingredientsList.size())) {
+        if (verdict == OrderBook::Verdict::Placed) {
             if (HintsOn()) {
                 ShowIngredientHint(k, false);
-                ShowIngredientHint(ingredientsList[size_t(currentIndexOfIngredient)], true);
+                ShowIngredientHint(orders.DueIngredient(), true);
             }
         } else {
-            mainFoodFoodChecked = true;
             ShowIngredientHint(k, false);
-            if (sideFoodChecked) Serve();
+            if (orders.sideFoodChecked) Serve();
         }
         return;
-    } else {
-        WrongTap();
-        if (stillExpected) ShowIngredientHint(ingredientsList[size_t(currentIndexOfIngredient)], false);
-        ResetMainFood();
     }
 
-    if (numberOfSideFoodOrders > 0) {
-        currentSideOrder = 0;
+    WrongTap();
+    // A tap after the burger was done spoils it only when one was ordered.
+    if (!burgerDone || orders.numberofMainMealOrders == 1) {
+        ShowIngredientHint(due, false);
+        ResetMainFood();
+    }
+    if (orders.numberOfSideFoodOrders > 0) {
+        orders.currentSideOrder = 0;
         ResetSideFood();
     }
 }
@@ -124,43 +118,37 @@ void LevelGenerator::ClickedSideFood(int j) {
     }
 
     const int s = j + 1;
-    auto due = std::find(sideFoodOrders.begin(), sideFoodOrders.end(), s);
-    if (due != sideFoodOrders.end()) {
-        sideFoodOrders.erase(due);
+    const OrderBook::Verdict verdict = orders.JudgeSideDish(s);
+    if (verdict != OrderBook::Verdict::Wrong) {
         GameObject* dish = ChildOf(DeliverySideFoodHolder.get(), j);
         if (InRange(j, SideFoodSprites.size())) SetSprite(dish, SideFoodSprites[size_t(j)]);
         PlayState(dish, "IgredientArrival");
         SoundManager::Do(&SoundManager::Play_Ingredient);
         ShowSideFoodHint(s, false);
-        ++currentSideOrder;
-        ++mealPrice;
-        if (currentSideOrder == numberOfSideFoodOrders) {
-            sideFoodChecked = true;
-            if (mainFoodFoodChecked) Serve();
-        } else if (HintsOn() && !sideFoodOrders.empty()) {
-            ShowSideFoodHint(sideFoodOrders.front(), true);
+        if (verdict == OrderBook::Verdict::Done) {
+            if (orders.mainFoodFoodChecked) Serve();
+        } else if (HintsOn() && !orders.sideFoodOrders.empty()) {
+            ShowSideFoodHint(orders.sideFoodOrders.front(), true);
         }
         return;
     }
 
     WrongTap();
-    currentSideOrder = 0;
-    if (numberofMainMealOrders == 1) {
+    orders.currentSideOrder = 0;
+    if (orders.numberofMainMealOrders == 1) {
         // The burger starts again from the lower bun: the arrow must not stay on
         // the item that was due before.
-        if (currentIndexOfIngredient < int(ingredientsList.size()))
-            ShowIngredientHint(ingredientsList[size_t(currentIndexOfIngredient)], false);
+        ShowIngredientHint(orders.DueIngredient(), false);
         ResetMainFood();
     }
-    if (numberOfSideFoodOrders > 0) ResetSideFood();
+    if (orders.numberOfSideFoodOrders > 0) ResetSideFood();
 }
 
 void LevelGenerator::ResetMainFood() {
-    mainFoodFoodChecked = false;
+    orders.RestartBurger();
     SetChildrenSprite(DeliveryHolder.get(), kBurgerRows, empty, true);
-    currentIndexOfIngredient = 0;
     if (HintsOn()) {
-        if (numberofMainMealOrders == 0) {
+        if (orders.numberofMainMealOrders == 0) {
             for (int id = 1; id <= kIngredientCount; ++id) ShowIngredientHint(id, false);
         } else {
             ShowIngredientHint(1, true);
@@ -169,25 +157,24 @@ void LevelGenerator::ResetMainFood() {
 }
 
 void LevelGenerator::ResetSideFood() {
-    sideFoodChecked = false;
-    sideFoodOrders = sideFoodOrdersBackUp;
+    orders.RestartSideDishes();
     SetChildrenSprite(DeliverySideFoodHolder.get(), kSideFoodCount, empty, true);
     if (HintsOn()) {
-        if (numberOfSideFoodOrders == 0) {
+        if (orders.numberOfSideFoodOrders == 0) {
             for (int id = 1; id <= kSideFoodCount; ++id) ShowSideFoodHint(id, false);
-        } else if (!sideFoodOrders.empty()) {
-            ShowSideFoodHint(sideFoodOrders.front(), true);
+        } else if (!orders.sideFoodOrders.empty()) {
+            ShowSideFoodHint(orders.sideFoodOrders.front(), true);
         }
     }
 }
 
 void LevelGenerator::EnableInteraction() {
-    SetSlotButtonsTappable(sideFoodHintsHolder.get(), std::clamp(maxNumberOfSideFoodOrders, 0, kSideFoodCount), true);
+    SetSlotButtonsTappable(sideFoodHintsHolder.get(), std::clamp(orders.maxNumberOfSideFoodOrders, 0, kSideFoodCount), true);
     SetSlotButtonsTappable(hintHolder.get(), std::clamp(GlobalVariables::numberOfUnlockedIngredients, 0, kIngredientCount), true);
 }
 
 void LevelGenerator::DisableInteraction() {
-    SetSlotButtonsTappable(sideFoodHintsHolder.get(), std::clamp(maxNumberOfSideFoodOrders, 0, kSideFoodCount), false);
+    SetSlotButtonsTappable(sideFoodHintsHolder.get(), std::clamp(orders.maxNumberOfSideFoodOrders, 0, kSideFoodCount), false);
     SetSlotButtonsTappable(hintHolder.get(), std::clamp(GlobalVariables::numberOfUnlockedIngredients, 0, kIngredientCount), false);
 }
 

@@ -162,8 +162,8 @@ void LevelGenerator::Start() {
         GlobalVariables::numberOfUnlockedSideFoods = kSideFoodCount;
     } else if (mode == GameMode::Career) {
         SetActive(Find("ChampionshipHolder"), false);
-        maxNumberOfIngredientsPerOrder = IngredientsPerOrderForLevel(level);
-        maxNumberOfCharachters = CharactersForLevel(level);
+        orders.maxNumberOfIngredientsPerOrder = IngredientsPerOrderForLevel(level);
+        orders.maxNumberOfCharachters = CharactersForLevel(level);
         GlobalVariables::numberOfUnlockedIngredients = UnlockedIngredientsForLevel(level);
         GlobalVariables::numberOfUnlockedSideFoods = UnlockedSideFoodsForLevel(level);
     } else if (mode == GameMode::TimeAttack) {
@@ -174,7 +174,7 @@ void LevelGenerator::Start() {
         SetActive(FindIn(Find("Canvas/PopUps"), "PopUpMessage/AnimationHolder/Body/ButtonClose"), true);
         GlobalVariables::numberOfUnlockedIngredients = kIngredientCount;
         GlobalVariables::numberOfUnlockedSideFoods = kSideFoodCount;
-        maxNumberOfIngredientsPerOrder = 10;
+        orders.maxNumberOfIngredientsPerOrder = 10;
     } else {
         Debug("LevelGenerator: unknown GameplayMode " + std::to_string(mode));
     }
@@ -212,7 +212,7 @@ void LevelGenerator::Start() {
     if (auto* incorrect = Get<Image>(Find("ReferenceImage/IncorrectImage"))) IncorectSprite = incorrect->sprite;
     CharacterChangerObject = ObjectRef(Find("CharacterHolder"));
 
-    maxNumberOfSideFoodOrders = GlobalVariables::numberOfUnlockedSideFoods;
+    orders.maxNumberOfSideFoodOrders = GlobalVariables::numberOfUnlockedSideFoods;
     const int sideSlots = std::clamp(GlobalVariables::numberOfUnlockedSideFoods, 0, kSideFoodCount);
     for (int i = 0; i < sideSlots; ++i) {
         GameObject* button = kitchen::SlotButton(sideFoodHintsHolder.get(), i);
@@ -362,7 +362,7 @@ Routine LevelGenerator::StartGameCoorutine() {
         if (auto* patience = FindComponent<CustomerTimer>("CustomerTimerBar")) patience->StartCustomerTimer();
     }
 
-    SetSlotButtonsTappable(sideFoodHintsHolder.get(), std::clamp(maxNumberOfSideFoodOrders, 0, kSideFoodCount), true);
+    SetSlotButtonsTappable(sideFoodHintsHolder.get(), std::clamp(orders.maxNumberOfSideFoodOrders, 0, kSideFoodCount), true);
     SetSlotButtonsTappable(hintHolder.get(), std::clamp(GlobalVariables::numberOfUnlockedIngredients, 0, kIngredientCount), true);
 
     if (HasOrders())

@@ -248,9 +248,9 @@ struct ScreensTest : ::testing::Test {
         auto* lg = E().FindObjectOfType<LevelGenerator>();
         ASSERT_NE(lg, nullptr);
         E().RunExternal([&] {
-            lg->ingredientsList = {1, 3, 5, 6, 7, 8, 9, 10, 12, 2};
+            lg->orders.ingredientsList = {1, 3, 5, 6, 7, 8, 9, 10, 12, 2};
             lg->ShowBurgerOrder();
-            lg->allPosiblleSideFoodOrders = {1, 2, 3, 4};
+            lg->orders.allPosiblleSideFoodOrders = {1, 2, 3, 4};
             lg->SideMealOrder(4);
         });
         E().Advance(0.5);
@@ -405,8 +405,8 @@ TEST_F(ScreensTest, KitchenMidShift) {
     E().Advance(30);
     auto tapOrder = [&](size_t burgerItems, bool sides) {
         E().RunExternal([&] {
-            auto burger = lg->ingredientsList;
-            auto dishes = lg->sideFoodOrdersBackUp;
+            auto burger = lg->orders.ingredientsList;
+            auto dishes = lg->orders.sideFoodOrdersBackUp;
             for (size_t i = 0; i < burger.size() && i < burgerItems; ++i) lg->ClickedIngredient(burger[i]);
             if (sides)
                 for (int dish : dishes) lg->ClickedSideFood(dish - 1);
@@ -415,14 +415,14 @@ TEST_F(ScreensTest, KitchenMidShift) {
     E().Advance(1.5);
     tapOrder(99, true);
     E().Advance(2.5);
-    if (lg->ingredientsList.empty()) {  // a side-dish order: the next one has a burger
+    if (lg->orders.ingredientsList.empty()) {  // a side-dish order: the next one has a burger
         tapOrder(0, true);
         E().Advance(2.5);
     }
     tapOrder(2, false);
     E().Advance(0.6);
     ASSERT_GE(ShiftState::Current().numberOfTips, 1) << "a tip lies on the counter";
-    ASSERT_GE(lg->currentIndexOfIngredient, 1) << "the burger is half built";
+    ASSERT_GE(lg->orders.currentIndexOfIngredient, 1) << "the burger is half built";
     Draw();
     Keep("kitchen.png");
     EXPECT_GT(Colours(), 60);
@@ -559,8 +559,8 @@ TEST_F(ScreensTest, FrozenKitchen) {
     E().Advance(4);
     ASSERT_TRUE(ShiftState::Current().gameActive) << "the shift runs";
     auto* lg = E().FindObjectOfType<LevelGenerator>();
-    ASSERT_FALSE(lg->ingredientsList.empty());
-    GameObject* arrow = FindNamed(FindNamed(Named("Ingredient" + std::to_string(lg->ingredientsList.front())), "Button"),
+    ASSERT_FALSE(lg->orders.ingredientsList.empty());
+    GameObject* arrow = FindNamed(FindNamed(Named("Ingredient" + std::to_string(lg->orders.ingredientsList.front())), "Button"),
                                   "HintArrow");
     ASSERT_NE(arrow, nullptr);
     EXPECT_TRUE(arrow->activeInHierarchy()) << "the hint arrow points at the first item";
@@ -670,7 +670,7 @@ TEST_F(ScreensTest, EveryOrderedLayerShowsInTheBubbleAtTheSmallestWindow) {
     for (const auto& order : orders) {
         SCOPED_TRACE("order of " + std::to_string(order.size()));
         E().RunExternal([&] {
-            lg->ingredientsList = order;
+            lg->orders.ingredientsList = order;
             lg->ShowBurgerOrder();
         });
         const int n = int(order.size());
@@ -734,7 +734,7 @@ TEST_F(ScreensTest, TheUpperBunStandsClearOfTheLayerUnderItInTheBubble) {
             order.back() = 2;
             SCOPED_TRACE("filling " + std::to_string(filling) + " under the bun in an order of " + std::to_string(length));
             E().RunExternal([&] {
-                lg->ingredientsList = order;
+                lg->orders.ingredientsList = order;
                 lg->ShowBurgerOrder();
             });
             const auto empty = drawn(-1, length), bun = drawn(length - 1, length), under = drawn(length - 2, length);

@@ -61,6 +61,16 @@ FieldRow Member(const char* scene, const char* type, const char* field, V T::*me
             }};
 }
 
+// A field of a plain object the component holds, bound under the component's name.
+template <class T, class H, class V>
+FieldRow Member(const char* scene, const char* type, const char* field, H T::*holder, V H::*member, V value,
+                std::string text) {
+    return {scene, type, field, false, [=](Component* c) {
+                (static_cast<T*>(c)->*holder).*member = value;
+                return text;
+            }};
+}
+
 // An object reference pointed at the scene object at path.
 template <class T>
 FieldRow Ref(const char* scene, const char* type, const char* field, ObjectRef T::*member, std::string path) {
@@ -122,24 +132,24 @@ const std::vector<FieldRow>& FieldRows() {
         Static("LevelGenerator", "timeUp", &ShiftState::Current().timeUp, true, "true"),
 
         // Per-shift order state, prices, pictures and scene references of the controller.
-        Member("GamePlay", "LevelGenerator", "maxNumberOfCharachters", &LG::maxNumberOfCharachters, 7, "7"),
-        Member("GamePlay", "LevelGenerator", "maxNumberOfIngredientsPerOrder", &LG::maxNumberOfIngredientsPerOrder, 9, "9"),
-        Member("GamePlay", "LevelGenerator", "maxNumberOfSideFoodOrders", &LG::maxNumberOfSideFoodOrders, 3, "3"),
-        Member("GamePlay", "LevelGenerator", "firstOrder", &LG::firstOrder, false, "false"),
-        Member("GamePlay", "LevelGenerator", "numberofMainMealOrders", &LG::numberofMainMealOrders, 1, "1"),
-        Member("GamePlay", "LevelGenerator", "lastNumberofMainMealOrders", &LG::lastNumberofMainMealOrders, 0, "0"),
-        Member("GamePlay", "LevelGenerator", "numberOfIngredientsForMainMeal", &LG::numberOfIngredientsForMainMeal, 8, "8"),
-        Member("GamePlay", "LevelGenerator", "ingredientsList", &LG::ingredientsList, std::vector<int>{1, 5, 3, 2}, "1 5 3 2"),
-        Member("GamePlay", "LevelGenerator", "lastIngredient", &LG::lastIngredient, 12, "12"),
-        Member("GamePlay", "LevelGenerator", "numberOfSideFoodOrders", &LG::numberOfSideFoodOrders, 2, "2"),
-        Member("GamePlay", "LevelGenerator", "allPosiblleSideFoodOrders", &LG::allPosiblleSideFoodOrders, std::vector<int>{1, 4}, "1 4"),
-        Member("GamePlay", "LevelGenerator", "sideFoodOrders", &LG::sideFoodOrders, std::vector<int>{3}, "3"),
-        Member("GamePlay", "LevelGenerator", "sideFoodOrdersBackUp", &LG::sideFoodOrdersBackUp, std::vector<int>{3, 2}, "3 2"),
-        Member("GamePlay", "LevelGenerator", "mainFoodFoodChecked", &LG::mainFoodFoodChecked, true, "true"),
-        Member("GamePlay", "LevelGenerator", "sideFoodChecked", &LG::sideFoodChecked, true, "true"),
-        Member("GamePlay", "LevelGenerator", "currentIndexOfIngredient", &LG::currentIndexOfIngredient, 4, "4"),
-        Member("GamePlay", "LevelGenerator", "currentSideOrder", &LG::currentSideOrder, 2, "2"),
-        Member("GamePlay", "LevelGenerator", "mealPrice", &LG::mealPrice, 6, "6"),
+        Member("GamePlay", "LevelGenerator", "maxNumberOfCharachters", &LG::orders, &OrderBook::maxNumberOfCharachters, 7, "7"),
+        Member("GamePlay", "LevelGenerator", "maxNumberOfIngredientsPerOrder", &LG::orders, &OrderBook::maxNumberOfIngredientsPerOrder, 9, "9"),
+        Member("GamePlay", "LevelGenerator", "maxNumberOfSideFoodOrders", &LG::orders, &OrderBook::maxNumberOfSideFoodOrders, 3, "3"),
+        Member("GamePlay", "LevelGenerator", "firstOrder", &LG::orders, &OrderBook::firstOrder, false, "false"),
+        Member("GamePlay", "LevelGenerator", "numberofMainMealOrders", &LG::orders, &OrderBook::numberofMainMealOrders, 1, "1"),
+        Member("GamePlay", "LevelGenerator", "lastNumberofMainMealOrders", &LG::orders, &OrderBook::lastNumberofMainMealOrders, 0, "0"),
+        Member("GamePlay", "LevelGenerator", "numberOfIngredientsForMainMeal", &LG::orders, &OrderBook::numberOfIngredientsForMainMeal, 8, "8"),
+        Member("GamePlay", "LevelGenerator", "ingredientsList", &LG::orders, &OrderBook::ingredientsList, std::vector<int>{1, 5, 3, 2}, "1 5 3 2"),
+        Member("GamePlay", "LevelGenerator", "lastIngredient", &LG::orders, &OrderBook::lastIngredient, 12, "12"),
+        Member("GamePlay", "LevelGenerator", "numberOfSideFoodOrders", &LG::orders, &OrderBook::numberOfSideFoodOrders, 2, "2"),
+        Member("GamePlay", "LevelGenerator", "allPosiblleSideFoodOrders", &LG::orders, &OrderBook::allPosiblleSideFoodOrders, std::vector<int>{1, 4}, "1 4"),
+        Member("GamePlay", "LevelGenerator", "sideFoodOrders", &LG::orders, &OrderBook::sideFoodOrders, std::vector<int>{3}, "3"),
+        Member("GamePlay", "LevelGenerator", "sideFoodOrdersBackUp", &LG::orders, &OrderBook::sideFoodOrdersBackUp, std::vector<int>{3, 2}, "3 2"),
+        Member("GamePlay", "LevelGenerator", "mainFoodFoodChecked", &LG::orders, &OrderBook::mainFoodFoodChecked, true, "true"),
+        Member("GamePlay", "LevelGenerator", "sideFoodChecked", &LG::orders, &OrderBook::sideFoodChecked, true, "true"),
+        Member("GamePlay", "LevelGenerator", "currentIndexOfIngredient", &LG::orders, &OrderBook::currentIndexOfIngredient, 4, "4"),
+        Member("GamePlay", "LevelGenerator", "currentSideOrder", &LG::orders, &OrderBook::currentSideOrder, 2, "2"),
+        Member("GamePlay", "LevelGenerator", "mealPrice", &LG::orders, &OrderBook::mealPrice, 6, "6"),
         Member("GamePlay", "LevelGenerator", "character1RandomCurrent", &LG::character1RandomCurrent, 2, "2"),
         Member("GamePlay", "LevelGenerator", "character2RandomCurrent", &LG::character2RandomCurrent, 5, "5"),
         Member("GamePlay", "LevelGenerator", "character3RandomCurrent", &LG::character3RandomCurrent, 8, "8"),

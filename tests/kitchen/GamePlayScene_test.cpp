@@ -65,8 +65,8 @@ TEST_F(GamePlayScene, EverySlotHasItsButtonHintAndLockInOrder) {
 TEST_F(GamePlayScene, TappingASlotButtonJudgesItsOwnItem) {
     SetOrder({1, 12, 2}, {3});
     for (int id : {1, 12, 2}) TapIngredient(id);
-    EXPECT_TRUE(lg->mainFoodFoodChecked);
-    EXPECT_EQ(lg->mealPrice, 3);
+    EXPECT_TRUE(lg->orders.mainFoodFoodChecked);
+    EXPECT_EQ(lg->orders.mealPrice, 3);
     TapSide(2);
     EXPECT_EQ(ShiftState::Current().score, 4);
 }

@@ -91,9 +91,9 @@ protected:
 
     // Taps the current order's burger bottom-up and its side dishes.
     void ServeOrder() {
-        std::vector<int> burger = lg->ingredientsList;
-        std::vector<int> sides = lg->sideFoodOrdersBackUp;
-        if (lg->numberofMainMealOrders == 1) {
+        std::vector<int> burger = lg->orders.ingredientsList;
+        std::vector<int> sides = lg->orders.sideFoodOrdersBackUp;
+        if (lg->orders.numberofMainMealOrders == 1) {
             for (int id : burger) EXPECT_TRUE(TapIngredient(id)) << "ingredient " << id;
         }
         for (int s : sides) EXPECT_TRUE(TapSide(s - 1)) << "side dish " << s;
@@ -101,17 +101,17 @@ protected:
 
     // Sets the open order by hand (burger bottom first; side dish ids).
     void SetOrder(std::vector<int> burger, std::vector<int> sides) {
-        lg->ingredientsList = burger;
-        lg->numberofMainMealOrders = burger.empty() ? 0 : 1;
-        lg->numberOfIngredientsForMainMeal = int(burger.size());
-        lg->numberOfSideFoodOrders = int(sides.size());
-        lg->sideFoodOrders = sides;
-        lg->sideFoodOrdersBackUp = sides;
-        lg->mainFoodFoodChecked = burger.empty();
-        lg->sideFoodChecked = sides.empty();
-        lg->currentIndexOfIngredient = 0;
-        lg->currentSideOrder = 0;
-        lg->mealPrice = 0;
+        lg->orders.ingredientsList = burger;
+        lg->orders.numberofMainMealOrders = burger.empty() ? 0 : 1;
+        lg->orders.numberOfIngredientsForMainMeal = int(burger.size());
+        lg->orders.numberOfSideFoodOrders = int(sides.size());
+        lg->orders.sideFoodOrders = sides;
+        lg->orders.sideFoodOrdersBackUp = sides;
+        lg->orders.mainFoodFoodChecked = burger.empty();
+        lg->orders.sideFoodChecked = sides.empty();
+        lg->orders.currentIndexOfIngredient = 0;
+        lg->orders.currentSideOrder = 0;
+        lg->orders.mealPrice = 0;
         lg->EnableInteraction();
     }
 

@@ -21,8 +21,8 @@ TEST_P(OrderStream, EveryOrderKeepsTheRules) {
     const OrderRules r = GetParam();
     ASSERT_NO_FATAL_FAILURE(Open({1, r.level}, 20240 + r.level));
     ASSERT_EQ(GlobalVariables::numberOfUnlockedIngredients, r.unlocked);
-    ASSERT_EQ(lg->maxNumberOfIngredientsPerOrder, r.largest);
-    ASSERT_EQ(lg->maxNumberOfSideFoodOrders, r.sideFoods);
+    ASSERT_EQ(lg->orders.maxNumberOfIngredientsPerOrder, r.largest);
+    ASSERT_EQ(lg->orders.maxNumberOfSideFoodOrders, r.sideFoods);
 
     std::set<int> sizes, sideCounts, underTop, aboveBottom;
     int lastBurger = -1;
@@ -31,25 +31,25 @@ TEST_P(OrderStream, EveryOrderKeepsTheRules) {
     GameObject* sideBubble = Obj("SideFoodOrder");
     for (int n = 0; n < 1500; ++n) {
         lg->GenerateNewOrder();
-        const auto& b = lg->ingredientsList;
-        const bool burger = lg->numberofMainMealOrders == 1;
+        const auto& b = lg->orders.ingredientsList;
+        const bool burger = lg->orders.numberofMainMealOrders == 1;
         SCOPED_TRACE("order " + std::to_string(n));
 
         if (n == 0) {
             EXPECT_TRUE(burger) << "the first order is a burger";
-            EXPECT_EQ(lg->numberOfSideFoodOrders, 0) << "the first order has no side dishes";
+            EXPECT_EQ(lg->orders.numberOfSideFoodOrders, 0) << "the first order has no side dishes";
         }
         EXPECT_TRUE(burger || lastBurger == 1) << "two orders in a row without a burger";
-        EXPECT_TRUE(burger || lg->numberOfSideFoodOrders > 0) << "an order with nothing in it";
+        EXPECT_TRUE(burger || lg->orders.numberOfSideFoodOrders > 0) << "an order with nothing in it";
         if (r.sideFoods == 0) {
-            EXPECT_TRUE(burger && lg->numberOfSideFoodOrders == 0);
+            EXPECT_TRUE(burger && lg->orders.numberOfSideFoodOrders == 0);
         }
-        lastBurger = lg->numberofMainMealOrders;
+        lastBurger = lg->orders.numberofMainMealOrders;
 
         if (burger) {
             ASSERT_GE(b.size(), 3u);
             ASSERT_LE(int(b.size()), r.largest);
-            EXPECT_EQ(lg->numberOfIngredientsForMainMeal, int(b.size()));
+            EXPECT_EQ(lg->orders.numberOfIngredientsForMainMeal, int(b.size()));
             EXPECT_EQ(b.front(), 1);
             EXPECT_EQ(b.back(), 2);
             for (size_t p = 1; p + 1 < b.size(); ++p) {
@@ -63,37 +63,37 @@ TEST_P(OrderStream, EveryOrderKeepsTheRules) {
             underTop.insert(b[b.size() - 2]);
             EXPECT_NE(b[1], 1) << "the lower bun twice at the bottom";
             sizes.insert(int(b.size()));
-            EXPECT_FALSE(lg->mainFoodFoodChecked);
+            EXPECT_FALSE(lg->orders.mainFoodFoodChecked);
             for (int p = 0; p < 10; ++p) {
                 std::string want = p < int(b.size()) ? lg->IngredientsSprites[size_t(b[size_t(p)] - 1)].name : "ui/empty";
                 EXPECT_EQ(SpriteOf(ChildOf(bubble, p)), want) << "bubble row " << p;
             }
         } else {
             EXPECT_TRUE(b.empty());
-            EXPECT_TRUE(lg->mainFoodFoodChecked) << "nothing to build counts as done";
+            EXPECT_TRUE(lg->orders.mainFoodFoodChecked) << "nothing to build counts as done";
         }
 
-        const auto& sides = lg->sideFoodOrders;
-        EXPECT_EQ(int(sides.size()), lg->numberOfSideFoodOrders);
-        EXPECT_EQ(lg->sideFoodOrdersBackUp, sides);
+        const auto& sides = lg->orders.sideFoodOrders;
+        EXPECT_EQ(int(sides.size()), lg->orders.numberOfSideFoodOrders);
+        EXPECT_EQ(lg->orders.sideFoodOrdersBackUp, sides);
         EXPECT_EQ(std::set<int>(sides.begin(), sides.end()).size(), sides.size()) << "a side dish twice";
         for (int s : sides) EXPECT_TRUE(s >= 1 && s <= r.sideFoods);
-        EXPECT_EQ(lg->sideFoodChecked, sides.empty());
+        EXPECT_EQ(lg->orders.sideFoodChecked, sides.empty());
         for (int s = 1; s <= 4; ++s) {
             bool ordered = std::find(sides.begin(), sides.end(), s) != sides.end();
             EXPECT_EQ(SpriteOf(ChildOf(sideBubble, s - 1)), ordered ? lg->SideFoodSprites[size_t(s - 1)].name : "ui/empty");
         }
-        sideCounts.insert(lg->numberOfSideFoodOrders);
+        sideCounts.insert(lg->orders.numberOfSideFoodOrders);
 
         const int type = ShiftState::Current().currentCharacter;
         EXPECT_GE(type, 0);
-        EXPECT_LT(type, lg->maxNumberOfCharachters);
+        EXPECT_LT(type, lg->orders.maxNumberOfCharachters);
         EXPECT_NE(type, lastType) << "the same customer type twice in a row";
         lastType = type;
         EXPECT_EQ(ShiftState::Current().lastCharacter, type);
 
         // A finished order would be scored; the next order books its value.
-        lg->mealPrice = 0;
+        lg->orders.mealPrice = 0;
     }
     for (int size = 3; size <= r.largest; ++size) EXPECT_TRUE(sizes.count(size)) << "no burger of " << size;
     for (int count = 0; count <= r.sideFoods; ++count) EXPECT_TRUE(sideCounts.count(count)) << "no order with " << count << " side dishes";
@@ -113,7 +113,7 @@ TEST_F(KitchenTest, FiveUnlockedIngredientsKeepTheMiddleOfAFiveItemBurgerToOneTh
     std::set<int> middle, threeItem;
     for (int n = 0; n < 3000; ++n) {
         lg->GenerateNewOrder();
-        const auto& b = lg->ingredientsList;
+        const auto& b = lg->orders.ingredientsList;
         if (b.size() == 3) threeItem.insert(b[1]);
         if (b.size() == 5) middle.insert(b[2]);
     }
@@ -124,7 +124,7 @@ TEST_F(KitchenTest, FiveUnlockedIngredientsKeepTheMiddleOfAFiveItemBurgerToOneTh
 
 TEST_F(KitchenTest, WithTwoCustomerTypesTheyAlternateStrictly) {
     ASSERT_NO_FATAL_FAILURE(Open({1, 4}));
-    ASSERT_EQ(lg->maxNumberOfCharachters, 2);
+    ASSERT_EQ(lg->orders.maxNumberOfCharachters, 2);
     lg->GenerateNewOrder();
     int previous = ShiftState::Current().currentCharacter;
     for (int n = 0; n < 50; ++n) {
@@ -157,7 +157,7 @@ TEST_F(KitchenTest, ReturningCustomerTypeNeverWearsTheSameLookTwiceInARow) {
 
 TEST_F(KitchenTest, TimeAttackOrdersHaveNoCustomer) {
     ASSERT_NO_FATAL_FAILURE(Open({2, 30}));
-    EXPECT_EQ(lg->maxNumberOfIngredientsPerOrder, 10);
+    EXPECT_EQ(lg->orders.maxNumberOfIngredientsPerOrder, 10);
     for (int n = 0; n < 40; ++n) lg->GenerateNewOrder();
     EXPECT_EQ(ShiftState::Current().currentCharacter, -1);
     t->engine->Advance(0.5);  // the delayed NewCharacter has run
@@ -169,12 +169,12 @@ TEST_F(KitchenTest, TimeAttackOrdersHaveNoCustomer) {
 TEST_F(KitchenTest, ANewOrderClearsThePlateAndBooksThePreviousValue) {
     ASSERT_NO_FATAL_FAILURE(Open({1, 12}));
     lg->GenerateNewOrder();
-    lg->mealPrice = 4;  // the correct taps of a customer who left angry
+    lg->orders.mealPrice = 4;  // the correct taps of a customer who left angry
     ShiftState::Current().mealEarningFinal = 10;
     lg->GenerateNewOrder();
     EXPECT_EQ(ShiftState::Current().mealEarningFinal, 14);
-    EXPECT_EQ(lg->mealPrice, 0);
-    EXPECT_EQ(lg->currentIndexOfIngredient, 0);
+    EXPECT_EQ(lg->orders.mealPrice, 0);
+    EXPECT_EQ(lg->orders.currentIndexOfIngredient, 0);
     for (int p = 0; p < 10; ++p) EXPECT_EQ(SpriteOf(ChildOf(Obj("DeliveryHolder"), p)), "ui/empty");
     EXPECT_EQ(StateOf("Plate"), "IgredientDeparting");
 }
@@ -226,14 +226,14 @@ TEST_F(KitchenTest, TheOrderBubbleComesAndGoesWithItsCustomer) {
     ASSERT_NO_FATAL_FAILURE(untilAtCounter());
     for (int served = 0; served < 3; ++served) {
         SCOPED_TRACE("order " + std::to_string(served + 1));
-        const auto before = lg->ingredientsList;
-        const auto sidesBefore = lg->sideFoodOrdersBackUp;
+        const auto before = lg->orders.ingredientsList;
+        const auto sidesBefore = lg->orders.sideFoodOrdersBackUp;
         ServeOrder();
         bool newOrderSeenAway = false, newOrderMade = false;
         for (int f = 0; f < 600 && StateOf(figure) != "CharacterIdle"; ++f) {
             t->engine->Frames(1);
             const std::string state = StateOf(figure);
-            newOrderMade = newOrderMade || lg->ingredientsList != before || lg->sideFoodOrdersBackUp != sidesBefore;
+            newOrderMade = newOrderMade || lg->orders.ingredientsList != before || lg->orders.sideFoodOrdersBackUp != sidesBefore;
             if (newOrderMade && (state == "CharacterAway" || state == "CharacterHappyDeparting") && Seen(bubble) > 0.05f)
                 newOrderSeenAway = true;
         }

@@ -18,14 +18,14 @@ TEST_F(Serving, AFaultlessOrderIsWorthItsItemsAndIsServed) {
     SetOrder({1, 3, 4, 5, 2}, {2, 4});
     const int coins = GlobalVariables::coins;
     for (int id : {1, 3, 4}) EXPECT_TRUE(TapIngredient(id));
-    EXPECT_EQ(lg->currentIndexOfIngredient, 3);
+    EXPECT_EQ(lg->orders.currentIndexOfIngredient, 3);
     EXPECT_EQ(SpriteOf(Plate(2)), lg->IngredientsSprites[3].name);
     EXPECT_EQ(StateOf(Plate(2)), "IgredientArrival");
     EXPECT_TRUE(TapSide(3));  // side dishes in any order, between burger items too
     EXPECT_EQ(SpriteOf(Tray(3)), lg->SideFoodSprites[3].name);
     EXPECT_TRUE(TapIngredient(5));
     EXPECT_TRUE(TapIngredient(2));
-    EXPECT_TRUE(lg->mainFoodFoodChecked);
+    EXPECT_TRUE(lg->orders.mainFoodFoodChecked);
     EXPECT_EQ(ShiftState::Current().score, 0) << "not served before the last side dish";
     EXPECT_TRUE(TapSide(1));
 
@@ -40,11 +40,11 @@ TEST_F(Serving, AFaultlessOrderIsWorthItsItemsAndIsServed) {
     EXPECT_FALSE(TapSide(0));
 
     t->engine->Advance(0.9);
-    EXPECT_EQ(lg->ingredientsList, (std::vector<int>{1, 3, 4, 5, 2}));
+    EXPECT_EQ(lg->orders.ingredientsList, (std::vector<int>{1, 3, 4, 5, 2}));
     t->engine->Advance(0.2);
     EXPECT_EQ(ShiftState::Current().mealEarningFinal, 7) << "the next order books the served value";
-    EXPECT_EQ(lg->mealPrice, 0);
-    EXPECT_TRUE(TapIngredient(lg->numberofMainMealOrders == 1 ? 1 : 5));
+    EXPECT_EQ(lg->orders.mealPrice, 0);
+    EXPECT_TRUE(TapIngredient(lg->orders.numberofMainMealOrders == 1 ? 1 : 5));
 }
 
 TEST_F(Serving, AWrongIngredientSendsBothHalvesBackToTheStart) {
@@ -52,13 +52,13 @@ TEST_F(Serving, AWrongIngredientSendsBothHalvesBackToTheStart) {
     EXPECT_TRUE(TapIngredient(1));
     EXPECT_TRUE(TapIngredient(3));
     EXPECT_TRUE(TapSide(2));
-    EXPECT_EQ(lg->mealPrice, 3);
+    EXPECT_EQ(lg->orders.mealPrice, 3);
     EXPECT_TRUE(TapIngredient(5));  // 4 was due
 
-    EXPECT_EQ(lg->mealPrice, 0);
-    EXPECT_EQ(lg->currentIndexOfIngredient, 0);
-    EXPECT_EQ(lg->currentSideOrder, 0);
-    EXPECT_EQ(lg->sideFoodOrders, (std::vector<int>{1, 3}));
+    EXPECT_EQ(lg->orders.mealPrice, 0);
+    EXPECT_EQ(lg->orders.currentIndexOfIngredient, 0);
+    EXPECT_EQ(lg->orders.currentSideOrder, 0);
+    EXPECT_EQ(lg->orders.sideFoodOrders, (std::vector<int>{1, 3}));
     for (int p = 0; p < 10; ++p) EXPECT_EQ(SpriteOf(Plate(p)), "ui/empty");
     for (int s = 0; s < 4; ++s) EXPECT_EQ(SpriteOf(Tray(s)), "ui/empty");
     // The emptied items rest in their idle state.
@@ -77,10 +77,10 @@ TEST_F(Serving, AWrongIngredientSendsBothHalvesBackToTheStart) {
 TEST_F(Serving, AnIngredientAfterTheFinishedBurgerThrowsItAway) {
     SetOrder({1, 6, 2}, {2});
     for (int id : {1, 6, 2}) TapIngredient(id);
-    ASSERT_TRUE(lg->mainFoodFoodChecked);
+    ASSERT_TRUE(lg->orders.mainFoodFoodChecked);
     EXPECT_TRUE(TapIngredient(6));
-    EXPECT_FALSE(lg->mainFoodFoodChecked);
-    EXPECT_EQ(lg->mealPrice, 0);
+    EXPECT_FALSE(lg->orders.mainFoodFoodChecked);
+    EXPECT_EQ(lg->orders.mealPrice, 0);
     EXPECT_EQ(SpriteOf(Plate(0)), "ui/empty");
     EXPECT_EQ(ShiftState::Current().score, 0);
 }
@@ -90,17 +90,17 @@ TEST_F(Serving, ASideDishAlreadyOnTheTrayIsWrong) {
     TapIngredient(1);
     TapSide(0);
     TapSide(0);
-    EXPECT_EQ(lg->mealPrice, 0);
-    EXPECT_EQ(lg->sideFoodOrders, (std::vector<int>{1, 2}));
-    EXPECT_EQ(lg->currentIndexOfIngredient, 0) << "the burger starts again too";
+    EXPECT_EQ(lg->orders.mealPrice, 0);
+    EXPECT_EQ(lg->orders.sideFoodOrders, (std::vector<int>{1, 2}));
+    EXPECT_EQ(lg->orders.currentIndexOfIngredient, 0) << "the burger starts again too";
     EXPECT_EQ(SpriteOf(Tray(0)), "ui/empty");
 }
 
 TEST_F(Serving, ASideDishOrderIsServedByItsSideDishesAlone) {
     SetOrder({}, {3});
     EXPECT_TRUE(TapIngredient(1));  // nothing to build: every ingredient is wrong
-    EXPECT_TRUE(lg->mainFoodFoodChecked);
-    EXPECT_EQ(lg->mealPrice, 0);
+    EXPECT_TRUE(lg->orders.mainFoodFoodChecked);
+    EXPECT_EQ(lg->orders.mealPrice, 0);
     TapSide(2);
     EXPECT_EQ(ShiftState::Current().score, 1);
     EXPECT_EQ(StateOf("FoodDeliveryHolder"), "TrayDeparting");

@@ -33,11 +33,11 @@ TEST_P(DifficultyByLevel, TheShiftSetUpAppliesTheTable) {
     EXPECT_EQ(LevelGenerator::UnlockedSideFoodsForLevel(d.level), d.sideFoods);
 
     ASSERT_NO_FATAL_FAILURE(Open({1, d.level}));
-    EXPECT_EQ(lg->maxNumberOfIngredientsPerOrder, d.largest);
-    EXPECT_EQ(lg->maxNumberOfCharachters, d.types);
+    EXPECT_EQ(lg->orders.maxNumberOfIngredientsPerOrder, d.largest);
+    EXPECT_EQ(lg->orders.maxNumberOfCharachters, d.types);
     EXPECT_EQ(GlobalVariables::numberOfUnlockedIngredients, d.unlocked);
     EXPECT_EQ(GlobalVariables::numberOfUnlockedSideFoods, d.sideFoods);
-    EXPECT_EQ(lg->maxNumberOfSideFoodOrders, d.sideFoods);
+    EXPECT_EQ(lg->orders.maxNumberOfSideFoodOrders, d.sideFoods);
     for (int id = 1; id <= 14; ++id) {
         const std::string slot = "IngredientsHolder/Ingredient" + std::to_string(id);
         EXPECT_EQ(Obj(slot + "/Button")->activeSelf(), id <= d.unlocked) << slot;
@@ -177,7 +177,7 @@ TEST_F(KitchenTest, AnUnknownWorldLeavesTheKitchenUndressedButPlayable) {
     EXPECT_TRUE(lg->IngredientsSprites.empty());
     EXPECT_TRUE(t->Logged("no pictures for world 7"));
     for (int n = 0; n < 20; ++n) lg->GenerateNewOrder();
-    EXPECT_FALSE(lg->ingredientsList.empty() && lg->sideFoodOrders.empty());
+    EXPECT_FALSE(lg->orders.ingredientsList.empty() && lg->orders.sideFoodOrders.empty());
 }
 
 // ---- The start pop-ups' contents.
@@ -281,7 +281,7 @@ TEST_F(StartPopUps, TheChampionshipKitchenHasNoClockGoalOrPowerUps) {
     EXPECT_TRUE(Obj("SideFoodsHolder/SideFood4/Button")->activeSelf());
 
     lg->StartGame();
-    EXPECT_TRUE(lg->ingredientsList.empty()) << "no orders in the championship";
+    EXPECT_TRUE(lg->orders.ingredientsList.empty()) << "no orders in the championship";
     t->engine->Advance(1.6);
     EXPECT_TRUE(ShiftState::Current().gameActive);
     EXPECT_TRUE(Get<Button>(Obj("IngredientsHolder/Ingredient9/Button"))->interactable);
@@ -308,8 +308,8 @@ TEST_F(Starting, TheFirstOrderComesAtOnceAndTheShiftRunsOneAndAHalfSecondsLater)
     ASSERT_NO_FATAL_FAILURE(OpenCareer());
     EXPECT_FALSE(Get<Button>(Obj("ButtonPause"))->interactable);
     lg->StartGame();
-    EXPECT_FALSE(lg->ingredientsList.empty());
-    EXPECT_EQ(lg->numberOfSideFoodOrders, 0);
+    EXPECT_FALSE(lg->orders.ingredientsList.empty());
+    EXPECT_EQ(lg->orders.numberOfSideFoodOrders, 0);
     EXPECT_TRUE(TapIngredient(1)) << "the first order can be built during the wait";
     t->engine->Advance(1.4);
     EXPECT_FALSE(ShiftState::Current().gameActive);
@@ -330,12 +330,12 @@ TEST_F(Starting, TheFirstOrderComesAtOnceAndTheShiftRunsOneAndAHalfSecondsLater)
 TEST_F(Starting, ASecondStartInTheSameShiftStartsNothing) {
     ASSERT_NO_FATAL_FAILURE(OpenCareer());
     lg->StartGame();
-    const auto firstOrder = lg->ingredientsList;
+    const auto firstOrder = lg->orders.ingredientsList;
     TapIngredient(1);
     t->engine->Advance(0.2);
     lg->StartGame();  // a double tap on the start control
-    EXPECT_EQ(lg->ingredientsList, firstOrder);
-    EXPECT_EQ(lg->currentIndexOfIngredient, 1) << "the order being built is kept";
+    EXPECT_EQ(lg->orders.ingredientsList, firstOrder);
+    EXPECT_EQ(lg->orders.currentIndexOfIngredient, 1) << "the order being built is kept";
     EXPECT_EQ(lg->RunningCoroutines("StartGameCoorutine"), 1);
     t->engine->Advance(3);
     lg->StartGame();
@@ -344,7 +344,7 @@ TEST_F(Starting, ASecondStartInTheSameShiftStartsNothing) {
     EXPECT_EQ(patience->RunningCoroutines("TimerDecrease"), 1) << "one patience countdown";
     // Started 1.5 s in, the clock has ticked at 2.5, 3.5, 4.5 and 5.5 s.
     EXPECT_FLOAT_EQ(clock->counterTime, clock->counterTimeStart - 4) << "the clock ticks once a second";
-    EXPECT_EQ(lg->ingredientsList, firstOrder) << "no second order stream";
+    EXPECT_EQ(lg->orders.ingredientsList, firstOrder) << "no second order stream";
 }
 
 // ---- Leaving the shift.

@@ -121,12 +121,12 @@ TEST_F(ShiftEdges, AServeInTheLastSecondCallsNoNewOrderAfterTimeUp) {
     t->engine->Advance(0.6);  // 0.4 s before 00:00
     ASSERT_FALSE(clock->timeUp());
     ServeOrder();
-    const auto served = lg->ingredientsList;
+    const auto served = lg->orders.ingredientsList;
     ASSERT_EQ(TappableKitchenButtons(), 0) << "serving shuts the kitchen until the next order";
     ASSERT_NO_FATAL_FAILURE(UntilTimeUp());
     t->engine->Advance(2);
     EXPECT_EQ(TappableKitchenButtons(), 0) << "nothing re-opens the kitchen under the result screen";
-    EXPECT_EQ(lg->ingredientsList, served) << "no next order";
+    EXPECT_EQ(lg->orders.ingredientsList, served) << "no next order";
 }
 
 TEST_F(ShiftEdges, NoPatienceTickAfterTimeUp) {
@@ -201,7 +201,7 @@ TEST_F(ShiftEdges, AResumeInsideTheStartWaitStartsTheShiftOnTime) {
 
 TEST_F(ShiftEdges, ACustomerWhoLeftAngryCannotBeServedAndOneOrderFollows) {
     ASSERT_NO_FATAL_FAILURE(Run(90));
-    const auto unserved = lg->ingredientsList;
+    const auto unserved = lg->orders.ingredientsList;
     for (int i = 0; i < 60 * 14 && StateOf("CharacterHolder/AnimationHolder") != "CharacterMadDeparting"; ++i)
         t->engine->Frames(1);
     ASSERT_EQ(StateOf("CharacterHolder/AnimationHolder"), "CharacterMadDeparting");
@@ -213,10 +213,10 @@ TEST_F(ShiftEdges, ACustomerWhoLeftAngryCannotBeServedAndOneOrderFollows) {
     t->engine->Advance(0.35);
     EXPECT_GT(TappableKitchenButtons(), 0) << "the next customer's order";
     TapIngredient(1);
-    const auto next = lg->ingredientsList;
+    const auto next = lg->orders.ingredientsList;
     t->engine->Advance(1.5);
-    EXPECT_EQ(lg->ingredientsList, next) << "no second order replaces it";
-    EXPECT_EQ(lg->currentIndexOfIngredient, 1) << "the burger being built is kept";
+    EXPECT_EQ(lg->orders.ingredientsList, next) << "no second order replaces it";
+    EXPECT_EQ(lg->orders.currentIndexOfIngredient, 1) << "the burger being built is kept";
 }
 
 // ---- The tips tutorial holds the shift until it is continued.
