@@ -72,10 +72,10 @@ BURGER_COMPONENT(LevelGenerator) {
     b.Field("character7RandomLast", &LevelGenerator::character7RandomLast);
     b.Field("girlNames", &LevelGenerator::girlNames);
     b.Field("boyNames", &LevelGenerator::boyNames);
-    b.Field("championshipallMealsOrder", &LevelGenerator::championshipallMealsOrder);
-    b.Field("championshipMainOrderIndex", &LevelGenerator::championshipMainOrderIndex);
-    b.Field("championshipSideOrderIndex", &LevelGenerator::championshipSideOrderIndex);
-    b.Field("championshipEndOrder", &LevelGenerator::championshipEndOrder);
+    b.Field("championshipallMealsOrder", &LevelGenerator::championship, &Championship::championshipallMealsOrder);
+    b.Field("championshipMainOrderIndex", &LevelGenerator::championship, &Championship::championshipMainOrderIndex);
+    b.Field("championshipSideOrderIndex", &LevelGenerator::championship, &Championship::championshipSideOrderIndex);
+    b.Field("championshipEndOrder", &LevelGenerator::championship, &Championship::championshipEndOrder);
     b.Field("hintPowerPrice", &LevelGenerator::hintPowerPrice);
     b.Field("tipsMasterPowerPrice", &LevelGenerator::tipsMasterPowerPrice);
     b.Field("happyTimePowerPrice", &LevelGenerator::happyTimePowerPrice);

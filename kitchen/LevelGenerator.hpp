@@ -8,6 +8,7 @@
 #include "engine/Math.hpp"
 #include "engine/Refs.hpp"
 #include "engine/Routine.hpp"
+#include "kitchen/Championship.hpp"
 #include "kitchen/OrderBook.hpp"
 #include "state/GameModes.hpp"
 #include "state/ShiftEvents.hpp"
@@ -57,11 +58,9 @@ public:
     std::vector<std::string> girlNames;
     std::vector<std::string> boyNames;
 
-    // ---- Championship state (the championship's own rules come with it).
-    std::vector<int> championshipallMealsOrder;
-    int championshipMainOrderIndex = 0;
-    int championshipSideOrderIndex = 0;
-    bool championshipEndOrder = false;
+    // ---- The Chef Championship's burger and verdict (its fields are bound
+    // under this class's name).
+    Championship championship;
 
     // ---- Start-of-shift boost prices (coins).
     int hintPowerPrice = 1000;
@@ -227,7 +226,6 @@ private:
     void Serve();
     void ChampionshipIngredient(int k);
     void ChampionshipSideFood(int j);
-    void PlaceOnPlate(int k);
     void NudgeIngredientSlot(int id);
     void SetSlotButtonsTappable(GameObject* holder, int count, bool tappable);
     // Shows the sprite in the first count children; idle also plays their "New State".
@@ -246,8 +244,6 @@ private:
     bool leaving_ = false;
     // Coins paid for this shift's boosts.
     int boostsPaid_ = 0;
-    // The championship's burger went to the judges: no more building.
-    bool submitted_ = false;
     // The tip lying in each slot, so that a new tip never covers another.
     std::array<ObjectRef, tipSlotCount> tipInSlot_;
 };

@@ -600,10 +600,10 @@ TEST_F(ScreensTest, ChampionshipLeaderboard) {
     for (int id : {1, 3, 5, 4, 7, 2}) Click(E(), pointer, FindNamed(Named("Ingredient" + std::to_string(id)), "Button"));
     Click(E(), pointer, FindNamed(Named("SideFood1"), "Button"));
     Click(E(), pointer, FindNamed(Named("SideFood2"), "Button"));
-    EXPECT_EQ(lg->championshipallMealsOrder.size(), 8u) << "ingredient and side-dish slots take clicks";
+    EXPECT_EQ(lg->championship.championshipallMealsOrder.size(), 8u) << "ingredient and side-dish slots take clicks";
     Click(E(), pointer, Named("UndoHolder"));
     E().Advance(0.3);
-    EXPECT_EQ(lg->championshipallMealsOrder.size(), 7u) << "the undo control takes a click";
+    EXPECT_EQ(lg->championship.championshipallMealsOrder.size(), 7u) << "the undo control takes a click";
     Click(E(), pointer, Named("SubmitHolder"));
     E().Advance(1);
     Draw();

@@ -24,7 +24,7 @@ protected:
         ChampionshipCooldown::counterTime() = 0;
         KitchenTest::TearDown();
     }
-    std::vector<int> Placed() const { return lg->championshipallMealsOrder; }
+    std::vector<int> Placed() const { return lg->championship.championshipallMealsOrder; }
     std::string Plate(int child) { return SpriteOf(ChildOf(lg->DeliveryHolder.get(), child)); }
     std::string Tray(int slot) { return SpriteOf(ChildOf(lg->DeliverySideFoodHolder.get(), slot)); }
     void Undo() {
@@ -51,13 +51,13 @@ TEST_F(Championship, TheBurgerStartsWithTheLowerBunAndTakesTheUpperBunAsItsTenth
     EXPECT_EQ(StateOf("IngredientsHolder/Ingredient1"), "IngredientChampionshipWrongIdle");
     EXPECT_TRUE(TapIngredient(1));
     for (int id : {3, 4, 5, 6, 7, 8, 1, 9}) EXPECT_TRUE(TapIngredient(id));
-    EXPECT_EQ(lg->championshipMainOrderIndex, 9) << "the lower bun counts as a filling after the first item";
+    EXPECT_EQ(lg->championship.championshipMainOrderIndex, 9) << "the lower bun counts as a filling after the first item";
     TapIngredient(3);
-    EXPECT_EQ(lg->championshipMainOrderIndex, 9) << "the tenth item can only be the upper bun";
+    EXPECT_EQ(lg->championship.championshipMainOrderIndex, 9) << "the tenth item can only be the upper bun";
     EXPECT_EQ(StateOf("IngredientsHolder/Ingredient2"), "IngredientChampionshipWrongIdle");
     TapIngredient(2);
-    EXPECT_TRUE(lg->championshipEndOrder);
-    EXPECT_EQ(lg->championshipMainOrderIndex, 10);
+    EXPECT_TRUE(lg->championship.championshipEndOrder);
+    EXPECT_EQ(lg->championship.championshipMainOrderIndex, 10);
     EXPECT_EQ(Plate(9), lg->IngredientsSprites[1].name);
     EXPECT_EQ(Plate(0), lg->IngredientsSprites[0].name);
     TapIngredient(4);
@@ -69,29 +69,29 @@ TEST_F(Championship, SideDishesArePlacedOnceAtAnyTimeAndUndoTakesBackTheLatestIt
     TapSide(2);
     TapSide(2);
     EXPECT_EQ(Placed(), (std::vector<int>{22}));
-    EXPECT_EQ(lg->championshipSideOrderIndex, 1);
+    EXPECT_EQ(lg->championship.championshipSideOrderIndex, 1);
     EXPECT_EQ(Tray(2), lg->SideFoodSprites[2].name);
     TapIngredient(1);
     TapIngredient(2);  // closes the burger as its second item
-    EXPECT_TRUE(lg->championshipEndOrder);
+    EXPECT_TRUE(lg->championship.championshipEndOrder);
     TapSide(0);
     EXPECT_EQ(Placed(), (std::vector<int>{22, 1, 2, 20}));
 
     Undo();
     EXPECT_EQ(Tray(0), empty);
-    EXPECT_EQ(lg->championshipSideOrderIndex, 1);
+    EXPECT_EQ(lg->championship.championshipSideOrderIndex, 1);
     Undo();
-    EXPECT_FALSE(lg->championshipEndOrder) << "taking the upper bun back opens the burger";
+    EXPECT_FALSE(lg->championship.championshipEndOrder) << "taking the upper bun back opens the burger";
     EXPECT_EQ(Plate(1), empty);
-    EXPECT_EQ(lg->championshipMainOrderIndex, 1);
+    EXPECT_EQ(lg->championship.championshipMainOrderIndex, 1);
     TapIngredient(6);
     EXPECT_EQ(Placed(), (std::vector<int>{22, 1, 6}));
     Undo();
     Undo();
     Undo();
     EXPECT_TRUE(Placed().empty());
-    EXPECT_EQ(lg->championshipSideOrderIndex, 0);
-    EXPECT_EQ(lg->championshipMainOrderIndex, 0);
+    EXPECT_EQ(lg->championship.championshipSideOrderIndex, 0);
+    EXPECT_EQ(lg->championship.championshipMainOrderIndex, 0);
     TapSide(2);
     EXPECT_EQ(Placed(), (std::vector<int>{22})) << "an undone side dish can be placed again";
     Undo();
@@ -108,11 +108,11 @@ TEST_F(Championship, AnUndoDuringAnEarlierUndosWaitIsIgnored) {
     lg->UndoMeal();
     t->engine->Advance(0.3);
     EXPECT_EQ(Placed(), (std::vector<int>{1}));
-    EXPECT_EQ(lg->championshipMainOrderIndex, 1);
+    EXPECT_EQ(lg->championship.championshipMainOrderIndex, 1);
     EXPECT_EQ(Plate(0), lg->IngredientsSprites[0].name);
     Undo();
     Undo();
-    EXPECT_EQ(lg->championshipMainOrderIndex, 0) << "never below zero";
+    EXPECT_EQ(lg->championship.championshipMainOrderIndex, 0) << "never below zero";
 }
 
 TEST_F(Championship, SubmittingShowsTheJudgesThenTheLeaderboardAndPaysOnce) {

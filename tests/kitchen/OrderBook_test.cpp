@@ -73,8 +73,10 @@ TEST(OrderBook, RightTapsCompleteTheOrderForOnePointAnItemAndAWrongOneCountsNoth
     const auto dishes = book.sideFoodOrders;
 
     // A wrong layer halfway: the burger starts again, the price with it.
+    const int wrong = burger[1] == 3 ? 4 : 3;
     EXPECT_EQ(book.JudgeIngredient(burger[0]), OrderBook::Verdict::Placed);
-    EXPECT_EQ(book.JudgeIngredient(burger[0] == 3 ? 4 : 3) == OrderBook::Verdict::Wrong, burger[1] != (burger[0] == 3 ? 4 : 3));
+    EXPECT_EQ(book.JudgeIngredient(wrong), OrderBook::Verdict::Wrong);
+    EXPECT_EQ(book.mealPrice, 1) << "judging a wrong tap changes nothing by itself";
     book.Spoil();
     book.RestartBurger();
     book.RestartSideDishes();
