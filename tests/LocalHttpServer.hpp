@@ -4,7 +4,9 @@
 // download. Each route answers with a status and a body; a "silent" route
 // accepts the request and never answers (until the server stops); a "cut"
 // route gives no length and closes the connection after part of the body, as
-// a server or a connection that drops the last bytes.
+// a server or a connection that drops the last bytes. A held path answers
+// only once the test releases it: a test that must see the game between
+// request and answer waits on that, not on a delay racing the frames.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -14,8 +16,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -55,7 +59,11 @@ public:
         thread_ = std::thread([this] { Serve(); });
     }
     ~LocalHttpServer() {
-        stop_ = true;
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        released_.notify_all();
         thread_.join();
         for (int fd : held_) close(fd);
         close(listen_);
@@ -64,6 +72,18 @@ public:
     void Add(const std::string& path, Route r) {
         std::lock_guard lock(mutex_);
         routes_[path] = std::move(r);
+    }
+    // Requests for path wait for Release(path) before they are answered.
+    void Hold(const std::string& path) {
+        std::lock_guard lock(mutex_);
+        held_paths_.insert(path);
+    }
+    void Release(const std::string& path) {
+        {
+            std::lock_guard lock(mutex_);
+            held_paths_.erase(path);
+        }
+        released_.notify_all();
     }
     std::string Url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(port_) + path;
@@ -99,8 +119,9 @@ private:
             sp1 == std::string::npos || sp2 == std::string::npos ? "" : request.substr(sp1 + 1, sp2 - sp1 - 1);
         Route r{404, "not found", false, ""};
         {
-            std::lock_guard lock(mutex_);
+            std::unique_lock lock(mutex_);
             ++hits_[path];
+            released_.wait(lock, [&] { return stop_ || !held_paths_.count(path); });
             if (auto it = routes_.find(path); it != routes_.end()) r = it->second;
         }
         if (r.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(r.delayMs));
@@ -129,5 +150,7 @@ private:
     std::mutex mutex_;
     std::map<std::string, Route> routes_;
     std::map<std::string, int> hits_;
+    std::set<std::string> held_paths_;
+    std::condition_variable released_;
     std::vector<int> held_;
 };

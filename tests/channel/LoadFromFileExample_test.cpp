@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "BundleFiles.hpp"
@@ -125,11 +127,19 @@ protected:
 
 TEST_F(Loader, ThreeBundlesFillTheBarInThirdsThenTheNextSceneComesFromTheLastBundle) {
     LocalHttpServer server;
-    // Slow enough that each bundle's share of the bar fills before the next starts.
-    server.Add("/a", {200, SceneBundle("FromA", "A"), false, "", 300});
-    server.Add("/b", {200, SceneBundle("FromB", "B"), false, "", 300});
-    server.Add("/c", {200, SceneBundle("Target", "FromBundle"), false, "", 300});
+    server.Add("/a", {200, SceneBundle("FromA", "A"), false, ""});
+    server.Add("/b", {200, SceneBundle("FromB", "B"), false, ""});
+    server.Add("/c", {200, SceneBundle("Target", "FromBundle"), false, ""});
+    // Each answer waits until that bundle's share of the bar has filled, so
+    // that the shares follow one another however slow the frames are.
+    const std::pair<const char*, float> shares[] = {{"/a", 1 / 3.0f}, {"/b", 2 / 3.0f}, {"/c", 1.0f}};
+    for (const auto& [path, share] : shares) server.Hold(path);
     Launch(std::vector<std::string>{server.Url("/a"), server.Url("/b"), server.Url("/c")});
+    for (const auto& [path, share] : shares) {
+        ASSERT_TRUE(RunUntil([&] { return server.Hits(path) == 1 && fill() >= std::min(share + 0.01f, 1.0f); }))
+            << path << " " << ::testing::PrintToString(fills);
+        server.Release(path);
+    }
     ASSERT_TRUE(RunUntil([&] { return InTarget(); })) << ::testing::PrintToString(logs);
 
     // The fill restarts from 0 for each bundle: the values just before each restart.
