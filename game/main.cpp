@@ -23,16 +23,9 @@
 #include "engine/Log.hpp"
 #include "game/Driver.hpp"
 #include "game/GzipCommand.hpp"
+#include "game/LeakSuppressions.hpp"
 #include "game/WindowLoop.hpp"
 #include "game/WindowModule.hpp"
-
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitized test build checks our leaks, not those of the desktop's
-// libraries that SDL loads (D-Bus, X11, fontconfig, audio).
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\nleak:libX11.so\nleak:libfontconfig.so\nleak:libasound.so\nleak:libpulse\n";
-}
-#endif
 
 namespace {
 const auto kProcessStart = std::chrono::steady_clock::now();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.hpp"
+#include "game/LeakSuppressions.hpp"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
