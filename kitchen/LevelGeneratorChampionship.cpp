@@ -47,6 +47,9 @@ void LevelGenerator::ChampionshipIngredient(int k) {
         Debug("LevelGenerator: no ingredient " + std::to_string(k));
         return;
     }
+    // The undo waiting takes back the last item it saw: a tap meanwhile would
+    // be taken back in its place.
+    if (RunningCoroutines("UndoMealCoorutine") > 0) return;
     const bool first = championship.championshipMainOrderIndex == 0;
     const Championship::Tap tap = championship.TapIngredient(k);
     switch (tap.kind) {
@@ -74,6 +77,7 @@ void LevelGenerator::ChampionshipSideFood(int j) {
         Debug("LevelGenerator: no side-dish slot " + std::to_string(j));
         return;
     }
+    if (RunningCoroutines("UndoMealCoorutine") > 0) return;
     if (!championship.TapSideDish(j)) return;
     GameObject* dish = ChildOf(DeliverySideFoodHolder.get(), j);
     if (InRange(j, SideFoodSprites.size())) SetSprite(dish, SideFoodSprites[size_t(j)]);

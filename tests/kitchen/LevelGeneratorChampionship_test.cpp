@@ -115,6 +115,27 @@ TEST_F(Championship, AnUndoDuringAnEarlierUndosWaitIsIgnored) {
     EXPECT_EQ(lg->championship.championshipMainOrderIndex, 0) << "never below zero";
 }
 
+// A tap while an undo waits would land on the burger the undo is about to
+// change: the item taken back and the counters would no longer agree.
+TEST_F(Championship, TapsDuringAnUndosWaitAreIgnored) {
+    TapIngredient(1);
+    TapIngredient(7);
+    lg->UndoMeal();
+    t->engine->Advance(0.05);
+    TapSide(1);
+    TapIngredient(5);
+    t->engine->Advance(0.3);
+    EXPECT_EQ(Placed(), (std::vector<int>{1}));
+    EXPECT_EQ(lg->championship.championshipMainOrderIndex, 1);
+    EXPECT_EQ(lg->championship.championshipSideOrderIndex, 0);
+    EXPECT_EQ(Plate(1), empty);
+    EXPECT_EQ(Tray(1), empty);
+    TapSide(1);
+    TapIngredient(5);
+    EXPECT_EQ(Placed(), (std::vector<int>{1, 21, 5})) << "taps count again once the undo is done";
+    EXPECT_EQ(Plate(1), lg->IngredientsSprites[4].name);
+}
+
 TEST_F(Championship, SubmittingShowsTheJudgesThenTheLeaderboardAndPaysOnce) {
     lg->SubmitMeal();
     EXPECT_EQ(StateOf("IngredientsHolder/Ingredient1"), "IngredientChampionshipWrongIdle");
