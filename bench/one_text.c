@@ -6,7 +6,8 @@
 
 int main(int argc, char** argv) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) return 1;
-    SDL_Window* w = SDL_CreateWindow("one text", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, SDL_WINDOW_RESIZABLE);
+    SDL_Window* w =
+        SDL_CreateWindow("one text", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, SDL_WINDOW_RESIZABLE);
     SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, 0) : NULL;
     if (!r) return 1;
     TTF_Font* font = argc > 1 && argv[1][0] ? TTF_OpenFont(argv[1], 64) : NULL;

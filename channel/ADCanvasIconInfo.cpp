@@ -65,8 +65,8 @@ void ADCanvasIconInfo::showNativeAD(const NvkNaviteAdData& data) {
         SetActive(Icon_miniAD.get(), true);
     } else {
         SetUpCloseArea(Icon_AdCloseBtn.get(), data.config);
-        Groups g{Icon_AdImageGroup.get(), Icon_AdImage.get(),      Icon_AdVideoGroup.get(), Icon_Advideo.get(),
-                 Icon_AdSmallGroup.get(), Icon_AdSmallImage.get(), Icon_AdThreeGroup.get(), nullptr,
+        Groups g{Icon_AdImageGroup.get(),    Icon_AdImage.get(),      Icon_AdVideoGroup.get(), Icon_Advideo.get(),
+                 Icon_AdSmallGroup.get(),    Icon_AdSmallImage.get(), Icon_AdThreeGroup.get(), nullptr,
                  Objects(Icon_AdThreeImages)};
         if (!ShowLayout(item, g)) return;
         SetActive(Icon_NativeAd.get(), true);

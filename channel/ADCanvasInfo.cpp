@@ -36,9 +36,8 @@ void ADCanvasInfo::showNativeAD(const NvkNaviteAdData& data) {
     SetLabel(AdBtnText.get(), item.clickBtnTxt);
     SetLabel(AdTitle.get(), item.title);
     SetUpCloseArea(AdCloseBtn.get(), data.config);
-    Groups g{AdImageGroup.get(), AdImage.get(),      AdVideoGroup.get(),  Advideo.get(),
-             AdSmallGroup.get(), AdSmallImage.get(), AdThreeGroup.get(), AdThreeGroup.get(),
-             Objects(AdThreeImages)};
+    Groups g{AdImageGroup.get(), AdImage.get(),      AdVideoGroup.get(), Advideo.get(),         AdSmallGroup.get(),
+             AdSmallImage.get(), AdThreeGroup.get(), AdThreeGroup.get(), Objects(AdThreeImages)};
     if (!ShowLayout(item, g)) return;
     SetActive(NativeAd.get(), true);
     adId = item.adId;

@@ -28,9 +28,9 @@ template <class E> std::string MemberName(E v, const std::vector<std::string>& n
 
 const std::vector<std::string>& ChannelNames() {
     static const std::vector<std::string> names{
-        "Null",     "vivo",       "huawei",   "huawei_o",   "huawei_blank", "test",
-        "xiaomi",   "oppo",       "vivo_rpk", "vivo_o_rpk", "oppo_rpk",     "oppo_o_rpk",
-        "xiaomi_rpk", "xiaomi_o_rpk", "huawei_rpk", "huawei_o_rpk", "wx",   "other"};
+        "Null",       "vivo",         "huawei",     "huawei_o",     "huawei_blank", "test",
+        "xiaomi",     "oppo",         "vivo_rpk",   "vivo_o_rpk",   "oppo_rpk",     "oppo_o_rpk",
+        "xiaomi_rpk", "xiaomi_o_rpk", "huawei_rpk", "huawei_o_rpk", "wx",           "other"};
     return names;
 }
 

@@ -35,7 +35,7 @@ public:
 // The moments the game names to the host with ADShowNative, in the host's own
 // numbers; the host picks the advert for each (or none).
 namespace AdvertMoment {
-inline const std::string Launch = "102";        // the start chain's loading screen
-inline const std::string Pause = "101";         // the settings opened, or a shift paused
+inline const std::string Launch = "102";  // the start chain's loading screen
+inline const std::string Pause = "101";  // the settings opened, or a shift paused
 inline const std::string ScreenChange = "108";  // a chooser, a shift starting, ending or left
 }  // namespace AdvertMoment

@@ -130,9 +130,9 @@ bool ClientIdeMessage::ReadChannelInformation(const std::string& text) {
     // keep their new values.
     KeyReader r{doc, {}};
     bool ok = r.Member("channelName", initChannel, Channel::Null, &ParseChannel) && r.Text("mail", mail) &&
-              r.Flag("moreGames", moreGames) && r.Flag("ysclBtn", ysclBtn) && r.Flag("showMail", showMail) &&
-              r.Flag("showAdIcon", showAdIcon) && r.Flag("showExit", showExit) &&
-              r.Flag("showLogout", showLogout) && r.Member("platform", platform, Platform::Null, &ParsePlatform);
+        r.Flag("moreGames", moreGames) && r.Flag("ysclBtn", ysclBtn) && r.Flag("showMail", showMail) &&
+        r.Flag("showAdIcon", showAdIcon) && r.Flag("showExit", showExit) && r.Flag("showLogout", showLogout) &&
+        r.Member("platform", platform, Platform::Null, &ParsePlatform);
     if (!ok) Debug("Channel information rejected at " + r.error + ", no channel request answered");
     return ok;
 }

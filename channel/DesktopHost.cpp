@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <tuple>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "channel/ClientIde.hpp"
 #include "channel/DesktopHostScreens.hpp"
@@ -177,14 +177,15 @@ bool DesktopHost::ParseSettings(const std::string& text, DesktopHostSettings& ou
     }
     if (auto it = doc.find("advertPictures"); it != doc.end()) {
         const bool inside = it->is_string() && it->get<std::string>().find("..") == std::string::npos &&
-                            !it->get<std::string>().empty() && it->get<std::string>()[0] != '/';
+            !it->get<std::string>().empty() && it->get<std::string>()[0] != '/';
         if (!inside) {
             error = "\"advertPictures\" is not a folder below the assets";
             return false;
         }
         s.advertPictures = it->get<std::string>();
     }
-    for (auto [key, field, most] : {std::tuple{"videoSeconds", &s.videoSeconds, 60}, std::tuple{"videosPerDay", &s.videosPerDay, 100}}) {
+    for (auto [key, field, most] :
+         {std::tuple{"videoSeconds", &s.videoSeconds, 60}, std::tuple{"videosPerDay", &s.videosPerDay, 100}}) {
         auto it = doc.find(key);
         if (it == doc.end()) continue;
         if (!it->is_number_integer() || it->get<int64_t>() < 0 || it->get<int64_t>() > most) {

@@ -11,9 +11,9 @@
 
 // How the desktop host answers, from assets/channel/desktop_host.json.
 struct DesktopHostSettings {
-    std::string channel;                    // channel information as JSON text; "" answers with ""
-    std::string privacyText;                // "" answers "-1" (no text)
-    std::vector<std::string> bundles{""};   // one empty location: the loader moves on with no bundle
+    std::string channel;  // channel information as JSON text; "" answers with ""
+    std::string privacyText;  // "" answers "-1" (no text)
+    std::vector<std::string> bundles{""};  // one empty location: the loader moves on with no bundle
     bool videoSucceeds = true;
     // The rewarded video: its advert screen counts this many seconds down
     // before it pays, and this many are watched a day at most (counted in the

@@ -30,13 +30,30 @@ HostActivity* HostActivity::Current() { return current; }
 void HostActivity::SetCurrent(HostActivity* host) { current = host; }
 
 const std::vector<std::string>& HostActivity::Methods() {
-    static const std::vector<std::string> methods{
-        "ADShowVideo", "TestADShowVideo", "ADShowNative", "TestADShowNative", "TestADInterstitial",
-        "onReady", "onChannelInfo", "YinSiZhengCeVal", "onAbPath", "ADShowMoreExciting",
-        "YinSiZhengCe", "ADShowQuit", "onLogout", "ADShowTost",
-        "reportAdShow", "reportAdClick", "startDownload", "reportAdclose",
-        "icon_reportAdShow", "icon_reportAdClick", "icon_startDownload", "icon_reportAdclose",
-        "FlurryLevelStartBoostUsed", "FlurryInGamePowerUsed"};
+    static const std::vector<std::string> methods{"ADShowVideo",
+                                                  "TestADShowVideo",
+                                                  "ADShowNative",
+                                                  "TestADShowNative",
+                                                  "TestADInterstitial",
+                                                  "onReady",
+                                                  "onChannelInfo",
+                                                  "YinSiZhengCeVal",
+                                                  "onAbPath",
+                                                  "ADShowMoreExciting",
+                                                  "YinSiZhengCe",
+                                                  "ADShowQuit",
+                                                  "onLogout",
+                                                  "ADShowTost",
+                                                  "reportAdShow",
+                                                  "reportAdClick",
+                                                  "startDownload",
+                                                  "reportAdclose",
+                                                  "icon_reportAdShow",
+                                                  "icon_reportAdClick",
+                                                  "icon_startDownload",
+                                                  "icon_reportAdclose",
+                                                  "FlurryLevelStartBoostUsed",
+                                                  "FlurryInGamePowerUsed"};
     return methods;
 }
 

@@ -39,9 +39,10 @@ void LoadFromFileExample::AskHost() {
     // The receiver outlives this loader: the answer finds it again by id.
     const uint64_t self = id();
     ClientIdeSystem::Control(ClientIde::ABPath, ListCallback([self](std::vector<std::string> paths) {
-        if (auto* loader = dynamic_cast<LoadFromFileExample*>(Engine::Current().ComponentById(self)))
-            loader->TakePaths(std::move(paths));
-    }));
+                                 if (auto* loader =
+                                         dynamic_cast<LoadFromFileExample*>(Engine::Current().ComponentById(self)))
+                                     loader->TakePaths(std::move(paths));
+                             }));
     Invoke("HostSilent", hostWaitSeconds);
 }
 

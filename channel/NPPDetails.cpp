@@ -11,12 +11,13 @@
 void NPPDetails::show() {
     const uint64_t self = id();
     ClientIdeSystem::Control(ClientIde::YsclVal, TextCallback([self](std::string text) {
-        auto* d = dynamic_cast<NPPDetails*>(Engine::Current().ComponentById(self));
-        if (!d) return;  // the screen's scene was unloaded meanwhile
-        if (text != NoText) SetLabel(d->contetText.get(), text);
-        SetActive(d->View.get(), true);
-        if (auto* scroll = Get<ScrollRect>(d->scrollView.get())) scroll->verticalNormalizedPosition = 1;
-    }));
+                                 auto* d = dynamic_cast<NPPDetails*>(Engine::Current().ComponentById(self));
+                                 if (!d) return;  // the screen's scene was unloaded meanwhile
+                                 if (text != NoText) SetLabel(d->contetText.get(), text);
+                                 SetActive(d->View.get(), true);
+                                 if (auto* scroll = Get<ScrollRect>(d->scrollView.get()))
+                                     scroll->verticalNormalizedPosition = 1;
+                             }));
 }
 
 void NPPDetails::hide() { SetActive(View.get(), false); }

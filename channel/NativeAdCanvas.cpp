@@ -18,10 +18,20 @@ const Color kCloseTint{0, 1, 34.0f / 255.0f, 0};
 
 NativeAdCanvas::Layout NativeAdCanvas::LayoutOf(int32_t t) {
     switch (t) {
-        case 2: case 3: case 4: case 102: case 103: case 104: return Layout::BigPicture;
-        case 6: case 9: case 106: case 109: return Layout::Video;
-        case 7: case 107: return Layout::SmallPicture;
-        case 8: case 108: return Layout::ThreePictures;
+        case 2:
+        case 3:
+        case 4:
+        case 102:
+        case 103:
+        case 104: return Layout::BigPicture;
+        case 6:
+        case 9:
+        case 106:
+        case 109: return Layout::Video;
+        case 7:
+        case 107: return Layout::SmallPicture;
+        case 8:
+        case 108: return Layout::ThreePictures;
         default: return Layout::TextOnly;
     }
 }
@@ -127,7 +137,8 @@ Routine NativeAdCanvas::DonwoladPic(uint64_t imageObject, std::string location) 
     DownloadResult got = co_await DownloadFinished(Download::Start(location, pictureLimits));
     std::string sprite = got.ok ? Pictures::Add(std::move(got.body)) : std::string();
     if (!got.ok || sprite.empty()) {
-        const std::string line = (got.ok ? "not a picture: " + Abridged(location, 200) : got.error) + "-----------------";
+        const std::string line =
+            (got.ok ? "not a picture: " + Abridged(location, 200) : got.error) + "-----------------";
         if (picturesFailAsErrors()) Log::Warning(line);
         else Debug(line);
         co_return;

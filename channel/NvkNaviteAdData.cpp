@@ -40,7 +40,8 @@ struct Reader {
         const json* v = Find(o, key);
         if (!v) return true;
         if (v->is_number_unsigned()) {
-            if (v->get<uint64_t>() > uint64_t(std::numeric_limits<int32_t>::max())) return Fail(key, "a 32-bit integer");
+            if (v->get<uint64_t>() > uint64_t(std::numeric_limits<int32_t>::max()))
+                return Fail(key, "a 32-bit integer");
             out = int32_t(v->get<uint64_t>());
             return true;
         }
@@ -73,23 +74,22 @@ struct Reader {
 
 bool ReadItem(Reader& r, const json& o, NvkNaviteAdItem& i) {
     return r.Read(o, "adId", i.adId) && r.Read(o, "title", i.title) && r.Read(o, "desc", i.desc) &&
-           r.Read(o, "source", i.source) && r.Read(o, "icon", i.icon) && r.Read(o, "imgUrlList", i.imgUrlList) &&
-           r.Read(o, "videoUrlList", i.videoUrlList) && r.Read(o, "videoRatio", i.videoRatio) &&
-           r.Read(o, "logoUrl", i.logoUrl) && r.Read(o, "clickBtnTxt", i.clickBtnTxt) &&
-           r.Read(o, "creativeType", i.creativeType) && r.Read(o, "interactionType", i.interactionType);
+        r.Read(o, "source", i.source) && r.Read(o, "icon", i.icon) && r.Read(o, "imgUrlList", i.imgUrlList) &&
+        r.Read(o, "videoUrlList", i.videoUrlList) && r.Read(o, "videoRatio", i.videoRatio) &&
+        r.Read(o, "logoUrl", i.logoUrl) && r.Read(o, "clickBtnTxt", i.clickBtnTxt) &&
+        r.Read(o, "creativeType", i.creativeType) && r.Read(o, "interactionType", i.interactionType);
 }
 
 bool ReadConfig(Reader& r, const json& o, NvkADConfig& c) {
     return r.Read(o, "closeBgBtn", c.closeBgBtn) && r.Read(o, "isTest", c.isTest) &&
-           r.Read(o, "isTextBtn", c.isTextBtn) && r.Read(o, "closeBtnWidth", c.closeBtnWidth) &&
-           r.Read(o, "closeBtnHeight", c.closeBtnHeight) && r.Read(o, "closePosX", c.closePosX) &&
-           r.Read(o, "closePosY", c.closePosY);
+        r.Read(o, "isTextBtn", c.isTextBtn) && r.Read(o, "closeBtnWidth", c.closeBtnWidth) &&
+        r.Read(o, "closeBtnHeight", c.closeBtnHeight) && r.Read(o, "closePosX", c.closePosX) &&
+        r.Read(o, "closePosY", c.closePosY);
 }
 
 bool ReadIcon(Reader& r, const json& o, NvkIconAd& i) {
-    return r.Read(o, "type", i.type) && r.Read(o, "horizontal", i.horizontal) &&
-           r.Read(o, "vertical", i.vertical) && r.Read(o, "horizontal_num", i.horizontal_num) &&
-           r.Read(o, "vertical_num", i.vertical_num);
+    return r.Read(o, "type", i.type) && r.Read(o, "horizontal", i.horizontal) && r.Read(o, "vertical", i.vertical) &&
+        r.Read(o, "horizontal_num", i.horizontal_num) && r.Read(o, "vertical_num", i.vertical_num);
 }
 
 }  // namespace

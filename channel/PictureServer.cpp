@@ -78,8 +78,9 @@ struct PictureServer::Impl {
                 std::stringstream ss;
                 ss << in.rdbuf();
                 body = ss.str();
-                SendAll(fd, "HTTP/1.0 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
-                                std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                SendAll(fd,
+                        "HTTP/1.0 200 OK\r\nContent-Type: image/png\r\nContent-Length: " + std::to_string(body.size()) +
+                            "\r\nConnection: close\r\n\r\n" + body);
                 return;
             }
         }

@@ -28,10 +28,8 @@ void AnimEvents::LoadGamePlayScene() { Engine::Current().LoadScene("LoadingGameP
 void AnimEvents::LoadMainScene() { Engine::Current().LoadScene("MainScene"); }
 
 void AnimEvents::LoadAdequateScene() {
-    if (GlobalVariables::SceneToLoad != SceneTarget::MainMenu)
-        LoadGamePlayScene();
-    else
-        LoadMainScene();
+    if (GlobalVariables::SceneToLoad != SceneTarget::MainMenu) LoadGamePlayScene();
+    else LoadMainScene();
 }
 
 void AnimEvents::TurnOfLoading() {
@@ -79,10 +77,8 @@ void AnimEvents::StartTipsDeparting() {
 void AnimEvents::CleanTipsAnimEvent() {
     if (ShiftState::Current().numberOfTips > 0) ShiftState::Current().numberOfTips -= 1;
     // Last: destroying the tip outside a frame removes this hook with it.
-    if (auto* tip = gameObject()->parent())
-        ::Destroy(tip);
-    else
-        Debug("AnimEvents.CleanTipsAnimEvent: " + gameObject()->name() + " has no tip above it");
+    if (auto* tip = gameObject()->parent()) ::Destroy(tip);
+    else Debug("AnimEvents.CleanTipsAnimEvent: " + gameObject()->name() + " has no tip above it");
 }
 
 Routine AnimEvents::StartingPopUp() {

@@ -13,12 +13,11 @@ using Look = CharacterChanger::CharacterStruct;
 using Slots = CharacterChanger::CharacterSprites;
 
 constexpr std::array<Sprite Look::*, CharacterChanger::spritesPerLook> kLookFields = {
-    &Look::head,          &Look::body,         &Look::upperArm,        &Look::lowerArm,     &Look::neck,
-    &Look::fist1,         &Look::fist2,        &Look::leg,             &Look::eyeOutlineNormal,
-    &Look::eyeWhiteNormal, &Look::eyeOutlineMad, &Look::eyeWhiteMad,   &Look::eyeLidOpen,   &Look::eyeLidClosed,
-    &Look::mouthSad,      &Look::mouthNormal,  &Look::mouthMad,        &Look::mouthHappy,   &Look::eyeBall,
-    &Look::eyeBag,        &Look::eyeBrown,     &Look::nose,            &Look::whiteCircle,  &Look::downAccessory,
-    &Look::upAccessory};
+    &Look::head,          &Look::body,        &Look::upperArm,    &Look::lowerArm,         &Look::neck,
+    &Look::fist1,         &Look::fist2,       &Look::leg,         &Look::eyeOutlineNormal, &Look::eyeWhiteNormal,
+    &Look::eyeOutlineMad, &Look::eyeWhiteMad, &Look::eyeLidOpen,  &Look::eyeLidClosed,     &Look::mouthSad,
+    &Look::mouthNormal,   &Look::mouthMad,    &Look::mouthHappy,  &Look::eyeBall,          &Look::eyeBag,
+    &Look::eyeBrown,      &Look::nose,        &Look::whiteCircle, &Look::downAccessory,    &Look::upAccessory};
 
 // Each image slot with the picture of the look it wears; left and right
 // share one picture, the eyeball serves both eyes and all shadows take the circle.
@@ -81,23 +80,58 @@ std::string_view Trim(std::string_view t) {
 
 const std::vector<std::string>& CharacterChanger::StructFieldNames() {
     static const std::vector<std::string> names = {
-        "head",       "body",        "upperArm",    "lowerArm",     "neck",          "fist1",      "fist2",
-        "leg",        "eyeOutlineNormal", "eyeWhiteNormal", "eyeOutlineMad", "eyeWhiteMad", "eyeLidOpen",
-        "eyeLidClosed", "mouthSad",  "mouthNormal", "mouthMad",     "mouthHappy",    "eyeBall",    "eyeBag",
-        "eyeBrown",   "nose",        "whiteCircle", "downAccessory", "upAccessory"};
+        "head",          "body",        "upperArm",    "lowerArm",         "neck",
+        "fist1",         "fist2",       "leg",         "eyeOutlineNormal", "eyeWhiteNormal",
+        "eyeOutlineMad", "eyeWhiteMad", "eyeLidOpen",  "eyeLidClosed",     "mouthSad",
+        "mouthNormal",   "mouthMad",    "mouthHappy",  "eyeBall",          "eyeBag",
+        "eyeBrown",      "nose",        "whiteCircle", "downAccessory",    "upAccessory"};
     return names;
 }
 
 const std::vector<std::string>& CharacterChanger::SlotFieldNames() {
-    static const std::vector<std::string> names = {
-        "head", "body", "neck", "upperArmLeft", "upperArmRight", "lowerArmLeft", "lowerArmRight", "handLeft",
-        "handLeft2", "handRight", "handRight2", "legRight", "legLeft", "EyeRightWhiteNormal", "EyeBallRightNormal",
-        "EyeRightOutlineNormal", "EyeClosedRight1Normal", "EyeClosedRight2Normal", "EyeRightWhiteMad",
-        "EyeBallRightMad", "EyeRightOutlineMad", "EyeBrowRightMad", "EyeBagRightMad", "EyeLeftWhiteNormal",
-        "EyeBallLeftNormal", "EyeLeftOutlineNormal", "EyeClosedLeft1Normal", "EyeClosedLeft2Normal",
-        "EyeLeftWhiteMad", "EyeBallLeftMad", "EyeLeftOutlineMad", "EyeBrowLeftMad", "EyeBagLeftMad", "mouthSad",
-        "mouthNormal", "mouthMad", "mouthHappy", "nose", "shadowBig", "shadowSmallLeft", "shadowSmallRight",
-        "downAccessory", "upAccessory"};
+    static const std::vector<std::string> names = {"head",
+                                                   "body",
+                                                   "neck",
+                                                   "upperArmLeft",
+                                                   "upperArmRight",
+                                                   "lowerArmLeft",
+                                                   "lowerArmRight",
+                                                   "handLeft",
+                                                   "handLeft2",
+                                                   "handRight",
+                                                   "handRight2",
+                                                   "legRight",
+                                                   "legLeft",
+                                                   "EyeRightWhiteNormal",
+                                                   "EyeBallRightNormal",
+                                                   "EyeRightOutlineNormal",
+                                                   "EyeClosedRight1Normal",
+                                                   "EyeClosedRight2Normal",
+                                                   "EyeRightWhiteMad",
+                                                   "EyeBallRightMad",
+                                                   "EyeRightOutlineMad",
+                                                   "EyeBrowRightMad",
+                                                   "EyeBagRightMad",
+                                                   "EyeLeftWhiteNormal",
+                                                   "EyeBallLeftNormal",
+                                                   "EyeLeftOutlineNormal",
+                                                   "EyeClosedLeft1Normal",
+                                                   "EyeClosedLeft2Normal",
+                                                   "EyeLeftWhiteMad",
+                                                   "EyeBallLeftMad",
+                                                   "EyeLeftOutlineMad",
+                                                   "EyeBrowLeftMad",
+                                                   "EyeBagLeftMad",
+                                                   "mouthSad",
+                                                   "mouthNormal",
+                                                   "mouthMad",
+                                                   "mouthHappy",
+                                                   "nose",
+                                                   "shadowBig",
+                                                   "shadowSmallLeft",
+                                                   "shadowSmallRight",
+                                                   "downAccessory",
+                                                   "upAccessory"};
     return names;
 }
 
@@ -111,7 +145,7 @@ std::string CharacterChanger::ParseLooks(std::vector<CharacterStruct>& looks, st
             auto names = codec::SplitBlanks(part);
             if (names.size() != kLookFields.size())
                 return "look " + std::to_string(index) + " has " + std::to_string(names.size()) + " pictures, " +
-                       std::to_string(kLookFields.size()) + " expected";
+                    std::to_string(kLookFields.size()) + " expected";
             CharacterStruct look;
             for (size_t i = 0; i < kLookFields.size(); ++i) look.*kLookFields[i] = Sprite{std::string(names[i])};
             parsed.push_back(std::move(look));
@@ -175,9 +209,13 @@ void CharacterChanger::ChangeCharacter(int number) {
 }
 
 namespace {
-std::string ParseLooksField(CharacterChanger& c, std::string_view t) { return CharacterChanger::ParseLooks(c.ListOfCharacters, t); }
+std::string ParseLooksField(CharacterChanger& c, std::string_view t) {
+    return CharacterChanger::ParseLooks(c.ListOfCharacters, t);
+}
 std::string FormatLooksField(const CharacterChanger& c) { return CharacterChanger::FormatLooks(c.ListOfCharacters); }
-std::string ParseSlotsField(CharacterChanger& c, std::string_view t) { return CharacterChanger::ParseSlots(c.CharacterReferences, t); }
+std::string ParseSlotsField(CharacterChanger& c, std::string_view t) {
+    return CharacterChanger::ParseSlots(c.CharacterReferences, t);
+}
 std::string FormatSlotsField(const CharacterChanger& c) { return CharacterChanger::FormatSlots(c.CharacterReferences); }
 }  // namespace
 

@@ -12,9 +12,9 @@ class CharacterChanger : public Component {
 public:
     // One look's pictures, in this field order.
     struct CharacterStruct {
-        Sprite head, body, upperArm, lowerArm, neck, fist1, fist2, leg, eyeOutlineNormal, eyeWhiteNormal,
-            eyeOutlineMad, eyeWhiteMad, eyeLidOpen, eyeLidClosed, mouthSad, mouthNormal, mouthMad, mouthHappy,
-            eyeBall, eyeBag, eyeBrown, nose, whiteCircle, downAccessory, upAccessory;
+        Sprite head, body, upperArm, lowerArm, neck, fist1, fist2, leg, eyeOutlineNormal, eyeWhiteNormal, eyeOutlineMad,
+            eyeWhiteMad, eyeLidOpen, eyeLidClosed, mouthSad, mouthNormal, mouthMad, mouthHappy, eyeBall, eyeBag,
+            eyeBrown, nose, whiteCircle, downAccessory, upAccessory;
     };
     // The figure's image slots, in this field order (objects carrying an Image).
     struct CharacterSprites {

@@ -232,7 +232,7 @@ BURGER_COMPONENT(LevelTimer) {
     b.Operation("StopTimerDecrease", &LevelTimer::StopTimerDecrease);
     b.Operation("SetTimerText", &LevelTimer::SetTimerText);
     b.Operation("TimeUpDisableInteraction", &LevelTimer::TimeUpDisableInteraction);
-        b.Operation("PauseGame", &LevelTimer::PauseGame);
+    b.Operation("PauseGame", &LevelTimer::PauseGame);
     b.Operation("SetGameActive", &LevelTimer::SetGameActive);
     b.Operation("PauseTips", &LevelTimer::PauseTips);
     b.Operation("UnpauseTips", &LevelTimer::UnpauseTips);

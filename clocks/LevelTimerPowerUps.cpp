@@ -128,7 +128,8 @@ void LevelTimer::AddTime() {
         }
         if (ShiftState::Current().gameActive) {
             SetTimerText();
-            if (auto* image = timerImage()) image->SetFillAmount(image->fillAmount() + timeUnit * kAddedSeconds * 0.01f);
+            if (auto* image = timerImage())
+                image->SetFillAmount(image->fillAmount() + timeUnit * kAddedSeconds * 0.01f);
             Recolour();
         }
         Invoke("UnlockAddTime", kAddTimeRelock);

@@ -15,7 +15,7 @@ float& Timer::counterTime() { return ChampionshipCooldown::counterTime(); }
 std::string Timer::Format(int t) {
     const int h = t / 3600, m = t / 60 - 60 * h, s = t % 60;
     return "0" + std::to_string(h) + (m < 10 ? ":0" : ":") + std::to_string(m) + (s < 10 ? ":0" : ":") +
-           std::to_string(s);
+        std::to_string(s);
 }
 
 void Timer::ShowAvailable(GameObject* available, GameObject* chefDeselected) {

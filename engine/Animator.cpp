@@ -1,5 +1,5 @@
-#include "engine/TextUtil.hpp"
 #include "engine/Animator.hpp"
+#include "engine/TextUtil.hpp"
 
 #include <cmath>
 #include <map>
@@ -15,10 +15,9 @@ namespace {
 std::mutex cacheMutex;
 std::map<std::string, std::shared_ptr<const AnimController>> cache;
 
-
 bool KnownProperty(const std::string& p) {
     return p == "x" || p == "y" || p == "scale" || p == "scaleX" || p == "scaleY" || p == "rotation" || p == "alpha" ||
-           p == "active";
+        p == "active";
 }
 
 // Looks for states the machine could enter one after another without end in
@@ -139,7 +138,8 @@ std::shared_ptr<AnimController> Parse(const std::string& text, const std::string
                 } else if (w[i] == "next" && i + 1 < w.size()) st->next = w[++i];
                 else return fail("unknown state option \"" + w[i] + "\"");
             }
-            if (!std::isfinite(st->length) || st->length < 0) return fail("length must be a number of seconds, zero or more");
+            if (!std::isfinite(st->length) || st->length < 0)
+                return fail("length must be a number of seconds, zero or more");
             if (st->loop && st->length <= 0) return fail("looping state " + st->name + " needs a length above zero");
         } else if (w[0] == "track") {
             if (!st) return fail("track outside a state");
@@ -173,7 +173,8 @@ std::shared_ptr<AnimController> Parse(const std::string& text, const std::string
             st->events.push_back(std::move(ev));
         } else if (w[0] == "when") {
             // when PARAM true|false from STATE|* to STATE
-            if (w.size() != 7 || w[3] != "from" || w[5] != "to") return fail("expected: when PARAM true|false from STATE to STATE");
+            if (w.size() != 7 || w[3] != "from" || w[5] != "to")
+                return fail("expected: when PARAM true|false from STATE to STATE");
             AnimTransition t;
             t.parameter = w[1];
             if (!codec::Parse(w[2], t.value).empty()) return fail("bad bool");

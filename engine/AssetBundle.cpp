@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -49,7 +49,8 @@ bool AllowedPlace(const std::string& name) {
 
 // Relative, inside the bundle's folder, and spelt the same on every system.
 bool SafeName(const std::string& name) {
-    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos || name.find('\0') != std::string::npos)
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos ||
+        name.find('\0') != std::string::npos)
         return false;
     size_t start = 0;
     while (start <= name.size()) {
@@ -180,10 +181,12 @@ std::string UnpackInto(const std::string& archivePath, const fs::path& folder, c
         if (seen.size() >= limits.maxFiles) return "more than " + std::to_string(limits.maxFiles) + " files";
         if (!seen.insert(name).second) return "the entry \"" + Quoted(name) + "\" comes twice";
         const bool isManifest = name == kManifest;
-        if (!isManifest && !AllowedPlace(name)) return "the entry \"" + Quoted(name) + "\" is not a data file this game reads";
+        if (!isManifest && !AllowedPlace(name))
+            return "the entry \"" + Quoted(name) + "\" is not a data file this game reads";
         const la_int64_t declared = archive_entry_size(entry);
         if (declared < 0 || uint64_t(declared) > limits.maxFileBytes)
-            return "the entry \"" + Quoted(name) + "\" is larger than " + std::to_string(limits.maxFileBytes) + " bytes";
+            return "the entry \"" + Quoted(name) + "\" is larger than " + std::to_string(limits.maxFileBytes) +
+                " bytes";
         if (total + uint64_t(declared) > limits.maxTotalBytes)
             return "the bundle unpacks to more than " + std::to_string(limits.maxTotalBytes) + " bytes";
         std::string bytes;
@@ -191,7 +194,8 @@ std::string UnpackInto(const std::string& archivePath, const fs::path& folder, c
         char buf[64 * 1024];
         la_ssize_t n;
         while ((n = archive_read_data(r.a, buf, sizeof buf)) > 0) {
-            if (bytes.size() + size_t(n) > uint64_t(declared)) return "the entry \"" + Quoted(name) + "\" is longer than it says";
+            if (bytes.size() + size_t(n) > uint64_t(declared))
+                return "the entry \"" + Quoted(name) + "\" is longer than it says";
             bytes.append(buf, size_t(n));
         }
         if (n < 0) return "a broken bundle: " + ArchiveError(r.a);

@@ -51,7 +51,7 @@ Choice Choose(const Places& places) {
         }
     }
     c.error = "the game's data was not found" + (looked.empty() ? std::string() : " (looked in " + looked + ")") +
-              "; name its folder with --assets DIR or " + kEnvironment;
+        "; name its folder with --assets DIR or " + kEnvironment;
     return c;
 }
 

@@ -17,17 +17,17 @@ inline constexpr const char* kMarker = "scenes/build.txt";
 struct Places {
     std::string commandLine;  // --assets, or empty
     std::string environment;  // $BURGER_ASSETS, or empty
-    std::string program;      // the running program's file
-    std::string installed;    // the installed data folder, relative to the program's folder
+    std::string program;  // the running program's file
+    std::string installed;  // the installed data folder, relative to the program's folder
     std::string buildFolder;  // where the program was built; empty leaves the source tree out
-    std::string sourceTree;   // that build's assets/
+    std::string sourceTree;  // that build's assets/
 };
 
 struct Choice {
-    std::string dir;    // empty when there is none
-    std::string how;    // which place it is, for the log
+    std::string dir;  // empty when there is none
+    std::string how;  // which place it is, for the log
     std::string error;  // one line when dir is empty
-    bool named = false; // the error is about a folder the player named
+    bool named = false;  // the error is about a folder the player named
 };
 
 bool Holds(const std::string& dir);

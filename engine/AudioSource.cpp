@@ -39,7 +39,8 @@ void AudioSource::Play() {
     paused_ = false;
     position_ = 0;
     ++playCount_;
-    channel_ = (AudioBackend::current && !clip.empty()) ? AudioBackend::current->Play(clip, mute ? 0 : volume, loop, 0) : -1;
+    channel_ =
+        (AudioBackend::current && !clip.empty()) ? AudioBackend::current->Play(clip, mute ? 0 : volume, loop, 0) : -1;
 }
 
 void AudioSource::Stop() {

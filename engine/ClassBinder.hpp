@@ -113,7 +113,9 @@ public:
         f.name = name;
         f.kind = codec::KindOf<V>();
         f.objectRef = std::is_same_v<V, ObjectRef>;
-        f.set = [member](Component* c, std::string_view text) { return codec::Parse(text, static_cast<T*>(c)->*member); };
+        f.set = [member](Component* c, std::string_view text) {
+            return codec::Parse(text, static_cast<T*>(c)->*member);
+        };
         f.get = [member](const Component* c) { return codec::Format(static_cast<const T*>(c)->*member); };
         cls_.fields.push_back(std::move(f));
         return *this;
@@ -130,7 +132,9 @@ public:
         f.set = [holder, member](Component* c, std::string_view text) {
             return codec::Parse(text, (static_cast<T*>(c)->*holder).*member);
         };
-        f.get = [holder, member](const Component* c) { return codec::Format((static_cast<const T*>(c)->*holder).*member); };
+        f.get = [holder, member](const Component* c) {
+            return codec::Format((static_cast<const T*>(c)->*holder).*member);
+        };
         cls_.fields.push_back(std::move(f));
         return *this;
     }
@@ -236,18 +240,20 @@ public:
     }
 
     ClassBinder& Routine(const char* name, ::Routine (T::*fn)()) {
-        cls_.routines.push_back({name, ArgKind::None, [fn](Component* c, const Arg&) { return (static_cast<T*>(c)->*fn)(); }});
+        cls_.routines.push_back(
+            {name, ArgKind::None, [fn](Component* c, const Arg&) { return (static_cast<T*>(c)->*fn)(); }});
         return *this;
     }
     template <class P> ClassBinder& Routine(const char* name, ::Routine (T::*fn)(P)) {
         using D = std::decay_t<P>;
-        cls_.routines.push_back(
-            {name, ArgOf<D>::kind, [fn](Component* c, const Arg& a) { return (static_cast<T*>(c)->*fn)(ArgAs<D>(a)); }});
+        cls_.routines.push_back({name, ArgOf<D>::kind,
+                                 [fn](Component* c, const Arg& a) { return (static_cast<T*>(c)->*fn)(ArgAs<D>(a)); }});
         return *this;
     }
 
 private:
-    template <class E> static std::string ParseEnum(std::string_view text, const std::vector<std::string>& names, E& out) {
+    template <class E>
+    static std::string ParseEnum(std::string_view text, const std::vector<std::string>& names, E& out) {
         for (size_t i = 0; i < names.size(); ++i)
             if (names[i] == text) {
                 out = E(i);
@@ -276,11 +282,11 @@ private:
 //         b.Operation("PauseGame", &LevelTimer::PauseGame);
 //         b.Routine("TimerDecrease", &LevelTimer::TimerDecrease);
 //     }
-#define BURGER_COMPONENT(Type)                                                                          \
-    static void Bind_##Type(ClassBinder<Type>& b);                                                      \
-    static const bool registered_##Type = [] {                                                          \
-        ClassBinder<Type> binder(ClassDb::Add(#Type, typeid(Type), [] { return std::make_unique<Type>(); })); \
-        Bind_##Type(binder);                                                                            \
-        return true;                                                                                    \
-    }();                                                                                                \
+#define BURGER_COMPONENT(Type)                                                                                         \
+    static void Bind_##Type(ClassBinder<Type>& b);                                                                     \
+    static const bool registered_##Type = [] {                                                                         \
+        ClassBinder<Type> binder(ClassDb::Add(#Type, typeid(Type), [] { return std::make_unique<Type>(); }));          \
+        Bind_##Type(binder);                                                                                           \
+        return true;                                                                                                   \
+    }();                                                                                                               \
     static void Bind_##Type(ClassBinder<Type>& b)

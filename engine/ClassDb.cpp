@@ -1,5 +1,5 @@
-#include "engine/TextUtil.hpp"
 #include "engine/ClassDb.hpp"
+#include "engine/TextUtil.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -160,7 +160,8 @@ std::vector<std::string_view> SplitItems(std::string_view t) {
 std::string Parse(std::string_view t, int& v) {
     t = Trim(t);
     auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (ec != std::errc() || p != t.data() + t.size()) return "not an integer: \"" + std::string(t.substr(0, 200)) + "\"";
+    if (ec != std::errc() || p != t.data() + t.size())
+        return "not an integer: \"" + std::string(t.substr(0, 200)) + "\"";
     return {};
 }
 // Times, speeds and sizes are finite: nan and infinity, which no clock or
@@ -205,7 +206,8 @@ std::string Parse(std::string_view t, std::string& v) {
 template <size_t N> static std::string ParseFloats(std::string_view t, float (&out)[N], size_t minCount) {
     auto parts = SplitBlanks(t);
     if (parts.size() < minCount || parts.size() > N)
-        return "expected " + std::to_string(minCount) + " to " + std::to_string(N) + " numbers: \"" + std::string(t) + "\"";
+        return "expected " + std::to_string(minCount) + " to " + std::to_string(N) + " numbers: \"" + std::string(t) +
+            "\"";
     for (size_t i = 0; i < parts.size(); ++i)
         if (auto e = Parse(parts[i], out[i]); !e.empty()) return e;
     return {};

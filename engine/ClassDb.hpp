@@ -17,14 +17,14 @@ class Component;
 // reach on a component type, bound by name.
 struct FieldInfo {
     std::string name;
-    bool shared = false;     // class-level (static) field
+    bool shared = false;  // class-level (static) field
     bool objectRef = false;  // resolved to a scene object after load
-    std::string kind;        // "int", "float", "bool", "text", "enum", "list", ...
+    std::string kind;  // "int", "float", "bool", "text", "enum", "list", ...
     // Parses text into the field; returns an empty string or the reason it failed.
     std::function<std::string(Component*, std::string_view)> set;
     std::function<std::string(const Component*)> get;
     std::function<void()> snapshot;  // shared fields: remember the process-start value
-    std::function<void()> reset;     // shared fields: restore it
+    std::function<void()> reset;  // shared fields: restore it
 };
 
 struct OperationInfo {

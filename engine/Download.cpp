@@ -52,21 +52,18 @@ template <class F> bool Resolve(void* lib, const char* name, F& fn) {
 
 // Null (logged once) when libcurl cannot be opened.
 const Curl* TheCurl() {
-    static const Curl* curl = [] () -> const Curl* {
+    static const Curl* curl = []() -> const Curl* {
         void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
         static Curl c;
         bool ok = lib && Resolve(lib, "curl_global_init", c.global_init) &&
-                  Resolve(lib, "curl_easy_init", c.easy_init) && Resolve(lib, "curl_easy_setopt", c.easy_setopt) &&
-                  Resolve(lib, "curl_easy_getinfo", c.easy_getinfo) &&
-                  Resolve(lib, "curl_easy_cleanup", c.easy_cleanup) &&
-                  Resolve(lib, "curl_easy_strerror", c.easy_strerror) &&
-                  Resolve(lib, "curl_multi_init", c.multi_init) &&
-                  Resolve(lib, "curl_multi_add_handle", c.multi_add_handle) &&
-                  Resolve(lib, "curl_multi_perform", c.multi_perform) &&
-                  Resolve(lib, "curl_multi_info_read", c.multi_info_read) &&
-                  Resolve(lib, "curl_multi_poll", c.multi_poll) &&
-                  Resolve(lib, "curl_multi_remove_handle", c.multi_remove_handle) &&
-                  Resolve(lib, "curl_multi_cleanup", c.multi_cleanup);
+            Resolve(lib, "curl_easy_init", c.easy_init) && Resolve(lib, "curl_easy_setopt", c.easy_setopt) &&
+            Resolve(lib, "curl_easy_getinfo", c.easy_getinfo) && Resolve(lib, "curl_easy_cleanup", c.easy_cleanup) &&
+            Resolve(lib, "curl_easy_strerror", c.easy_strerror) && Resolve(lib, "curl_multi_init", c.multi_init) &&
+            Resolve(lib, "curl_multi_add_handle", c.multi_add_handle) &&
+            Resolve(lib, "curl_multi_perform", c.multi_perform) &&
+            Resolve(lib, "curl_multi_info_read", c.multi_info_read) && Resolve(lib, "curl_multi_poll", c.multi_poll) &&
+            Resolve(lib, "curl_multi_remove_handle", c.multi_remove_handle) &&
+            Resolve(lib, "curl_multi_cleanup", c.multi_cleanup);
         if (!ok) {
             Log::Line(std::string("downloads are off: libcurl cannot be opened (") + (lib ? "" : dlerror()) + ")");
             return nullptr;

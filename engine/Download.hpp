@@ -18,10 +18,10 @@ struct DownloadLimits {
 };
 
 struct DownloadResult {
-    bool ok = false;       // a 2xx answer read in full within the limits
-    long httpStatus = 0;   // 0 when no answer came
+    bool ok = false;  // a 2xx answer read in full within the limits
+    long httpStatus = 0;  // 0 when no answer came
     std::string body;
-    std::string error;     // empty when ok
+    std::string error;  // empty when ok
 };
 
 class Download {

@@ -1,8 +1,8 @@
 #include "engine/Engine.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -13,8 +13,8 @@
 #include "engine/Animator.hpp"
 #include "engine/ClassBinder.hpp"
 #include "engine/ClassDb.hpp"
-#include "engine/Download.hpp"
 #include "engine/Component.hpp"
+#include "engine/Download.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/Random.hpp"
@@ -53,8 +53,7 @@ std::string Engine::DefaultDataDir() {
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     current = this;
     ClassDb::ResetShared();
-    Random::Seed(options_.seed ? options_.seed
-                               : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+    Random::Seed(options_.seed ? options_.seed : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
     // A data folder given is the data folder (the bundle cache lives there too),
     // also for an engine that keeps no store and no log file; such an engine
     // never falls back to the user's (see dataDir()).
@@ -65,7 +64,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
         std::filesystem::create_directories(dataDir_, ec);
         if (ec) Log::Warning("cannot create the data folder " + dataDir_ + ": " + ec.message());
         if (options_.logToFile) Log::OpenFile(dataDir_ + "/burger.log");
-        if (!options_.assetsFrom.empty()) Log::Line("game data from " + options_.assetsDir + " (" + options_.assetsFrom + ")");
+        if (!options_.assetsFrom.empty())
+            Log::Line("game data from " + options_.assetsDir + " (" + options_.assetsFrom + ")");
         if (options_.openStore) {
             store_ = std::make_unique<Store>();
             store_->Open(dataDir_ + "/prefs.db");
@@ -219,7 +219,8 @@ void Engine::Frames(int n) {
 
 void Engine::Advance(double seconds) {
     const int64_t frames = (WaitUs(seconds, "Advance") * 60 + 500000) / 1000000;
-    for (int64_t left = frames; left > 0 && !quitRequested; left -= INT_MAX) Frames(int(std::min<int64_t>(left, INT_MAX)));
+    for (int64_t left = frames; left > 0 && !quitRequested; left -= INT_MAX)
+        Frames(int(std::min<int64_t>(left, INT_MAX)));
 }
 
 std::vector<std::string> Engine::Settle(double maxSeconds) {
@@ -549,7 +550,8 @@ bool Engine::OpenURL(std::string url) {
 bool Engine::LoadScene(std::string_view name) {
     if (!IsSceneName(name)) {
         // Refused at once, so that a caller inside a frame hears of it too.
-        lastLoadError_ = "\"" + std::string(name.substr(0, 200)) + "\" is not a scene name (names inside the scenes folder only)";
+        lastLoadError_ =
+            "\"" + std::string(name.substr(0, 200)) + "\" is not a scene name (names inside the scenes folder only)";
         Log::Line("cannot load scene: " + lastLoadError_);
         return false;
     }
@@ -571,7 +573,8 @@ bool Engine::LoadScene(int buildIndex) {
 
 void Engine::LoadSceneAsync(std::string_view name) {
     if (!IsSceneName(name)) {
-        lastLoadError_ = "\"" + std::string(name.substr(0, 200)) + "\" is not a scene name (names inside the scenes folder only)";
+        lastLoadError_ =
+            "\"" + std::string(name.substr(0, 200)) + "\" is not a scene name (names inside the scenes folder only)";
         Log::Line("cannot load scene: " + lastLoadError_);
         return;
     }

@@ -20,10 +20,10 @@ struct SceneDesc;
 struct ObjectDesc;
 
 struct EngineOptions {
-    std::string assetsDir;   // empty: the source tree's assets/
+    std::string assetsDir;  // empty: the source tree's assets/
     std::string assetsFrom;  // how assetsDir was chosen, for the log
-    std::string dataDir;     // empty: the user's data folder (a temporary one without store and log)
-    uint64_t seed = 0;       // 0: seeded from the wall clock
+    std::string dataDir;  // empty: the user's data folder (a temporary one without store and log)
+    uint64_t seed = 0;  // 0: seeded from the wall clock
     bool openStore = true;
     bool logToFile = true;
 };
@@ -41,8 +41,8 @@ public:
     // Start for new components, Update, routines, delayed calls, animations,
     // end-of-frame destruction and any scene load requested during the frame.
     void Frame(double dtSeconds);
-    void Frames(int n);                // frames of 1/60 s
-    void Advance(double seconds);      // frames of 1/60 s covering this span
+    void Frames(int n);  // frames of 1/60 s
+    void Advance(double seconds);  // frames of 1/60 s covering this span
     // Waits in real time, at most maxSeconds, until no worker job (WorkerJob:
     // downloads, bundle unpacks) is pending, running a frame of 1/60 s
     // whenever one has finished so that its result is taken (frames no faster
@@ -69,7 +69,7 @@ public:
     // A load asked for during a frame happens at the end of that frame.
     bool LoadScene(std::string_view name);
     bool LoadScene(int buildIndex);
-    void LoadSceneAsync(std::string_view name);   // progress reported by loadProgress
+    void LoadSceneAsync(std::string_view name);  // progress reported by loadProgress
     float loadProgress() const { return asyncProgress_; }
     bool loadingAsync() const { return asyncPending_; }
     const std::string& sceneName() const { return sceneName_; }
@@ -108,17 +108,17 @@ public:
     int CountRoutines(const Component* c, std::string_view name) const;
 
     // Platform.
-    bool backKeyDown = false;      // true for the frame in which the back key went down
+    bool backKeyDown = false;  // true for the frame in which the back key went down
     int screenWidth = 1920, screenHeight = 1080;
-    int sleepTimeout = -2;         // -1 never sleep
+    int sleepTimeout = -2;  // -1 never sleep
     bool quitRequested = false;
     // Links the front end is to open, in order; each is logged as "opening LINK".
     std::vector<std::string> openedUrls;
     // Only web (http, https) and app-store (market, itms-apps) links are
     // taken; anything else is refused with a log line.
     bool OpenURL(std::string url);
-    void Quit();                   // delivers OnApplicationQuit, then ends the loop
-    void Pause(bool paused);       // delivers OnApplicationPause
+    void Quit();  // delivers OnApplicationQuit, then ends the loop
+    void Pause(bool paused);  // delivers OnApplicationPause
 
     const EngineOptions& options() const { return options_; }
     // The data folder: --data, else $XDG_DATA_HOME/burger-kitchen, else

@@ -33,7 +33,9 @@ class TempOutput {
 public:
     bool Open(const std::string& target, mode_t mode, std::string& error) {
         fs::path dir = fs::path(target).parent_path();
-        std::string pattern = ((dir.empty() ? fs::path(".") : dir) / ("." + fs::path(target).filename().string() + ".part-XXXXXX")).string();
+        std::string pattern =
+            ((dir.empty() ? fs::path(".") : dir) / ("." + fs::path(target).filename().string() + ".part-XXXXXX"))
+                .string();
         int fd = mkstemp(pattern.data());
         if (fd < 0) {
             error = "cannot create a file next to " + target + ": " + std::strerror(errno);
@@ -111,13 +113,15 @@ Result Fail(Result r, std::string error) {
 Result Run(Mode mode, const std::string& input, const std::string& output, const Options& options,
            const std::function<void(float)>& progress, const std::atomic<bool>* cancel) {
     Result r;
-    struct stat inStat {}, outStat {};
+    struct stat inStat {
+    }, outStat{};
     if (::stat(input.c_str(), &inStat) != 0 || !S_ISREG(inStat.st_mode)) return Fail(r, "no such file: " + input);
     // The final rename would put a plain file in place of whatever is there:
     // only a plain file may be replaced.
     if (::lstat(output.c_str(), &outStat) == 0) {
         if (!S_ISREG(outStat.st_mode))
-            return Fail(r, output + " exists and is not a regular file (" + KindOf(outStat.st_mode) + "); it is left as it is");
+            return Fail(
+                r, output + " exists and is not a regular file (" + KindOf(outStat.st_mode) + "); it is left as it is");
         if (outStat.st_dev == inStat.st_dev && outStat.st_ino == inStat.st_ino)
             return Fail(r, "the input and the output are the same file");
     }
@@ -165,7 +169,8 @@ Result Run(Mode mode, const std::string& input, const std::string& output, const
         if (!compress && streamEnded) {
             // What follows a member: another member (as gzip -d, decompressed
             // one after the other), zero padding, or trailing garbage.
-            if (z.avail_in < 2 && !inputDone && !fill()) return Fail(r, "cannot read " + input + ": " + std::strerror(errno));
+            if (z.avail_in < 2 && !inputDone && !fill())
+                return Fail(r, "cannot read " + input + ": " + std::strerror(errno));
             if (z.avail_in == 0 && inputDone) break;
             if (z.avail_in >= 2 && z.next_in[0] == 0x1f && z.next_in[1] == 0x8b) {
                 inflateReset(&z);
@@ -199,7 +204,8 @@ Result Run(Mode mode, const std::string& input, const std::string& output, const
             streamEnded = true;
             continue;
         }
-        if (rc == Z_BUF_ERROR && z.avail_in == 0 && inputDone) return Fail(r, "the input ends before its gzip stream does");
+        if (rc == Z_BUF_ERROR && z.avail_in == 0 && inputDone)
+            return Fail(r, "the input ends before its gzip stream does");
         if (rc != Z_OK && rc != Z_BUF_ERROR)
             return Fail(r, "not a valid gzip file (" + std::string(z.msg ? z.msg : "corrupt data") + ")");
     }
@@ -212,7 +218,8 @@ Result Run(Mode mode, const std::string& input, const std::string& output, const
 
 Job::Job(Mode mode, std::string input, std::string output, Options options) {
     thread_ = std::thread([this, mode, input = std::move(input), output = std::move(output), options] {
-        result_ = Run(mode, input, output, options, [this](float p) { progress_.store(p); }, &cancel_);
+        result_ = Run(
+            mode, input, output, options, [this](float p) { progress_.store(p); }, &cancel_);
         finished_.store(true);
     });
 }

@@ -24,14 +24,14 @@ enum class Mode { Compress, Decompress };
 struct Result {
     bool ok = false;
     bool cancelled = false;
-    std::string error;    // empty when ok
+    std::string error;  // empty when ok
     std::string warning;  // set on some successful runs (trailing data ignored)
     uint64_t bytesIn = 0, bytesOut = 0;
 };
 
 struct Options {
-    int level = 6;                   // zlib's 1 (fast) to 9 (small)
-    uint64_t maxOutputBytes = 0;     // decompressing: 0 means no limit; past it the run fails
+    int level = 6;  // zlib's 1 (fast) to 9 (small)
+    uint64_t maxOutputBytes = 0;  // decompressing: 0 means no limit; past it the run fails
 };
 
 // progress (0 to 1, share of the input read) is called on the running thread;

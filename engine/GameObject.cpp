@@ -63,7 +63,8 @@ void GameObject::SetActive(bool active) {
 
 GameObject* GameObject::GetChild(int index) const {
     if (index < 0 || index >= int(children_.size())) {
-        Log::Warning("missing child " + std::to_string(index) + " of \"" + Path() + "\" in scene \"" + SceneOf(this) + "\"");
+        Log::Warning("missing child " + std::to_string(index) + " of \"" + Path() + "\" in scene \"" + SceneOf(this) +
+                     "\"");
         return nullptr;
     }
     return children_[size_t(index)].get();
@@ -90,7 +91,9 @@ GameObject* GameObject::TryFind(std::string_view path) const {
 
 GameObject* GameObject::Find(std::string_view path) const {
     auto* o = TryFind(path);
-    if (!o) Log::Warning("missing object \"" + std::string(path) + "\" under \"" + Path() + "\" in scene \"" + SceneOf(this) + "\"");
+    if (!o)
+        Log::Warning("missing object \"" + std::string(path) + "\" under \"" + Path() + "\" in scene \"" +
+                     SceneOf(this) + "\"");
     return o;
 }
 
@@ -184,7 +187,9 @@ bool GameObject::SendMessage(std::string_view operation, const Arg& arg) {
 
 GameObject* Find(std::string_view nameOrPath) {
     auto* o = Engine::Current().FindObject(nameOrPath);
-    if (!o) Log::Warning("missing object \"" + std::string(nameOrPath) + "\" in scene \"" + Engine::Current().sceneName() + "\"");
+    if (!o)
+        Log::Warning("missing object \"" + std::string(nameOrPath) + "\" in scene \"" + Engine::Current().sceneName() +
+                     "\"");
     return o;
 }
 
@@ -203,7 +208,8 @@ void SetActive(GameObject* object, bool active) {
 }
 
 void LogMissingComponent(const GameObject* object, std::type_index type) {
-    Log::Warning("missing component " + ClassDb::NameOf(type) + " on \"" + object->Path() + "\" in scene \"" + SceneOf(object) + "\"");
+    Log::Warning("missing component " + ClassDb::NameOf(type) + " on \"" + object->Path() + "\" in scene \"" +
+                 SceneOf(object) + "\"");
 }
 
 void Destroy(GameObject* object) {

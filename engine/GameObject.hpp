@@ -87,10 +87,10 @@ public:
     bool SendMessage(std::string_view operation, const Arg& arg = {});
 
     RectTransform rect;
-    float alpha = 1;             // multiplies the alpha of this subtree when drawn
-    bool surviveLoads = false;   // kept across scene loads
-    bool offScreen = false;      // this subtree is meant to stand partly past the screen's edges
-    bool backdrop = false;       // this subtree is meant to have other things drawn over it
+    float alpha = 1;  // multiplies the alpha of this subtree when drawn
+    bool surviveLoads = false;  // kept across scene loads
+    bool offScreen = false;  // this subtree is meant to stand partly past the screen's edges
+    bool backdrop = false;  // this subtree is meant to have other things drawn over it
     bool pendingDestroy = false;
     std::string sceneName;
 

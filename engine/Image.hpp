@@ -12,7 +12,7 @@ public:
     Sprite sprite;
     Color color = Color::White();
     FillMethod fillMethod = FillMethod::None;
-    int fillOrigin = 0;            // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 top
+    int fillOrigin = 0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 top
     bool preserveAspect = false;
     bool raycastTarget = true;
 

@@ -19,7 +19,8 @@ InstanceLock::Outcome InstanceLock::Take(const std::string& dataDir, std::string
     // Close-on-exec: a program the game starts (fc-match, a link opener) must
     // not keep the lock alive after the game has gone.
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0600);
-    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
+    if (fd < 0 && (errno == EACCES || errno == EROFS))
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
     if (fd < 0) {
         why = "cannot open " + path + ": " + std::strerror(errno);
         return Outcome::Unusable;

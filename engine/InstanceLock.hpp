@@ -11,8 +11,8 @@
 class InstanceLock {
 public:
     enum class Outcome {
-        Taken,     // this process is the one copy on the folder
-        Held,      // another live process holds it
+        Taken,  // this process is the one copy on the folder
+        Held,  // another live process holds it
         Unusable,  // no lock can be had here (read-only folder, no locks on this file system)
     };
     InstanceLock() = default;

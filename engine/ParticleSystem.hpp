@@ -11,7 +11,7 @@ public:
     bool playOnAwake = true;
     bool loop = true;
     float duration = 1;
-    float rate = 10;        // particles a second, for drawing
+    float rate = 10;  // particles a second, for drawing
     Color color = Color::White();
     Sprite sprite;
     std::string sortingLayerName = "Default";

@@ -1,7 +1,7 @@
 #include "engine/Pictures.hpp"
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -28,9 +28,7 @@ uint32_t LittleEndian32(std::string_view b, size_t i) { return LittleEndian16(b,
 
 // Sides past this are reported as this, so that the size fits an int.
 constexpr uint32_t kSideCap = 1u << 30;
-Pictures::Size Capped(uint32_t w, uint32_t h) {
-    return {int(std::min(w, kSideCap)), int(std::min(h, kSideCap))};
-}
+Pictures::Size Capped(uint32_t w, uint32_t h) { return {int(std::min(w, kSideCap)), int(std::min(h, kSideCap))}; }
 
 // A JPEG's size is in its first start-of-frame segment, after any others.
 Pictures::Size JpegSize(std::string_view b) {
@@ -99,7 +97,7 @@ std::string Refusal(std::string_view bytes) {
     if (size.width <= 0 || size.height <= 0) return "its header gives no size";
     if (size.width > MaxSide || size.height > MaxSide)
         return std::to_string(size.width) + "x" + std::to_string(size.height) + " pixels, more than " +
-               std::to_string(MaxSide) + " on a side";
+            std::to_string(MaxSide) + " on a side";
     return "";
 }
 

@@ -36,8 +36,7 @@ void Routine::Begin() {
 bool Routine::Step(int64_t nowUs, uint64_t frame) {
     if (Done()) return false;
     Handle h = handle_;
-    while (h.promise().wait == WaitKind::Child && h.promise().child && !h.promise().child.done())
-        h = h.promise().child;
+    while (h.promise().wait == WaitKind::Child && h.promise().child && !h.promise().child.done()) h = h.promise().child;
     auto& p = h.promise();
     if (!Ready(p, nowUs, frame)) return true;
     p.wait = WaitKind::None;

@@ -1,5 +1,5 @@
-#include "engine/TextUtil.hpp"
 #include "engine/Scene.hpp"
+#include "engine/TextUtil.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -24,8 +24,6 @@ struct SrcLine {
     std::string file;
     int line;
 };
-
-
 
 bool Expand(const std::string& text, const std::string& file, int baseIndent, std::vector<SrcLine>& out,
             std::string& error, int depth) {
@@ -298,10 +296,12 @@ std::string SetField(Component* c, const std::string& field, const std::string& 
     return {};
 }
 
-bool Build(const SceneDesc& scene, const ObjectDesc& desc, std::unique_ptr<GameObject>& out, const std::string& parentPath,
-           std::string& error, int depth) {
+bool Build(const SceneDesc& scene, const ObjectDesc& desc, std::unique_ptr<GameObject>& out,
+           const std::string& parentPath, std::string& error, int depth) {
     std::string path = parentPath.empty() ? desc.name : parentPath + "/" + desc.name;
-    auto at = [&](const std::string& file, int line) { return file + ":" + std::to_string(line) + ": object " + path + ": "; };
+    auto at = [&](const std::string& file, int line) {
+        return file + ":" + std::to_string(line) + ": object " + path + ": ";
+    };
     if (depth > 64) {
         error = at(desc.file, desc.line) + "templates nested too deeply";
         return false;
@@ -405,13 +405,14 @@ bool CheckBindings(GameObject* o, const std::string& file, std::string& error) {
             for (auto& bind : b->onClick) {
                 const ComponentClass* cls = ClassDb::Find(bind.component);
                 if (!cls) {
-                    error = file + ": object " + o->Path() + ": button binds unknown component type \"" + bind.component + "\"";
+                    error = file + ": object " + o->Path() + ": button binds unknown component type \"" +
+                        bind.component + "\"";
                     return false;
                 }
                 const OperationInfo* op = cls->FindOperation(bind.operation);
                 if (!op) {
-                    error = file + ": object " + o->Path() + ": button binds unknown operation \"" + bind.component + "." +
-                            bind.operation + "\"";
+                    error = file + ": object " + o->Path() + ": button binds unknown operation \"" + bind.component +
+                        "." + bind.operation + "\"";
                     return false;
                 }
                 if (op->arg != ArgKind::Object && op->arg != ArgKind::None) {
@@ -438,8 +439,8 @@ bool CheckBindings(GameObject* o, const std::string& file, std::string& error) {
                     for (auto& other : o->components())
                         if (other->klass() && other->klass()->FindOperation(ev.operation)) found = true;
                     if (!found) {
-                        error = file + ": object " + o->Path() + ": animation \"" + a->controller + "\" state " + st.name +
-                                " calls \"" + ev.operation + "\", which no component of the object has";
+                        error = file + ": object " + o->Path() + ": animation \"" + a->controller + "\" state " +
+                            st.name + " calls \"" + ev.operation + "\", which no component of the object has";
                         return false;
                     }
                 }
@@ -495,7 +496,8 @@ bool IsSceneName(std::string_view name) {
     size_t start = 0;
     for (;;) {
         size_t end = name.find('/', start);
-        std::string_view part = name.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view part =
+            name.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (part.empty() || part == "." || part == "..") return false;
         for (char c : part)
             if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.')) return false;
@@ -537,7 +539,7 @@ size_t CountObjects(const SceneDesc& scene, const ObjectDesc& desc) { return Obj
 std::unique_ptr<GameObject> BuildObject(const SceneDesc& scene, const ObjectDesc& desc, std::string& error) {
     if (CountObjects(scene, desc) > kMaxObjectsPerLoad) {
         error = desc.file + ":" + std::to_string(desc.line) + ": object " + desc.name + ": would build more than " +
-                std::to_string(kMaxObjectsPerLoad) + " objects";
+            std::to_string(kMaxObjectsPerLoad) + " objects";
         return nullptr;
     }
     std::unique_ptr<GameObject> out;

@@ -48,8 +48,10 @@ void ScrollRect::ScrollBy(float dx, float dy) {
     if (!c || !gameObject()) return;
     float extraW = c->rect.sizeDelta.x - gameObject()->rect.sizeDelta.x;
     float extraH = c->rect.sizeDelta.y - gameObject()->rect.sizeDelta.y;
-    if (horizontal && extraW > 0) horizontalNormalizedPosition = std::clamp(horizontalNormalizedPosition - dx / extraW, 0.f, 1.f);
-    if (vertical && extraH > 0) verticalNormalizedPosition = std::clamp(verticalNormalizedPosition + dy / extraH, 0.f, 1.f);
+    if (horizontal && extraW > 0)
+        horizontalNormalizedPosition = std::clamp(horizontalNormalizedPosition - dx / extraW, 0.f, 1.f);
+    if (vertical && extraH > 0)
+        verticalNormalizedPosition = std::clamp(verticalNormalizedPosition + dy / extraH, 0.f, 1.f);
 }
 
 namespace {

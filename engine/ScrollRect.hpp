@@ -14,8 +14,8 @@ public:
     bool horizontal = false;
     bool vertical = true;
     float horizontalNormalizedPosition = 0;  // 0 left .. 1 right
-    float verticalNormalizedPosition = 1;    // 1 top .. 0 bottom
-    void ScrollBy(float dx, float dy);       // in reference pixels
+    float verticalNormalizedPosition = 1;  // 1 top .. 0 bottom
+    void ScrollBy(float dx, float dy);  // in reference pixels
 
     // Moves the content by a distance on the reference screen (y down),
     // clamped so that the content's extent keeps covering the area. Returns

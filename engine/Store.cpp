@@ -171,18 +171,17 @@ void Store::Open(const std::string& path) {
     }
     std::string error;
     switch (Inspect(path, error)) {
-    case FileKind::NotRegular:
-    case FileKind::Foreign:
-        if (MoveAside(path, error)) StartFresh(path);
-        return;
-    case FileKind::Unreadable:
-        access_ = Access::Unread;
-        Log::Warning("Store: " + path + " cannot be read now (" + error +
-                  "); it is left untouched, and this session's progress is kept in memory only");
-        return;
-    case FileKind::Missing:
-    case FileKind::Store:
-        break;
+        case FileKind::NotRegular:
+        case FileKind::Foreign:
+            if (MoveAside(path, error)) StartFresh(path);
+            return;
+        case FileKind::Unreadable:
+            access_ = Access::Unread;
+            Log::Warning("Store: " + path + " cannot be read now (" + error +
+                         "); it is left untouched, and this session's progress is kept in memory only");
+            return;
+        case FileKind::Missing:
+        case FileKind::Store: break;
     }
     Failure f = OpenDb(path, true, lockWaitMs_, error);
     if (f == Failure::None) return;
@@ -195,7 +194,7 @@ void Store::Open(const std::string& path) {
     if (!Exists(path)) {
         access_ = Access::Pending;
         Log::Warning("Store: cannot create " + path + " now (" + error +
-                  "); progress is kept in memory and written once it can be");
+                     "); progress is kept in memory and written once it can be");
         return;
     }
     std::string readError;
@@ -203,8 +202,8 @@ void Store::Open(const std::string& path) {
     if (f == Failure::None) {
         access_ = Access::Pending;
         Log::Warning("Store: " + path + " cannot be written now (" + error +
-                  "); its progress is read and the file left untouched, and changes are kept in memory until it "
-                  "can be written");
+                     "); its progress is read and the file left untouched, and changes are kept in memory until it "
+                     "can be written");
         return;
     }
     values_.clear();
@@ -221,7 +220,7 @@ void Store::Open(const std::string& path) {
         return;
     }
     Log::Warning("Store: " + path + " cannot be read now (" + error +
-              "); it is left untouched, and this session's progress is kept in memory only");
+                 "); it is left untouched, and this session's progress is kept in memory only");
 }
 
 bool Store::TryAgain() {
@@ -245,8 +244,9 @@ bool Store::TryAgain() {
     }
     Log::Line("Store: " + path + " is free again; the player's progress is read from it");
     if (const size_t dropped = dirty.size())
-        Log::Warning("Store: " + std::to_string(dropped) +
-                     " change(s) made while the file was held are dropped: they were made without the player's progress");
+        Log::Warning(
+            "Store: " + std::to_string(dropped) +
+            " change(s) made while the file was held are dropped: they were made without the player's progress");
     return true;
 }
 
@@ -257,7 +257,7 @@ void Store::StartFresh(const std::string& path) {
     values_.clear();
     access_ = Access::Pending;
     Log::Warning("Store: cannot start a fresh store at " + path + " now (" + error +
-              "); progress is kept in memory and written once it can be");
+                 "); progress is kept in memory and written once it can be");
 }
 
 Store::Failure Store::Classify(int rc) {
@@ -273,8 +273,8 @@ bool Store::MoveAside(const std::string& path, const std::string& reason) {
     fs::rename(path, target, ec);
     if (ec) {
         access_ = Access::Unread;
-        Log::Warning("Store: " + path + " is unreadable (" + Brief(reason) + ") and could not be moved aside (" + ec.message() +
-                  "); it is left untouched and progress is kept in memory only");
+        Log::Warning("Store: " + path + " is unreadable (" + Brief(reason) + ") and could not be moved aside (" +
+                     ec.message() + "); it is left untouched and progress is kept in memory only");
         return false;
     }
     // The journal files belong to the broken file; moved with it they can
@@ -282,7 +282,7 @@ bool Store::MoveAside(const std::string& path, const std::string& reason) {
     for (const char* suffix : {"-wal", "-shm"})
         if (Exists(path + suffix)) fs::rename(path + suffix, target + suffix, ec);
     Log::Warning("Store: " + path + " is unreadable; moved it to " + target + " and started a fresh store (" +
-              Brief(reason) + ")");
+                 Brief(reason) + ")");
     return true;
 }
 
@@ -290,8 +290,7 @@ bool Store::MoveAside(const std::string& path, const std::string& reason) {
 Store::Failure Store::Check(sqlite3* db, bool integrity, bool& hasPrefs, std::string& error) {
     std::vector<std::string> check;
     if (integrity) {
-        if (int rc = Column(db, "PRAGMA integrity_check", check, error); rc != SQLITE_OK)
-            return Classify(rc);
+        if (int rc = Column(db, "PRAGMA integrity_check", check, error); rc != SQLITE_OK) return Classify(rc);
         if (check.empty() || check[0] != "ok") {
             error = "integrity check: " + (check.empty() ? std::string("no answer") : check[0]);
             return Failure::Damaged;
@@ -321,8 +320,7 @@ Store::Failure Store::Check(sqlite3* db, bool integrity, bool& hasPrefs, std::st
 
 Store::Failure Store::LoadValues(sqlite3* db, std::string& error) {
     sqlite3_stmt* load = nullptr;
-    if (int rc = Prepare(db, "SELECT key, kind, value FROM prefs", load, error); rc != SQLITE_OK)
-        return Classify(rc);
+    if (int rc = Prepare(db, "SELECT key, kind, value FROM prefs", load, error); rc != SQLITE_OK) return Classify(rc);
     int rc;
     while ((rc = sqlite3_step(load)) == SQLITE_ROW) {
         auto* k = sqlite3_column_text(load, 0);
@@ -380,7 +378,7 @@ Store::Failure Store::OpenDb(const std::string& path, bool load, int busyMs, std
     if ((rc = Column(db_, "PRAGMA journal_mode=WAL", mode, error)) != SQLITE_OK) return Failure::Passing;
     if (mode.empty() || mode[0] != "wal")
         Log::Warning("Store: " + path + " cannot use a write-ahead log here; using journal mode " +
-                  (mode.empty() ? std::string("?") : mode[0]));
+                     (mode.empty() ? std::string("?") : mode[0]));
     if (Exec(db_, "PRAGMA synchronous=NORMAL", error) != SQLITE_OK) return Failure::Passing;
 
     if (!hasPrefs &&
@@ -391,13 +389,13 @@ Store::Failure Store::OpenDb(const std::string& path, bool load, int busyMs, std
         if (Failure f = LoadValues(db_, error); f != Failure::None) return f;
 
     bool prepared = Prepare(db_, "BEGIN IMMEDIATE", begin_, error) == SQLITE_OK &&
-                    Prepare(db_, "COMMIT", commit_, error) == SQLITE_OK &&
-                    Prepare(db_, "ROLLBACK", rollback_, error) == SQLITE_OK &&
-                    Prepare(db_,
-                            "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-                            "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-                            upsert_, error) == SQLITE_OK &&
-                    Prepare(db_, "DELETE FROM prefs WHERE key = ?1", erase_, error) == SQLITE_OK;
+        Prepare(db_, "COMMIT", commit_, error) == SQLITE_OK &&
+        Prepare(db_, "ROLLBACK", rollback_, error) == SQLITE_OK &&
+        Prepare(db_,
+                "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                upsert_, error) == SQLITE_OK &&
+        Prepare(db_, "DELETE FROM prefs WHERE key = ?1", erase_, error) == SQLITE_OK;
     if (!prepared) return Failure::Passing;
     sqlite3_busy_timeout(db_, kSaveLockWaitMs);
     return Failure::None;

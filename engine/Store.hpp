@@ -65,9 +65,9 @@ private:
     enum class Failure { None, Damaged, Passing };
     // How far the file can be trusted and written.
     enum class Access {
-        Open,     // read and writable
+        Open,  // read and writable
         Pending,  // values known; changes wait in memory for the file
-        Unread,   // content unknown: the file is never written
+        Unread,  // content unknown: the file is never written
     };
     void MarkDirty(std::string_view key);
     Failure OpenDb(const std::string& path, bool load, int busyMs, std::string& error);

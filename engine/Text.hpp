@@ -5,7 +5,17 @@
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
 
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 // A text label. Rich-text tags (<color=...>, <size=...>, <b>, <i>) stay in the
 // string; the renderer draws them.

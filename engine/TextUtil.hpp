@@ -47,12 +47,12 @@ inline std::string Abridged(std::string_view text, size_t maxChars) {
     const size_t keep = maxChars - 1;  // the ellipsis is one character
     const size_t head = (keep + 1) / 2, tail = keep - head;
     size_t headEnd = 0;
-    for (size_t n = 0; n < head; ++n)
-        do ++headEnd;
+    for (size_t n = 0; n < head; ++n) do
+            ++headEnd;
         while (!isStart(headEnd));
     size_t tailStart = text.size();
-    for (size_t n = 0; n < tail; ++n)
-        do --tailStart;
+    for (size_t n = 0; n < tail; ++n) do
+            --tailStart;
         while (!isStart(tailStart));
     return std::string(text.substr(0, headEnd)) + "\u2026" + std::string(text.substr(tailStart));
 }

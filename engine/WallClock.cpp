@@ -103,13 +103,14 @@ std::string_view Trim(std::string_view t) {
 std::optional<DateTime> Checked(const DateTime& t) {
     if (t.year < 1 || t.year > 9999 || t.month < 1 || t.month > 12) return std::nullopt;
     if (t.day < 1 || t.day > DateTime::DaysInMonth(t.year, t.month)) return std::nullopt;
-    if (t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59) return std::nullopt;
+    if (t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59)
+        return std::nullopt;
     return t;
 }
 
 bool Time24(Scanner& sc, DateTime& t) {
     return sc.Number(t.hour, 1, 2) && sc.Literal(':') && sc.Number(t.minute, 2, 2) && sc.Literal(':') &&
-           sc.Number(t.second, 2, 2);
+        sc.Number(t.second, 2, 2);
 }
 
 }  // namespace
@@ -189,9 +190,11 @@ std::string Format(const DateTime& t) { return Format(t, Culture()); }
 std::string Format(const DateTime& t, std::string_view culture) {
     char buf[64];
     if (culture == "en-GB")
-        std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", t.day, t.month, t.year, t.hour, t.minute, t.second);
+        std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", t.day, t.month, t.year, t.hour, t.minute,
+                      t.second);
     else if (culture == "de-DE")
-        std::snprintf(buf, sizeof buf, "%02d.%02d.%04d %02d:%02d:%02d", t.day, t.month, t.year, t.hour, t.minute, t.second);
+        std::snprintf(buf, sizeof buf, "%02d.%02d.%04d %02d:%02d:%02d", t.day, t.month, t.year, t.hour, t.minute,
+                      t.second);
     else if (culture == "zh-CN")
         std::snprintf(buf, sizeof buf, "%04d/%d/%d %d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
     else {

@@ -9,7 +9,7 @@
 // advances with game time.
 struct DateTime {
     int year = 1, month = 1, day = 1, hour = 0, minute = 0, second = 0;
-    int64_t ToSeconds() const;                 // seconds since 0001-01-01, local
+    int64_t ToSeconds() const;  // seconds since 0001-01-01, local
     static DateTime FromSeconds(int64_t s);
     DateTime AddSeconds(int64_t s) const { return FromSeconds(ToSeconds() + s); }
     int DayOfYear() const;
@@ -19,9 +19,9 @@ struct DateTime {
 
 namespace WallClock {
 DateTime Now();
-void Set(const DateTime& t);          // fixed, then advanced by Advance()
+void Set(const DateTime& t);  // fixed, then advanced by Advance()
 void UseSystem();
-void Advance(int64_t microseconds);   // called by the frame loop
+void Advance(int64_t microseconds);  // called by the frame loop
 bool IsFixed();
 
 // The culture's general date-time form (short date + long time). Supported:

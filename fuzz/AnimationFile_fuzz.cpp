@@ -37,8 +37,8 @@ BURGER_FUZZ_TARGET(AnimationFile) {
     CheckPlace(*anim, *ctrl);
     std::set<std::string> bools;
     for (auto& t : ctrl->transitions) bools.insert(t.parameter);
-    const float speeds[] = {1, 1e30f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(),
-                            1e-30f, -1};
+    const float speeds[] = {
+        1, 1e30f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(), 1e-30f, -1};
     size_t played = 0;
     for (auto& st : ctrl->states) {
         if (++played > 16) break;

@@ -30,7 +30,7 @@ const fs::path& Folder() {
     static const fs::path* dir = [] {
         std::error_code ec;
         fs::path base = fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm")
-                                                                                           : fs::temp_directory_path();
+                                                                                            : fs::temp_directory_path();
         std::string pattern = (base / "burger-fuzz-gzip-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         auto* made = new fs::path(pattern);
@@ -130,8 +130,10 @@ BURGER_FUZZ_TARGET(FileCompression) {
     std::string viaZlib;
     const bool zlibOk = ZlibReads(in, viaZlib);
     const bool limited = !r.ok && r.error.rfind("the output would pass", 0) == 0;
-    if (!limited) FUZZ_CHECK(r.ok == zlibOk, std::string("zlib ") + (zlibOk ? "reads" : "refuses") + " what was " +
-                                                  (r.ok ? "accepted" : "refused: " + r.error));
+    if (!limited)
+        FUZZ_CHECK(r.ok == zlibOk,
+                   std::string("zlib ") + (zlibOk ? "reads" : "refuses") + " what was " +
+                       (r.ok ? "accepted" : "refused: " + r.error));
     if (r.ok && zlibOk) FUZZ_CHECK(Read(out) == viaZlib, "the output differs from what zlib reads");
     return 0;
 }

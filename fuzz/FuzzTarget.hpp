@@ -30,14 +30,12 @@ struct Register {
 // its input saved); the replay test counts it as a failure of that input.
 void Fail(const std::string& what);
 void SetFailureHandler(void (*handler)(const std::string& what));
-#define FUZZ_CHECK(condition, what)                \
-    do {                                           \
-        if (!(condition)) ::fuzz::Fail(what);      \
+#define FUZZ_CHECK(condition, what)                                                                                    \
+    do {                                                                                                               \
+        if (!(condition)) ::fuzz::Fail(what);                                                                          \
     } while (0)
 
-inline std::string_view Text(const uint8_t* data, size_t size) {
-    return {reinterpret_cast<const char*>(data), size};
-}
+inline std::string_view Text(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 // The first line (without its newline) and the rest.
 std::pair<std::string_view, std::string_view> FirstLine(std::string_view text);
 
@@ -56,14 +54,14 @@ constexpr size_t kMaxLogLine = 4096;
 }  // namespace fuzz
 
 #ifdef BURGER_LIBFUZZER
-#define BURGER_FUZZ_ENTRY(Name) \
+#define BURGER_FUZZ_ENTRY(Name)                                                                                        \
     extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return Fuzz##Name(data, size); }
 #else
 #define BURGER_FUZZ_ENTRY(Name)
 #endif
 
-#define BURGER_FUZZ_TARGET(Name)                                                \
-    static int Fuzz##Name(const uint8_t* data, size_t size);                    \
-    static ::fuzz::Register fuzzRegister##Name(#Name, &Fuzz##Name);             \
-    BURGER_FUZZ_ENTRY(Name)                                                     \
+#define BURGER_FUZZ_TARGET(Name)                                                                                       \
+    static int Fuzz##Name(const uint8_t* data, size_t size);                                                           \
+    static ::fuzz::Register fuzzRegister##Name(#Name, &Fuzz##Name);                                                    \
+    BURGER_FUZZ_ENTRY(Name)                                                                                            \
     static int Fuzz##Name(const uint8_t* data, size_t size)

@@ -19,9 +19,15 @@ namespace {
 using nlohmann::json;
 
 std::string Written(const ChannelObj& c) {
-    json j = {{"channelName", ToString(c.initChannel)}, {"mail", c.mail},           {"moreGames", c.moreGames},
-              {"ysclBtn", c.ysclBtn},                   {"showMail", c.showMail},   {"showAdIcon", c.showAdIcon},
-              {"showExit", c.showExit},                 {"showLogout", c.showLogout}, {"platform", ToString(c.platform)}};
+    json j = {{"channelName", ToString(c.initChannel)},
+              {"mail", c.mail},
+              {"moreGames", c.moreGames},
+              {"ysclBtn", c.ysclBtn},
+              {"showMail", c.showMail},
+              {"showAdIcon", c.showAdIcon},
+              {"showExit", c.showExit},
+              {"showLogout", c.showLogout},
+              {"platform", ToString(c.platform)}};
     return j.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 }  // namespace
@@ -65,7 +71,8 @@ BURGER_FUZZ_TARGET(HostCallbacks) {
             const ChannelObj first = heard.front();
             receiver->ActionCh.push_back([&](const ChannelObj& c) { heard.push_back(c); });
             receiver->callChannel(Written(first));
-            FUZZ_CHECK(heard.size() == 2 && heard[1] == first, "channel information does not read back: " + Written(first));
+            FUZZ_CHECK(heard.size() == 2 && heard[1] == first,
+                       "channel information does not read back: " + Written(first));
         }
     } else if (callback == "callAbPath") {
         std::vector<std::vector<std::string>> lists;

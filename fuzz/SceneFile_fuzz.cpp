@@ -32,8 +32,8 @@ BURGER_FUZZ_TARGET(SceneFile) {
             FUZZ_CHECK(!error.empty(), "an object refused without a reason");
             return 0;
         }
-        FUZZ_CHECK(Objects(*obj) == counted, "built " + std::to_string(Objects(*obj)) + " objects, counted " +
-                                                 std::to_string(counted));
+        FUZZ_CHECK(Objects(*obj) == counted,
+                   "built " + std::to_string(Objects(*obj)) + " objects, counted " + std::to_string(counted));
     }
     const size_t before = k.engine->roots().size();
     k.engine->AddSceneText(text, "fuzz.scene", error);

@@ -62,7 +62,8 @@ GameObject* Object(std::string_view path) { return Engine::Current().FindObject(
 void CollectButtons(GameObject* o, std::vector<std::string>& out) {
     if (!o->activeInHierarchy()) return;
     for (auto& c : o->components())
-        if (auto* b = dynamic_cast<Button*>(c.get()); b && b->Tappable()) out.push_back(o->Path() + " " + b->Describe());
+        if (auto* b = dynamic_cast<Button*>(c.get()); b && b->Tappable())
+            out.push_back(o->Path() + " " + b->Describe());
     for (auto& ch : o->children()) CollectButtons(ch.get(), out);
 }
 
@@ -208,7 +209,7 @@ std::string Driver::Execute(std::string_view line) {
                 Rect r = ScreenRect(o);
                 if (toWindowPixels) r = toWindowPixels(r);
                 reply = std::to_string(int(std::lround(r.x))) + " " + std::to_string(int(std::lround(r.y))) + " " +
-                        std::to_string(int(std::lround(r.w))) + " " + std::to_string(int(std::lround(r.h)));
+                    std::to_string(int(std::lround(r.w))) + " " + std::to_string(int(std::lround(r.h)));
             }
         } else if (cmd == "buttons") {
             std::vector<std::string> all;

@@ -13,8 +13,8 @@ class Driver {
 public:
     // Front-end hooks; headless defaults when unset.
     std::function<std::string(const std::string& path)> screenshot;  // "" on success, else the reason
-    std::function<Rect(Rect reference)> toWindowPixels;              // for `rect`
-    std::function<void(float x, float y)> click;                     // optional real click
+    std::function<Rect(Rect reference)> toWindowPixels;  // for `rect`
+    std::function<void(float x, float y)> click;  // optional real click
 
     std::string Execute(std::string_view line);
     bool finished() const { return finished_; }

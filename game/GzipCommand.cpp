@@ -13,8 +13,8 @@ constexpr int kBarWidth = 40;
 
 void DrawBar(float progress) {
     int filled = int(progress * kBarWidth + 0.5f);
-    std::fprintf(stderr, "\r[%.*s%*s] %3d%%", filled, "########################################", kBarWidth - filled, "",
-                 int(progress * 100 + 0.5f));
+    std::fprintf(stderr, "\r[%.*s%*s] %3d%%", filled, "########################################", kBarWidth - filled,
+                 "", int(progress * 100 + 0.5f));
     std::fflush(stderr);
 }
 }  // namespace

@@ -56,45 +56,46 @@ struct DriverInput {
 // Hands one window event to the engine.
 void Deliver(const SDL_Event& ev, DesktopWindow& window, Engine& engine, Pointer& pointer) {
     switch (ev.type) {
-    case SDL_QUIT: engine.Quit(); break;
-    case SDL_KEYDOWN:
-        if (ev.key.repeat) break;
-        if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) engine.backKeyDown = true;
-        else if (ev.key.keysym.sym == SDLK_F11 || (ev.key.keysym.sym == SDLK_RETURN && (ev.key.keysym.mod & KMOD_ALT)))
-            window.ToggleFullscreen();
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-        if (ev.button.button == SDL_BUTTON_LEFT) {
-            Vec2 p = window.ToReference(float(ev.button.x), float(ev.button.y));
-            pointer.Down(engine, p.x, p.y);
+        case SDL_QUIT: engine.Quit(); break;
+        case SDL_KEYDOWN:
+            if (ev.key.repeat) break;
+            if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) engine.backKeyDown = true;
+            else if (ev.key.keysym.sym == SDLK_F11 ||
+                     (ev.key.keysym.sym == SDLK_RETURN && (ev.key.keysym.mod & KMOD_ALT)))
+                window.ToggleFullscreen();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (ev.button.button == SDL_BUTTON_LEFT) {
+                Vec2 p = window.ToReference(float(ev.button.x), float(ev.button.y));
+                pointer.Down(engine, p.x, p.y);
+            }
+            break;
+        case SDL_MOUSEMOTION: {
+            Vec2 p = window.ToReference(float(ev.motion.x), float(ev.motion.y));
+            pointer.Move(engine, p.x, p.y);
+            break;
         }
-        break;
-    case SDL_MOUSEMOTION: {
-        Vec2 p = window.ToReference(float(ev.motion.x), float(ev.motion.y));
-        pointer.Move(engine, p.x, p.y);
-        break;
-    }
-    case SDL_MOUSEBUTTONUP:
-        if (ev.button.button == SDL_BUTTON_LEFT) {
-            Vec2 p = window.ToReference(float(ev.button.x), float(ev.button.y));
-            pointer.Up(engine, p.x, p.y);
+        case SDL_MOUSEBUTTONUP:
+            if (ev.button.button == SDL_BUTTON_LEFT) {
+                Vec2 p = window.ToReference(float(ev.button.x), float(ev.button.y));
+                pointer.Up(engine, p.x, p.y);
+            }
+            break;
+        case SDL_MOUSEWHEEL: {
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            Vec2 p = window.ToReference(float(mx), float(my));
+            float steps = ev.wheel.preciseY * (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f);
+            pointer.Wheel(engine, p.x, p.y, steps);
+            break;
         }
-        break;
-    case SDL_MOUSEWHEEL: {
-        int mx = 0, my = 0;
-        SDL_GetMouseState(&mx, &my);
-        Vec2 p = window.ToReference(float(mx), float(my));
-        float steps = ev.wheel.preciseY * (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f);
-        pointer.Wheel(engine, p.x, p.y, steps);
-        break;
-    }
-    case SDL_WINDOWEVENT:
-        if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.Pause(true);
-        else if (ev.window.event == SDL_WINDOWEVENT_RESTORED) engine.Pause(false);
-        break;
-    case SDL_APP_WILLENTERBACKGROUND: engine.Pause(true); break;
-    case SDL_APP_DIDENTERFOREGROUND: engine.Pause(false); break;
-    default: break;
+        case SDL_WINDOWEVENT:
+            if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.Pause(true);
+            else if (ev.window.event == SDL_WINDOWEVENT_RESTORED) engine.Pause(false);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND: engine.Pause(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: engine.Pause(false); break;
+        default: break;
     }
 }
 
@@ -164,7 +165,9 @@ int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver,
             window.Present(draw, engine);
             if (firstFrame) {
                 firstFrame = false;
-                auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+                auto ms =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
+                        .count();
                 Log::Line("first frame drawn " + std::to_string(ms) + " ms after start");
             }
             next += std::chrono::microseconds(int64_t(kFrameSeconds * 1e6));

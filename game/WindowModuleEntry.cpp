@@ -8,11 +8,12 @@ extern "C" const WindowModule::Table* BurgerWindowModule() {
         WindowModule::kVersion,
         [] { return DisplayAvailable(); },
         [](const std::string& title, const std::string& text) { ShowErrorBox(title, text); },
-        [](const char* title, const std::string& text, const std::string& assetsDir) { ShowMessageBox(title, text, assetsDir); },
-        [](const std::string& path) { return ScreenshotHeadless(path); },
-        [](const EngineOptions& options, HostActivity& host, bool withDriver, std::chrono::steady_clock::time_point started) {
-            return RunWindow(options, host, withDriver, started);
+        [](const char* title, const std::string& text, const std::string& assetsDir) {
+        ShowMessageBox(title, text, assetsDir);
         },
-    };
+        [](const std::string& path) { return ScreenshotHeadless(path); },
+        [](const EngineOptions& options, HostActivity& host, bool withDriver,
+           std::chrono::steady_clock::time_point started) { return RunWindow(options, host, withDriver, started); },
+        };
     return &table;
 }

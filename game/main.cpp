@@ -7,12 +7,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
-#include <optional>
-#include <vector>
 #include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "channel/DesktopHost.hpp"
 #include "channel/NPrivacyPolicy.hpp"
@@ -32,37 +32,36 @@ const auto kProcessStart = std::chrono::steady_clock::now();
 constexpr const char* kGameName = "Burger Kitchen";
 
 void Usage() {
-    std::printf(
-        "usage: burger [--headless | --driver] [--agreed] [--verbose] [--data DIR] [--assets DIR] [--seed N]\n"
-        "              [--bundles L] [--desktop-host]\n"
-        "       burger --gzip IN OUT | --gunzip IN OUT\n"
-        "       burger --version | --help\n"
-        "\n"
-        "  (no option)  play in a window (the headless driver when there is no display)\n"
-        "  --headless   no window: driver commands on standard input, one reply line each\n"
-        "  --driver     a window, plus the driver on standard input\n"
-        "  --agreed     start as if the player had agreed to the privacy policy (not stored)\n"
-        "  --verbose    every log line on standard error, not only warnings and errors\n"
-        "               (BURGER_VERBOSE=1 does the same; the log file keeps every line)\n"
-        "  --data DIR   where progress (prefs.db), the log (burger.log) and downloaded bundles\n"
-        "               are kept; default $XDG_DATA_HOME/burger-kitchen, else\n"
-        "               ~/.local/share/burger-kitchen\n"
-        "  --assets DIR the game's data (scenes, tables, pictures, sounds, the desktop host's\n"
-        "               settings); default $BURGER_ASSETS, else ../share/burger beside\n"
-        "               the program, else (a program in its build folder) the source tree's assets/\n"
-        "  --seed N     seed the random source with the whole number N (default: the clock)\n"
-        "  --bundles L  headless: the host answers the start-up bundle request with the JSON array\n"
-        "               of locations L (default [\"\"], no bundle), or not at all with none\n"
-        "  --desktop-host  headless: the desktop host of the window answers (its video screen,\n"
-        "               messages, quit), not the recording host\n"
-        "  --gzip IN OUT, --gunzip IN OUT\n"
-        "               compress (decompress) the file IN into OUT with gzip; stands alone,\n"
-        "               with no other option\n"
-        "  --version    the game's name and version\n"
-        "  --help, -h   this text\n"
-        "\n"
-        "environment: BURGER_ASSETS (the data folder), BURGER_FONT (the labels' font file,\n"
-        "  default WenQuanYi Micro Hei), BURGER_VERBOSE, XDG_DATA_HOME\n");
+    std::printf("usage: burger [--headless | --driver] [--agreed] [--verbose] [--data DIR] [--assets DIR] [--seed N]\n"
+                "              [--bundles L] [--desktop-host]\n"
+                "       burger --gzip IN OUT | --gunzip IN OUT\n"
+                "       burger --version | --help\n"
+                "\n"
+                "  (no option)  play in a window (the headless driver when there is no display)\n"
+                "  --headless   no window: driver commands on standard input, one reply line each\n"
+                "  --driver     a window, plus the driver on standard input\n"
+                "  --agreed     start as if the player had agreed to the privacy policy (not stored)\n"
+                "  --verbose    every log line on standard error, not only warnings and errors\n"
+                "               (BURGER_VERBOSE=1 does the same; the log file keeps every line)\n"
+                "  --data DIR   where progress (prefs.db), the log (burger.log) and downloaded bundles\n"
+                "               are kept; default $XDG_DATA_HOME/burger-kitchen, else\n"
+                "               ~/.local/share/burger-kitchen\n"
+                "  --assets DIR the game's data (scenes, tables, pictures, sounds, the desktop host's\n"
+                "               settings); default $BURGER_ASSETS, else ../share/burger beside\n"
+                "               the program, else (a program in its build folder) the source tree's assets/\n"
+                "  --seed N     seed the random source with the whole number N (default: the clock)\n"
+                "  --bundles L  headless: the host answers the start-up bundle request with the JSON array\n"
+                "               of locations L (default [\"\"], no bundle), or not at all with none\n"
+                "  --desktop-host  headless: the desktop host of the window answers (its video screen,\n"
+                "               messages, quit), not the recording host\n"
+                "  --gzip IN OUT, --gunzip IN OUT\n"
+                "               compress (decompress) the file IN into OUT with gzip; stands alone,\n"
+                "               with no other option\n"
+                "  --version    the game's name and version\n"
+                "  --help, -h   this text\n"
+                "\n"
+                "environment: BURGER_ASSETS (the data folder), BURGER_FONT (the labels' font file,\n"
+                "  default WenQuanYi Micro Hei), BURGER_VERBOSE, XDG_DATA_HOME\n");
 }
 
 // A mistake on the command line: named in one line, exit code 2.
@@ -88,12 +87,14 @@ bool ParseSeed(const char* text, uint64_t& out) {
 // A second copy on the same data folder says so and goes, leaving the folder
 // (store and log) to the copy that runs.
 int AlreadyRunning(const std::string& dataDir, const EngineOptions& options, bool inWindow) {
-    std::fprintf(stderr, "burger: the game is already running on the data folder %s; this copy exits without touching it\n",
+    std::fprintf(stderr,
+                 "burger: the game is already running on the data folder %s; this copy exits without touching it\n",
                  dataDir.c_str());
 #ifdef BURGER_WINDOW
     if (inWindow && WindowModule::DisplayAvailable())
         WindowModule::Get()->showMessageBox(
-            kGameTitle, "游戏已经在运行了。\nThe game is already running on this data folder:\n" + dataDir, options.assetsDir);
+            kGameTitle, "游戏已经在运行了。\nThe game is already running on this data folder:\n" + dataDir,
+            options.assetsDir);
 #else
     (void)inWindow;
     (void)options;
@@ -106,7 +107,8 @@ int RunHeadless(const EngineOptions& options, std::optional<std::vector<std::str
     recording.bundleLocations = std::move(bundles);
     std::unique_ptr<DesktopHost> desktop;
     if (desktopHost)
-        desktop = std::make_unique<DesktopHost>(DesktopHost::LoadSettings(DesktopHost::SettingsPath(options.assetsDir)));
+        desktop =
+            std::make_unique<DesktopHost>(DesktopHost::LoadSettings(DesktopHost::SettingsPath(options.assetsDir)));
     HostActivity::SetCurrent(desktop ? static_cast<HostActivity*>(desktop.get()) : &recording);
     Engine engine(options);
     engine.LoadScene(0);
@@ -202,7 +204,8 @@ int main(int argc, char** argv) {
         if (assets.named) return Mistake(assets.error);
         std::fprintf(stderr, "burger: %s\n", assets.error.c_str());
 #ifdef BURGER_WINDOW
-        if (!headless && !driver && WindowModule::DisplayAvailable()) WindowModule::Get()->showErrorBox(kGameName, assets.error);
+        if (!headless && !driver && WindowModule::DisplayAvailable())
+            WindowModule::Get()->showErrorBox(kGameName, assets.error);
 #endif
         return 1;
     }
@@ -213,11 +216,11 @@ int main(int argc, char** argv) {
     const std::string dataDir = options.dataDir.empty() ? Engine::DefaultDataDir() : options.dataDir;
     std::string why;
     switch (instance.Take(dataDir, why)) {
-    case InstanceLock::Outcome::Taken: break;
-    case InstanceLock::Outcome::Held: return AlreadyRunning(dataDir, options, !headless);
-    case InstanceLock::Outcome::Unusable:
-        Log::Warning("cannot make sure this is the only copy of the game on " + dataDir + " (" + why + ")");
-        break;
+        case InstanceLock::Outcome::Taken: break;
+        case InstanceLock::Outcome::Held: return AlreadyRunning(dataDir, options, !headless);
+        case InstanceLock::Outcome::Unusable:
+            Log::Warning("cannot make sure this is the only copy of the game on " + dataDir + " (" + why + ")");
+            break;
     }
     if (headless) {
         // The driver's replies own standard output; warnings go to standard error.

@@ -49,10 +49,8 @@ bool Championship::TapSideDish(int slot) {
 void Championship::TakeBack(int item) {
     if (championshipallMealsOrder.empty()) return;
     championshipallMealsOrder.pop_back();
-    if (item >= kSideFoodMark)
-        --championshipSideOrderIndex;
-    else
-        --championshipMainOrderIndex;
+    if (item >= kSideFoodMark) --championshipSideOrderIndex;
+    else --championshipMainOrderIndex;
 }
 
 int Championship::PlaceForDraw(float r) {

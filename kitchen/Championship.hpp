@@ -24,9 +24,9 @@ public:
 
     // ---- The burger (the names are those the scene files and the driver know).
     std::vector<int> championshipallMealsOrder;  // ingredient ids and marked side dishes, in tap order
-    int championshipMainOrderIndex = 0;          // ingredients on the plate
-    int championshipSideOrderIndex = 0;          // side dishes on the tray
-    bool championshipEndOrder = false;           // the upper bun closed the burger
+    int championshipMainOrderIndex = 0;  // ingredients on the plate
+    int championshipSideOrderIndex = 0;  // side dishes on the tray
+    bool championshipEndOrder = false;  // the upper bun closed the burger
 
     // What an ingredient tap did.
     struct Tap {
@@ -48,13 +48,13 @@ public:
     struct Rival {
         int place = 0;
         std::vector<int> burger;  // picture entries, bottom first (0 lower bun, 1 upper bun)
-        int sideDishes = 0;       // the first this many side-dish pictures
+        int sideDishes = 0;  // the first this many side-dish pictures
     };
     struct Verdict {
         int place = 0;  // the player's: 0 first, 1 second, 2 third
         int prize = 0;  // coins
         std::array<const char*, kPlaces> names{};  // the names standing at the three places
-        std::array<Rival, kPlaces - 1> rivals;     // the better-placed one first
+        std::array<Rival, kPlaces - 1> rivals;  // the better-placed one first
     };
     static Verdict Judge();
     // The player's place (0 first, 1 second, 2 third) for a draw r in [0, 1].

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/ClassBinder.hpp"
-#include "engine/GameObject.hpp"
 #include "clocks/CustomerTimer.hpp"
 #include "clocks/LevelTimer.hpp"
+#include "engine/ClassBinder.hpp"
 #include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "kitchen/KitchenScene.hpp"
 #include "kitchen/ShiftResult.hpp"
@@ -15,7 +15,6 @@
 #include "menus/SoundManager.hpp"
 #include "state/GlobalVariables.hpp"
 #include "state/LevelsParser.hpp"
-
 
 BURGER_COMPONENT(LevelGenerator) {
     b.Shared("gameActive", &ShiftState::Current().gameActive);
@@ -142,10 +141,10 @@ BURGER_COMPONENT(LevelGenerator) {
 }
 
 LevelGenerator::LevelGenerator()
-    : girlNames{"Emma",   "Sophia", "Madison", "Zoey",  "Aubrey",    "Arianna", "Hailey", "Peyton",
-                "Alexis", "Mackenzie", "Kylie", "Elena", "Rachel", "Vanessa", "Jessica"},
-      boyNames{"Dylan",  "James", "David",   "Liam", "Daniel", "Carter",  "Kevin", "Brandon",
-               "Tyler", "Justin", "Steven", "Patrick", "Alan", "Bradley", "Derek"},
+    : girlNames{"Emma",   "Sophia",    "Madison", "Zoey",  "Aubrey", "Arianna", "Hailey", "Peyton",
+                "Alexis", "Mackenzie", "Kylie",   "Elena", "Rachel", "Vanessa", "Jessica"},
+      boyNames{"Dylan", "James",  "David",  "Liam",    "Daniel", "Carter",  "Kevin", "Brandon",
+               "Tyler", "Justin", "Steven", "Patrick", "Alan",   "Bradley", "Derek"},
       tipsPositions{{-39, 38, 0}, {42, 38, 0}, {52, -1, 0}, {-47, 6, 0}} {}
 
 LevelGenerator* LevelGenerator::InScene() { return FindComponent<LevelGenerator>("LevelGenerator"); }
@@ -219,12 +218,8 @@ Routine LevelGenerator::EndOfShift() {
     s.happyTimePowerActive = false;
 
     switch (GlobalVariables::GameplayMode) {
-        case GameMode::Championship:
-            Debug("Chef Championship MODE");
-            co_return;
-        case GameMode::TimeAttack:
-            ShiftResult::ShowTimeAttack(s);
-            co_return;
+        case GameMode::Championship: Debug("Chef Championship MODE"); co_return;
+        case GameMode::TimeAttack: ShiftResult::ShowTimeAttack(s); co_return;
         case GameMode::Career:
             co_await Seconds(kResultDelay);
             ShiftResult::ShowCareer(shift());
@@ -265,9 +260,7 @@ void LevelGenerator::ShowStartPopUps() {
             if (auto* message = FindIn(popUps, "PopUpMessage"); message && menus) menus->ShowPopUpMenu(message);
             if (menus) menus->ShowPopUpMessage("计时赛", "遵循食谱，快速并赢得丰厚奖金！");
             break;
-        default:
-            Debug("AnimEvents: unknown GameplayMode " + std::to_string(GlobalVariables::GameplayMode));
-            break;
+        default: Debug("AnimEvents: unknown GameplayMode " + std::to_string(GlobalVariables::GameplayMode)); break;
     }
 }
 

@@ -71,7 +71,7 @@ public:
     // scene) dresses the kitchen when the controller is created and fills
     // IngredientsSprites and SideFoodSprites.
     std::vector<Sprite> IngredientsSprites;  // 14, index id-1
-    std::vector<Sprite> SideFoodSprites;     // 4, index id-1
+    std::vector<Sprite> SideFoodSprites;  // 4, index id-1
     Sprite empty;
     Sprite CorrectSprite;
     Sprite IncorectSprite;
@@ -84,13 +84,13 @@ public:
 
     // ---- Scene references, found on the first frame. Text and image
     // references are kept as their objects and resolved at use.
-    ObjectRef hintHolder;             // "IngredientsHolder"
-    ObjectRef sideFoodHintsHolder;    // "SideFoodsHolder"
-    ObjectRef CoinsNumberText;        // "CoinsText"
+    ObjectRef hintHolder;  // "IngredientsHolder"
+    ObjectRef sideFoodHintsHolder;  // "SideFoodsHolder"
+    ObjectRef CoinsNumberText;  // "CoinsText"
     ObjectRef titleUnlock;
     ObjectRef messageUnlock;
     ObjectRef imageUnlock;
-    ObjectRef Character;              // "CharacterHolder/AnimationHolder"
+    ObjectRef Character;  // "CharacterHolder/AnimationHolder"
     ObjectRef DeliveryHolder;
     ObjectRef MainMealOrder;
     // The bubble holding MainMealOrder and SideFoodOrder: in a career shift
@@ -100,7 +100,7 @@ public:
     ObjectRef DeliverySideFoodHolder;
     ObjectRef FoodDeliveryHolder;
     ObjectRef CorrectHolder;
-    ObjectRef CharacterChangerObject; // "CharacterHolder"
+    ObjectRef CharacterChangerObject;  // "CharacterHolder"
 
     // ---- Life cycle: world dressing on creation, shift set-up on the first frame.
     void Awake() override;

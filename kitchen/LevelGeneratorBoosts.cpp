@@ -16,9 +16,7 @@ constexpr int kBoughtMarkChild = 4;
 constexpr int kHappyTimeEntry = 2;
 }  // namespace
 
-bool LevelGenerator::ShiftOver() const {
-    return leaving_ || shift().timeUp;
-}
+bool LevelGenerator::ShiftOver() const { return leaving_ || shift().timeUp; }
 
 void LevelGenerator::BuyBoost(int entry, bool& flag, int price, const char* analyticsName) {
     if (flag) return;

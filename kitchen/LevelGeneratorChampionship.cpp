@@ -53,17 +53,13 @@ void LevelGenerator::ChampionshipIngredient(int k) {
     const bool first = championship.championshipMainOrderIndex == 0;
     const Championship::Tap tap = championship.TapIngredient(k);
     switch (tap.kind) {
-        case Championship::Tap::Ignored:
-            return;
-        case Championship::Tap::Closed:
-            PlayState(Find("SubmitHolder"), "SubmitPulsing");
-            return;
+        case Championship::Tap::Ignored: return;
+        case Championship::Tap::Closed: PlayState(Find("SubmitHolder"), "SubmitPulsing"); return;
         case Championship::Tap::WrongFrame:
             SoundManager::Do(&SoundManager::Play_WrongIngredient);
             NudgeIngredientSlot(tap.required);
             return;
-        case Championship::Tap::Placed:
-            break;
+        case Championship::Tap::Placed: break;
     }
     if (first) PlayState(FindIn(FoodDeliveryHolder.get(), "TrayHolder/Plate"), "IgredientArrival");
     GameObject* item = ChildOf(DeliveryHolder.get(), championship.championshipMainOrderIndex - 1);
@@ -146,8 +142,7 @@ void LevelGenerator::GenerateLeaderBoardFood() {
     const Championship::Verdict verdict = Championship::Judge();
 
     GameObject* burger = BurgerHolder(verdict.place);
-    for (int i = 0; i < kBurgerRows; ++i)
-        SetSprite(ChildOf(burger, i), SpriteOf(ChildOf(DeliveryHolder.get(), i)));
+    for (int i = 0; i < kBurgerRows; ++i) SetSprite(ChildOf(burger, i), SpriteOf(ChildOf(DeliveryHolder.get(), i)));
     GameObject* sides = SideFoodHolder(verdict.place);
     for (int i = 0; i < kSideFoodCount; ++i)
         SetSprite(ChildOf(sides, i), SpriteOf(ChildOf(DeliverySideFoodHolder.get(), i)));

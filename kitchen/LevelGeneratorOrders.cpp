@@ -38,7 +38,9 @@ void LevelGenerator::GenerateNewOrder() {
 
     if (GlobalVariables::IsCareer()) {
         int types = std::clamp(orders.maxNumberOfCharachters, 1, kCustomerTypes);
-        if (types != orders.maxNumberOfCharachters) Debug("LevelGenerator: maxNumberOfCharachters " + std::to_string(orders.maxNumberOfCharachters) + " served as " + std::to_string(types));
+        if (types != orders.maxNumberOfCharachters)
+            Debug("LevelGenerator: maxNumberOfCharachters " + std::to_string(orders.maxNumberOfCharachters) +
+                  " served as " + std::to_string(types));
         do {
             shift().currentCharacter = Random::Range(0, types);
         } while (shift().currentCharacter == shift().lastCharacter && types > 1);
@@ -75,7 +77,8 @@ void LevelGenerator::ShowBurgerOrder() {
     const int n = std::min(int(ingredientsList.size()), kBurgerRows);
     for (int p = 0; p < n; ++p) {
         const int id = ingredientsList[size_t(p)];
-        if (InRange(id - 1, IngredientsSprites.size())) SetSprite(ChildOf(column, p), IngredientsSprites[size_t(id - 1)]);
+        if (InRange(id - 1, IngredientsSprites.size()))
+            SetSprite(ChildOf(column, p), IngredientsSprites[size_t(id - 1)]);
     }
     // A layer's picture is mostly air around a thin band (cheese, ketchup):
     // raise each layer by a good share of its box, less only when the
@@ -110,7 +113,8 @@ void LevelGenerator::SideMealOrder(int count) {
     GameObject* bubble = SideFoodOrder.get();
     orders.DrawSideDishes(count);
     for (int id : orders.sideFoodOrders)
-        if (InRange(id - 1, SideFoodSprites.size())) SetSprite(ChildOf(bubble, id - 1), SideFoodSprites[size_t(id - 1)]);
+        if (InRange(id - 1, SideFoodSprites.size()))
+            SetSprite(ChildOf(bubble, id - 1), SideFoodSprites[size_t(id - 1)]);
     if (count > 0 && HintsOn() && !orders.sideFoodOrders.empty()) ShowSideFoodHint(orders.sideFoodOrders.front(), true);
 }
 

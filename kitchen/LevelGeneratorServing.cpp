@@ -64,7 +64,8 @@ void LevelGenerator::ClickedIngredient(int k) {
         return;
     }
     if (!GlobalVariables::IsCareer() && !GlobalVariables::IsTimeAttack()) {
-        Debug("LevelGenerator: ClickedIngredient in GameplayMode " + std::to_string(GlobalVariables::GameplayMode) + " ignored");
+        Debug("LevelGenerator: ClickedIngredient in GameplayMode " + std::to_string(GlobalVariables::GameplayMode) +
+              " ignored");
         return;
     }
 
@@ -113,7 +114,8 @@ void LevelGenerator::ClickedSideFood(int j) {
         return;
     }
     if (!GlobalVariables::IsCareer() && !GlobalVariables::IsTimeAttack()) {
-        Debug("LevelGenerator: ClickedSideFood in GameplayMode " + std::to_string(GlobalVariables::GameplayMode) + " ignored");
+        Debug("LevelGenerator: ClickedSideFood in GameplayMode " + std::to_string(GlobalVariables::GameplayMode) +
+              " ignored");
         return;
     }
 
@@ -169,13 +171,17 @@ void LevelGenerator::ResetSideFood() {
 }
 
 void LevelGenerator::EnableInteraction() {
-    SetSlotButtonsTappable(sideFoodHintsHolder.get(), std::clamp(orders.maxNumberOfSideFoodOrders, 0, kSideFoodCount), true);
-    SetSlotButtonsTappable(hintHolder.get(), std::clamp(GlobalVariables::numberOfUnlockedIngredients, 0, kIngredientCount), true);
+    SetSlotButtonsTappable(sideFoodHintsHolder.get(), std::clamp(orders.maxNumberOfSideFoodOrders, 0, kSideFoodCount),
+                           true);
+    SetSlotButtonsTappable(hintHolder.get(),
+                           std::clamp(GlobalVariables::numberOfUnlockedIngredients, 0, kIngredientCount), true);
 }
 
 void LevelGenerator::DisableInteraction() {
-    SetSlotButtonsTappable(sideFoodHintsHolder.get(), std::clamp(orders.maxNumberOfSideFoodOrders, 0, kSideFoodCount), false);
-    SetSlotButtonsTappable(hintHolder.get(), std::clamp(GlobalVariables::numberOfUnlockedIngredients, 0, kIngredientCount), false);
+    SetSlotButtonsTappable(sideFoodHintsHolder.get(), std::clamp(orders.maxNumberOfSideFoodOrders, 0, kSideFoodCount),
+                           false);
+    SetSlotButtonsTappable(hintHolder.get(),
+                           std::clamp(GlobalVariables::numberOfUnlockedIngredients, 0, kIngredientCount), false);
 }
 
 void LevelGenerator::FoodDeliveryStart() {

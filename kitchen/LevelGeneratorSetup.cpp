@@ -42,7 +42,19 @@ constexpr int kTipMasterAbove = 31;
 constexpr int kHappyTimeAbove = 47;
 constexpr Color kOpenBoostPriceInk = {0.22f, 0.14f, 0.08f, 1};
 
-enum WorldPicture { kBg, kBgBlur, kRestaurant, kTray, kPlate, kTableLeg, kTable, kPoster, kSlot, kShelf, kWorldPictures };
+enum WorldPicture {
+    kBg,
+    kBgBlur,
+    kRestaurant,
+    kTray,
+    kPlate,
+    kTableLeg,
+    kTable,
+    kPoster,
+    kSlot,
+    kShelf,
+    kWorldPictures
+};
 
 bool HasOrders() { return GlobalVariables::IsCareer() || GlobalVariables::IsTimeAttack(); }
 
@@ -232,7 +244,9 @@ void LevelGenerator::Start() {
 
     // Tips do not outlive their scene, so the counter starts from what lies there.
     const int lying = TipsLyingOnCounter();
-    if (shift().numberOfTips != lying) Debug("LevelGenerator: numberOfTips " + std::to_string(shift().numberOfTips) + " set to the " + std::to_string(lying) + " tips on the counter");
+    if (shift().numberOfTips != lying)
+        Debug("LevelGenerator: numberOfTips " + std::to_string(shift().numberOfTips) + " set to the " +
+              std::to_string(lying) + " tips on the counter");
     shift().numberOfTips = lying;
 }
 
@@ -309,8 +323,7 @@ void LevelGenerator::SetGoalPopUp() {
             const int world = GlobalVariables::numberOfWorldSelected;
             const WorldPictures* pictures = WorldPictures::For(world);
             const Sprite& image = pictures ? Nth(pictures->unlocked, picture) : Nth({}, 0);
-            if (world == 1)
-                SetUnlockMessage(record.levelUnlockedTitleWorld1, record.levelUnlockedMessageWorld1, image);
+            if (world == 1) SetUnlockMessage(record.levelUnlockedTitleWorld1, record.levelUnlockedMessageWorld1, image);
             else if (world == 2)
                 SetUnlockMessage(record.levelUnlockedTitleWorld2, record.levelUnlockedMessageWorld2, image);
             else if (world == 0)
@@ -346,10 +359,11 @@ Routine LevelGenerator::StartGameCoorutine() {
     co_await Seconds(kStartDelay);
     // Paused before the shift was running (the back key, the app sent to the
     // background): the shift starts only once the player resumes.
-    if (HasOrders()) co_await Until([] {
-        auto* clock = Get<LevelTimer>(Engine::Current().FindObject("LevelTimer"));
-        return !clock || !clock->isPause;
-    });
+    if (HasOrders())
+        co_await Until([] {
+            auto* clock = Get<LevelTimer>(Engine::Current().FindObject("LevelTimer"));
+            return !clock || !clock->isPause;
+        });
 
     if (HasOrders()) PlayState(Find("ClockHolder"), "ClockIdle");
     shift().gameActive = true;
@@ -362,8 +376,10 @@ Routine LevelGenerator::StartGameCoorutine() {
         if (auto* patience = FindComponent<CustomerTimer>("CustomerTimerBar")) patience->StartCustomerTimer();
     }
 
-    SetSlotButtonsTappable(sideFoodHintsHolder.get(), std::clamp(orders.maxNumberOfSideFoodOrders, 0, kSideFoodCount), true);
-    SetSlotButtonsTappable(hintHolder.get(), std::clamp(GlobalVariables::numberOfUnlockedIngredients, 0, kIngredientCount), true);
+    SetSlotButtonsTappable(sideFoodHintsHolder.get(), std::clamp(orders.maxNumberOfSideFoodOrders, 0, kSideFoodCount),
+                           true);
+    SetSlotButtonsTappable(hintHolder.get(),
+                           std::clamp(GlobalVariables::numberOfUnlockedIngredients, 0, kIngredientCount), true);
 
     if (HasOrders())
         if (auto* clock = FindComponent<LevelTimer>("LevelTimer")) clock->StartLevelTimer();
@@ -445,10 +461,10 @@ void LevelGenerator::StartLoadingSceneFromGameplay(std::string msg) {
         MenuManager::worldChooserOnArrival = true;
     } else if (choice == "next") {
         NativeAdvert();
-        if (GlobalVariables::currentLevel < GlobalVariables::kLevelsPerWorld)
-            GlobalVariables::currentLevel += 1;
+        if (GlobalVariables::currentLevel < GlobalVariables::kLevelsPerWorld) GlobalVariables::currentLevel += 1;
         else
-            Debug("LevelGenerator: level " + std::to_string(GlobalVariables::currentLevel) + " is the world's last, it is played again");
+            Debug("LevelGenerator: level " + std::to_string(GlobalVariables::currentLevel) +
+                  " is the world's last, it is played again");
     }
 
     shift().gameActive = false;

@@ -41,7 +41,8 @@ void LevelGenerator::AddPointsToScore(int amount) {
     }
     const int mode = GlobalVariables::GameplayMode;
     const int goal = mode == GameMode::Career ? CurrentGoal() : 0;
-    if (mode == GameMode::Career && shift().score < goal && shift().score + amount >= goal) PlayState(Find("GoalHolder"), "GoalReach");
+    if (mode == GameMode::Career && shift().score < goal && shift().score + amount >= goal)
+        PlayState(Find("GoalHolder"), "GoalReach");
 
     shift().score = ClampedAdd(shift().score, amount, -GlobalVariables::kMaxCoins, GlobalVariables::kMaxCoins);
 
@@ -50,7 +51,7 @@ void LevelGenerator::AddPointsToScore(int amount) {
 
     if (mode == GameMode::Career) {
         const std::string shown = shift().score < goal ? std::to_string(shift().score)
-                                               : "<color=green>" + std::to_string(shift().score) + "</color>";
+                                                       : "<color=green>" + std::to_string(shift().score) + "</color>";
         SetLabel(Find("MainGoalText"), shown + "/" + std::to_string(goal));
     } else if (mode == GameMode::TimeAttack) {
         SetLabel(Find("MainGoalText"), std::to_string(shift().score));
@@ -123,7 +124,8 @@ void LevelGenerator::CreateTip() {
     }
 
     GameObject* animated = ChildOf(tip, 0);
-    if (shift().tipsMasterPowerActive && animated) StartCoroutine(CleanTips(animated, kTipMasterCollectDelay), "CleanTips");
+    if (shift().tipsMasterPowerActive && animated)
+        StartCoroutine(CleanTips(animated, kTipMasterCollectDelay), "CleanTips");
 
     const int piles = PilesForTip(amount);
     for (int i = 0; i < kCoinPiles; ++i) SetActive(ChildOf(animated, i), i < piles);

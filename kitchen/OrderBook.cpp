@@ -32,7 +32,8 @@ int OrderBook::TakeMealPrice() {
 }
 
 bool OrderBook::DrawCounts() {
-    for (int s = 1; s <= std::min(maxNumberOfSideFoodOrders, kSideFoodCount); ++s) allPosiblleSideFoodOrders.push_back(s);
+    for (int s = 1; s <= std::min(maxNumberOfSideFoodOrders, kSideFoodCount); ++s)
+        allPosiblleSideFoodOrders.push_back(s);
     currentIndexOfIngredient = 0;
 
     if (maxNumberOfSideFoodOrders >= 1 && maxNumberOfSideFoodOrders <= kSideFoodCount)
@@ -66,7 +67,8 @@ bool OrderBook::DrawCounts() {
 void OrderBook::DrawBurger(int unlockedIngredients) {
     const int unlocked = std::clamp(unlockedIngredients, kFewestUnlockedIngredients, kIngredientCount);
     if (unlocked != unlockedIngredients)
-        Debug("LevelGenerator: numberOfUnlockedIngredients " + std::to_string(unlockedIngredients) + " served as " + std::to_string(unlocked));
+        Debug("LevelGenerator: numberOfUnlockedIngredients " + std::to_string(unlockedIngredients) + " served as " +
+              std::to_string(unlocked));
     const int largest = std::clamp(maxNumberOfIngredientsPerOrder, 3, kBurgerRows);
 
     const int n = Random::Range(3, largest + 1);
@@ -100,7 +102,8 @@ void OrderBook::DrawSideDishes(int count) {
 }
 
 int OrderBook::DueIngredient() const {
-    return currentIndexOfIngredient < int(ingredientsList.size()) ? ingredientsList[size_t(currentIndexOfIngredient)] : 0;
+    return currentIndexOfIngredient < int(ingredientsList.size()) ? ingredientsList[size_t(currentIndexOfIngredient)]
+                                                                  : 0;
 }
 
 OrderBook::Verdict OrderBook::JudgeIngredient(int id) {

@@ -38,7 +38,7 @@ public:
     std::vector<int> sideFoodOrders;  // still due
     std::vector<int> sideFoodOrdersBackUp;
     bool mainFoodFoodChecked = false;  // the burger is done (or none was ordered)
-    bool sideFoodChecked = false;      // the side dishes are done (or none were ordered)
+    bool sideFoodChecked = false;  // the side dishes are done (or none were ordered)
     int currentIndexOfIngredient = 0;
     int currentSideOrder = 0;
     int mealPrice = 0;  // points the order pays, one per item placed

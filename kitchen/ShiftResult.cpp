@@ -98,8 +98,9 @@ void ShowCareer(ShiftState& shift) {
     const std::string kind = won ? "Win" : "Lose";
     SetLabel(Find("IngredientsScore" + kind + "Text"), std::to_string(shift.mealEarningFinal));
     SetLabel(Find("TipsScore" + kind + "Text"), std::to_string(shift.tipsEarningsFinal));
-    SetLabel(Find("GoalFinal" + kind + "Text"), std::string(won ? "<color=#00ff00ff>" : "<color=#ff0000ff>") +
-                                                    std::to_string(score) + "</color>/" + std::to_string(goal));
+    SetLabel(Find("GoalFinal" + kind + "Text"),
+             std::string(won ? "<color=#00ff00ff>" : "<color=#ff0000ff>") + std::to_string(score) + "</color>/" +
+                 std::to_string(goal));
     if (!won) return;
 
     const int stars = LevelTimer::StarsFor(score, goal);

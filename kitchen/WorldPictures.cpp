@@ -25,10 +25,12 @@ void WorldPictures::Awake() {
     const std::string where = "WorldPictures on " + gameObject()->Path() + ": ";
     if (kitchen.size() != kKitchenPictures)
         Debug(where + std::to_string(kitchen.size()) + " kitchen pictures, not " + std::to_string(kKitchenPictures));
-    if (ingredients.size() != size_t(KitchenIds::Ingredients) || ingredientsOnTable.size() != size_t(KitchenIds::Ingredients))
+    if (ingredients.size() != size_t(KitchenIds::Ingredients) ||
+        ingredientsOnTable.size() != size_t(KitchenIds::Ingredients))
         Debug(where + "an ingredient list does not hold " + std::to_string(KitchenIds::Ingredients) + " pictures");
     if (sideFoods.size() != size_t(KitchenIds::SideDishes))
-        Debug(where + std::to_string(sideFoods.size()) + " side-dish pictures, not " + std::to_string(KitchenIds::SideDishes));
+        Debug(where + std::to_string(sideFoods.size()) + " side-dish pictures, not " +
+              std::to_string(KitchenIds::SideDishes));
 }
 
 const WorldPictures* WorldPictures::For(int world) {

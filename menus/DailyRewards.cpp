@@ -44,17 +44,23 @@ DailyRewards::Visit DailyRewards::Classify(const DateTime& today, const DateTime
         // Across a month only from its last day to the 1st of the month after it.
         if (today.day != 1 || today.month != reference.month + 1) return Visit::Restart;
         switch (reference.month) {
-            case 1: case 3: case 5: case 7: case 8: case 10: case 12:
-                return reference.day == 31 ? Visit::NextDay : Visit::Restart;
-            case 4: case 6: case 9: case 11:
-                return reference.day == 30 ? Visit::NextDay : Visit::Restart;
-            default:
-                return reference.day >= 28 ? Visit::NextDay : Visit::Restart;
+            case 1:
+            case 3:
+            case 5:
+            case 7:
+            case 8:
+            case 10:
+            case 12: return reference.day == 31 ? Visit::NextDay : Visit::Restart;
+            case 4:
+            case 6:
+            case 9:
+            case 11: return reference.day == 30 ? Visit::NextDay : Visit::Restart;
+            default: return reference.day >= 28 ? Visit::NextDay : Visit::Restart;
         }
     }
     // Across a year only from 31 December to 1 January of the next year.
     const bool newYear = today.year == reference.year + 1 && reference.month == 12 && reference.day == 31 &&
-                         today.month == 1 && today.day == 1;
+        today.month == 1 && today.day == 1;
     return newYear ? Visit::NextDay : Visit::Restart;
 }
 
@@ -75,7 +81,8 @@ void DailyRewards::DailyCheck() {
     if (store.HasKey(StoredKey::VremeQuit)) {
         lastPlayDate = store.GetString(StoredKey::VremeQuit);
         reference = WallClock::Parse(lastPlayDate);
-        if (!reference) Debug("DailyRewards: stored VremeQuit \"" + lastPlayDate + "\" does not parse; no reward today");
+        if (!reference)
+            Debug("DailyRewards: stored VremeQuit \"" + lastPlayDate + "\" does not parse; no reward today");
     }
     if (!reference) {
         // No pause or quit yet (or an unreadable one): nothing to compare with.
@@ -94,7 +101,8 @@ void DailyRewards::DailyCheck() {
     // has not been refreshed since (no pause or quit in between).
     DateTime compareWith = quitTime;
     if (!checkedDay.empty())
-        if (auto counted = WallClock::ParseIso(checkedDay + " 00:00:00"); counted && DayKey(*counted) >= DayKey(quitTime))
+        if (auto counted = WallClock::ParseIso(checkedDay + " 00:00:00");
+            counted && DayKey(*counted) >= DayKey(quitTime))
             compareWith = *counted;
     const Visit visit = Classify(today, compareWith);
     checkedDay = DayKey(today);
@@ -134,7 +142,8 @@ void DailyRewards::Collect() { TakeReward(); }
 void DailyRewards::TakeReward() {
     if (rewardCompleted) return;
     if (LevelReward >= 1 && LevelReward <= kLastStreakDay && LevelReward < int(DailyRewardAmount.size()))
-        StartCoroutine(GlobalVariables::moneyCounter(DailyRewardAmount[size_t(LevelReward)], moneyText()), "moneyCounter");
+        StartCoroutine(GlobalVariables::moneyCounter(DailyRewardAmount[size_t(LevelReward)], moneyText()),
+                       "moneyCounter");
     rewardCompleted = true;
 }
 

@@ -215,7 +215,9 @@ void MenuManager::RefuseForCoins(int price) {
                                           {std::to_string(price), std::to_string(GlobalVariables::coins)}));
 }
 
-void MenuManager::RefuseAddTimeTooEarly() { ShowRefusalMessage(kRefusalTexts.lastMinuteTitle, kRefusalTexts.lastMinute); }
+void MenuManager::RefuseAddTimeTooEarly() {
+    ShowRefusalMessage(kRefusalTexts.lastMinuteTitle, kRefusalTexts.lastMinute);
+}
 
 void MenuManager::CloseMessage() {
     ClosePopUpMenu(Panel("PopUps/PopUpMessage"));
@@ -267,8 +269,8 @@ void MenuManager::Update() {
 namespace {
 struct BackStep {
     int popupType;
-    float lock;          // 0: no lock
-    const char* close;   // path under "Canvas" closed with ClosePopUpMenu, or null
+    float lock;  // 0: no lock
+    const char* close;  // path under "Canvas" closed with ClosePopUpMenu, or null
     int next;
 };
 
@@ -327,7 +329,8 @@ void MenuManager::BackKeyGamePlay() {
         GameObject* message = Panel("PopUps/PopUpMessage");
         GameObject* cross = FindIn(message, "AnimationHolder/Body/ButtonClose");
         auto* panel = Get<Menu>(message);
-        if (message && message->activeInHierarchy() && panel && panel->IsOpen() && cross && cross->activeInHierarchy()) {
+        if (message && message->activeInHierarchy() && panel && panel->IsOpen() && cross &&
+            cross->activeInHierarchy()) {
             lock(1.5f);
             if (auto* shift = ShiftEvents::InScene()) shift->Leave("modes");
         }
@@ -335,9 +338,7 @@ void MenuManager::BackKeyGamePlay() {
     }
     if (mode == GameMode::Career || mode == GameMode::TimeAttack) {
         switch (popupType) {
-            case PopupType::ShiftRunning:
-                PauseShift();
-                break;
+            case PopupType::ShiftRunning: PauseShift(); break;
             case PopupType::Paused:
                 lock(1.5f);
                 ClosePopUpMenu(Panel("PopUps/PopUpPause"));

@@ -120,8 +120,9 @@ bool MenuManager::WorldGate() {
     // why the start did nothing.
     const int needed = second ? GlobalVariables::kStarsForWorld2 : GlobalVariables::kStarsForWorld3;
     const int missing = std::max(0, needed - GlobalVariables::currentStars);
-    ShowRefusalMessage(RefusalTexts::Fill(kRefusalTexts.worldLockedTitle, {ChapterTitle(second ? 2 : 0)}),
-                       RefusalTexts::Fill(kRefusalTexts.worldLocked, {std::to_string(needed), std::to_string(missing)}));
+    ShowRefusalMessage(
+        RefusalTexts::Fill(kRefusalTexts.worldLockedTitle, {ChapterTitle(second ? 2 : 0)}),
+        RefusalTexts::Fill(kRefusalTexts.worldLocked, {std::to_string(needed), std::to_string(missing)}));
     return false;
 }
 
@@ -154,7 +155,8 @@ void MenuManager::StartModeOrLevelSelector() {
 void MenuManager::OpenLevelSelector() {
     SetLabel(Panel(kLevelCoinLabel), std::to_string(GlobalVariables::coins));
     const int world = GlobalVariables::numberOfWorldSelected;
-    SetLabel(FindIn(Find("Menus"), "LevelChooserMenu/LevelsChooseHolder/AnimationHolder/LevelChooseText"), ChapterTitle(world));
+    SetLabel(FindIn(Find("Menus"), "LevelChooserMenu/LevelsChooseHolder/AnimationHolder/LevelChooseText"),
+             ChapterTitle(world));
     ShowPopUpMenu(Panel("Menus/LevelChooserMenu"));
     // The back key must close the level selector now that it is in front.
     popupType = PopupType::LevelSelector;
@@ -177,9 +179,8 @@ void MenuManager::PrepareLevels() {
     if (entries && holder) {
         for (int i = 0; i < GlobalVariables::kLevelsPerWorld; ++i) {
             const std::string e = i < int(entries->size()) ? (*entries)[size_t(i)] : std::string("-1");
-            Debug(StringLoggingExtensions::Colored("svet " + std::to_string(world) + " nivo " + std::to_string(i) +
-                                                       " zvezdice " + e,
-                                                   Colors::fuchsia));
+            Debug(StringLoggingExtensions::Colored(
+                "svet " + std::to_string(world) + " nivo " + std::to_string(i) + " zvezdice " + e, Colors::fuchsia));
             GameObject* button = holder->GetChild(i);
             if (!button) continue;
             GameObject* unlocked = button->GetChild(1);
@@ -188,14 +189,16 @@ void MenuManager::PrepareLevels() {
             for (int s = 0; s < 3; ++s) SetActive(stars ? stars->GetChild(s) : nullptr, false);
 
             const int value = EntryValue(e);
-            if (value < 0 && e != "-1") Debug("level " + std::to_string(i + 1) + ": unreadable ledger entry \"" + e + "\"");
+            if (value < 0 && e != "-1")
+                Debug("level " + std::to_string(i + 1) + ": unreadable ledger entry \"" + e + "\"");
             auto* b = button->GetComponent<Button>();
             if (value >= 0) {
                 if (b) b->interactable = true;
                 SetActive(unlocked, true);
                 SetActive(locked, false);
                 if (value == 0) {
-                    Debug(StringLoggingExtensions::Colored("novi nivo u svetu " + std::to_string(world), Colors::fuchsia));
+                    Debug(StringLoggingExtensions::Colored("novi nivo u svetu " + std::to_string(world),
+                                                           Colors::fuchsia));
                     PlayState(unlocked, "LevelSelectSparkleIdle");
                     newest = i;
                 } else {
@@ -216,13 +219,15 @@ void MenuManager::PrepareLevels() {
         content->rect.anchoredPosition = {0, float(LevelGrid::kFirstRowY + LevelGrid::kRowHeight * row)};
         // The last rows cannot come up to the top: the grid stops where its
         // last row meets the bottom of the scroll area, as a drag would.
-        if (auto* scroll = content->parent() ? content->parent()->GetComponent<ScrollRect>() : nullptr) scroll->KeepContentInView();
+        if (auto* scroll = content->parent() ? content->parent()->GetComponent<ScrollRect>() : nullptr)
+            scroll->KeepContentInView();
     }
 }
 
 void MenuManager::LoadLevel(int lvl) {
     if (lvl < 1 || lvl > GlobalVariables::kLevelsPerWorld) {
-        Debug("LoadLevel: no level " + std::to_string(lvl) + " (1.." + std::to_string(GlobalVariables::kLevelsPerWorld) + ")");
+        Debug("LoadLevel: no level " + std::to_string(lvl) + " (1.." +
+              std::to_string(GlobalVariables::kLevelsPerWorld) + ")");
         return;
     }
     AskForNativeAd();

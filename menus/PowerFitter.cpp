@@ -5,7 +5,8 @@
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 
-float PowerFitter::Scale(float screenWidth, float screenHeight, float defScaleValue, Vec2 canvasSize, float canvasScaleX) {
+float PowerFitter::Scale(float screenWidth, float screenHeight, float defScaleValue, Vec2 canvasSize,
+                         float canvasScaleX) {
     if (screenHeight == 0 || canvasSize.x == 0 || canvasSize.y == 0 || canvasScaleX == 0) return 0;
     double s = double(screenWidth) / double(screenHeight) * defScaleValue;
     s = s / canvasSize.y;
@@ -17,8 +18,8 @@ float PowerFitter::Scale(float screenWidth, float screenHeight, float defScaleVa
 Vec2 PowerFitter::RectSize(const GameObject* object) {
     if (!object) return {0, 0};
     const Vec2 parent = object->parent()
-                            ? RectSize(object->parent())
-                            : Vec2{float(Engine::Current().screenWidth), float(Engine::Current().screenHeight)};
+        ? RectSize(object->parent())
+        : Vec2{float(Engine::Current().screenWidth), float(Engine::Current().screenHeight)};
     const RectTransform& r = object->rect;
     return {parent.x * (r.anchorMax.x - r.anchorMin.x) + r.sizeDelta.x,
             parent.y * (r.anchorMax.y - r.anchorMin.y) + r.sizeDelta.y};

@@ -21,7 +21,8 @@ constexpr int kStarsForStore = 4;
 
 void EnableStar(int k) {
     const std::string n = std::to_string(k);
-    if (auto* image = FindComponent<Image>("PopUpRate/AnimationHolder/Body/ContentHolder/StarsHolder/StarBG" + n + "/Star" + n))
+    if (auto* image =
+            FindComponent<Image>("PopUpRate/AnimationHolder/Body/ContentHolder/StarsHolder/StarBG" + n + "/Star" + n))
         image->enabled = true;
 }
 }  // namespace
@@ -51,9 +52,7 @@ void Rate::Start() {
     ShowRateMenu();
 }
 
-void Rate::ShowRateMenu() {
-    PlayState(gameObject(), "Open");
-}
+void Rate::ShowRateMenu() { PlayState(gameObject(), "Open"); }
 
 void Rate::HideRateMenu(GameObject* menu) {
     if (auto* m = MenuManager::OnCanvas()) m->ClosePopUpMenu(menu);

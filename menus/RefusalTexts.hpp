@@ -11,7 +11,7 @@ struct RefusalTexts {
     const char* lastMinuteTitle;
     const char* lastMinute;
     const char* worldLockedTitle;  // chapter
-    const char* worldLocked;       // stars needed, stars still missing
+    const char* worldLocked;  // stars needed, stars still missing
 
     static std::string Fill(std::string_view text, std::initializer_list<std::string> figures) {
         std::string out;
@@ -29,10 +29,7 @@ struct RefusalTexts {
 };
 
 inline constexpr RefusalTexts kRefusalTexts{
-    "金币不足",
-    "需要 {} 金币，你现在有 {} 金币。",
-    "还不能加时",
-    "加时只能在最后一分钟使用。",
-    "{}未开启",
-    "开启需要 {} 颗星，还差 {} 颗。\n在已开启的关卡里赢得更多星星吧！",
+    "金币不足",   "需要 {} 金币，你现在有 {} 金币。",
+    "还不能加时", "加时只能在最后一分钟使用。",
+    "{}未开启",   "开启需要 {} 颗星，还差 {} 颗。\n在已开启的关卡里赢得更多星星吧！",
 };

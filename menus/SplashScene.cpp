@@ -20,8 +20,8 @@ void SplashScene::Start() {
 
     Store& store = Store::Current();
     appStartedNumber = store.HasKey(StoredKey::AppStartedNumber)
-                           ? ClampedAdd(store.GetInt(StoredKey::AppStartedNumber), 1, 1, INT_MAX)
-                           : 1;
+        ? ClampedAdd(store.GetInt(StoredKey::AppStartedNumber), 1, 1, INT_MAX)
+        : 1;
     // Written only; the next save of the store keeps it.
     store.SetInt(StoredKey::AppStartedNumber, appStartedNumber);
 

@@ -3,9 +3,9 @@
 #include <iterator>
 
 namespace {
-constexpr const char* kColorNames[] = {"aqua",   "black",   "blue",  "brown",  "cyan", "darkblue", "fuchsia",
-                                       "green",  "grey",    "lightblue", "lime", "magenta", "maroon", "navy",
-                                       "olive",  "purple",  "red",   "silver", "teal", "white",    "yellow"};
+constexpr const char* kColorNames[] = {"aqua",  "black",  "blue",      "brown",  "cyan",    "darkblue", "fuchsia",
+                                       "green", "grey",   "lightblue", "lime",   "magenta", "maroon",   "navy",
+                                       "olive", "purple", "red",       "silver", "teal",    "white",    "yellow"};
 }  // namespace
 
 const char* ColorName(Colors color) {

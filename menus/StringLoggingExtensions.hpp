@@ -5,8 +5,27 @@
 
 // The colour names rich text understands, in this order (values 0 to 20).
 enum class Colors {
-    aqua, black, blue, brown, cyan, darkblue, fuchsia, green, grey, lightblue, lime,
-    magenta, maroon, navy, olive, purple, red, silver, teal, white, yellow
+    aqua,
+    black,
+    blue,
+    brown,
+    cyan,
+    darkblue,
+    fuchsia,
+    green,
+    grey,
+    lightblue,
+    lime,
+    magenta,
+    maroon,
+    navy,
+    olive,
+    purple,
+    red,
+    silver,
+    teal,
+    white,
+    yellow
 };
 
 const char* ColorName(Colors color);

@@ -29,8 +29,7 @@ float StoredRestNow() {
         return 0;
     }
     const std::string moment = store.GetString(StoredKey::VremeQuit);
-    if (auto since = WallClock::Parse(moment))
-        rest -= float(WallClock::Now().ToSeconds() - since->ToSeconds());
+    if (auto since = WallClock::Parse(moment)) rest -= float(WallClock::Now().ToSeconds() - since->ToSeconds());
     else
         // Without a readable moment the stored rest is kept as it stands.
         Debug("ChampionshipCooldown: stored VremeQuit \"" + moment + "\" does not parse; the stored rest is kept");

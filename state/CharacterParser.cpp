@@ -6,9 +6,7 @@
 
 std::vector<CharacterParser::CharacterStruct> CharacterParser::ListOfCharacters;
 
-BURGER_COMPONENT(CharacterParser) {
-    b.Operation("ParseXML", &CharacterParser::ParseXML);
-}
+BURGER_COMPONENT(CharacterParser) { b.Operation("ParseXML", &CharacterParser::ParseXML); }
 
 namespace {
 

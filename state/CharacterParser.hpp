@@ -12,7 +12,7 @@ class CharacterParser : public Component {
 public:
     struct CharacterStruct {
         std::string characterName;
-        int maxTip = 0;    // the tip a served customer of this type leaves
+        int maxTip = 0;  // the tip a served customer of this type leaves
         int patience = 0;  // kept from the table; patience itself is fixed
     };
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
-#include <tuple>
 #include <cstdint>
+#include <tuple>
 
 #include "engine/ClassBinder.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
-#include "engine/Math.hpp"
 #include "engine/Log.hpp"
+#include "engine/Math.hpp"
 #include "engine/Store.hpp"
 #include "engine/Text.hpp"
 #include "engine/WallClock.hpp"
@@ -47,7 +47,8 @@ BURGER_COMPONENT(GlobalVariables) {
     b.Shared("numberOfWorldSelected", &GlobalVariables::numberOfWorldSelected).Range(0, GlobalVariables::kWorlds - 1);
     b.Shared("numberOfWorldUnlocked", &GlobalVariables::numberOfWorldUnlocked).Range(1, GlobalVariables::kWorlds);
     b.Shared("numberOfLvl", &GlobalVariables::numberOfLvl);
-    b.Shared("numberOfUnlockedIngredients", &GlobalVariables::numberOfUnlockedIngredients).Range(0, KitchenIds::Ingredients);
+    b.Shared("numberOfUnlockedIngredients", &GlobalVariables::numberOfUnlockedIngredients)
+        .Range(0, KitchenIds::Ingredients);
     b.Shared("numberOfUnlockedSideFoods", &GlobalVariables::numberOfUnlockedSideFoods).Range(0, KitchenIds::SideDishes);
     b.Shared("currentStars", &GlobalVariables::currentStars);
     b.Shared("currentStarsWorld1", &GlobalVariables::currentStarsWorld1);
@@ -164,8 +165,9 @@ void GlobalVariables::LoadProgress() {
         numberOfUnlockedIngredients = store.GetInt(StoredKey::NumberOfUnlockedIngredients);
         numberOfUnlockedSideFoods = store.GetInt(StoredKey::NumberOfUnlockedSideFoods);
         // Counts of buttons to enable: never fewer than none, never more than exist.
-        for (auto [count, most, name] : {std::tuple{&numberOfUnlockedIngredients, KitchenIds::Ingredients, "numberOfUnlockedIngredients"},
-                                         std::tuple{&numberOfUnlockedSideFoods, KitchenIds::SideDishes, "numberOfUnlockedSideFoods"}}) {
+        for (auto [count, most, name] :
+             {std::tuple{&numberOfUnlockedIngredients, KitchenIds::Ingredients, "numberOfUnlockedIngredients"},
+              std::tuple{&numberOfUnlockedSideFoods, KitchenIds::SideDishes, "numberOfUnlockedSideFoods"}}) {
             if (*count >= 0 && *count <= most) continue;
             Debug(std::string("GlobalVariables: stored ") + name + " " + std::to_string(*count) + " is not 0.." +
                   std::to_string(most) + "; using " + std::to_string(std::clamp(*count, 0, most)));

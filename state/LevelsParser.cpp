@@ -6,9 +6,7 @@
 
 std::vector<LevelsParser::LevelStruct> LevelsParser::ListOfLevels;
 
-BURGER_COMPONENT(LevelsParser) {
-    b.Operation("ParseXML", &LevelsParser::ParseXML);
-}
+BURGER_COMPONENT(LevelsParser) { b.Operation("ParseXML", &LevelsParser::ParseXML); }
 
 namespace {
 

@@ -6,8 +6,8 @@
 // as the scene files and the driver know them. A test can build one without
 // a scene.
 struct ShiftState {
-    bool gameActive = false;      // orders, clock and patience are running
-    bool gameStarted = false;     // the start pop-ups are behind (at once in the time attack)
+    bool gameActive = false;  // orders, clock and patience are running
+    bool gameStarted = false;  // the start pop-ups are behind (at once in the time attack)
     bool customerActive = false;  // a customer stands at the counter
     bool hintsPowerActive = false;
     bool tipsMasterPowerActive = false;
@@ -15,7 +15,7 @@ struct ShiftState {
     bool timeFreezeActive = false;
     bool winGame = false;
     int currentCharacter = -1;  // customer type at the counter
-    int lastCharacter = 99;     // the one before, so that no type comes twice in a row
+    int lastCharacter = 99;  // the one before, so that no type comes twice in a row
     int score = 0;
     int tipsEarningsFinal = 0;
     int mealEarningFinal = 0;

@@ -35,7 +35,7 @@ inline std::string PngHeader(uint32_t width, uint32_t height) {
     for (uint32_t v : {width, height})
         for (int shift = 24; shift >= 0; shift -= 8) out += char((v >> shift) & 0xff);
     out += std::string("\x08\x06\0\0\0", 5);  // 8-bit RGBA, no interlace
-    out += "crc!";                              // never checked before decoding
+    out += "crc!";  // never checked before decoding
     return out;
 }
 inline std::string PngBytes(const std::string& tail = "pixels") { return PngHeader(16, 16) + tail; }

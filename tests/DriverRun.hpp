@@ -26,7 +26,7 @@ struct DriverRun {
 inline std::filesystem::path FreshDataDir(const std::string& tag) {
     static int counter = 0;
     auto dir = std::filesystem::temp_directory_path() /
-               ("burger-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        ("burger-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
@@ -42,7 +42,7 @@ inline DriverRun RunDriverWith(const std::vector<std::string>& commands, const s
         for (auto& c : commands) out << c << "\n";
     }
     std::string cmd = std::string("'") + BURGER_BINARY + "' --headless --data '" + dataDir.string() + "' " + args +
-                      " < '" + script.string() + "' 2> '" + errors.string() + "'";
+        " < '" + script.string() + "' 2> '" + errors.string() + "'";
     DriverRun run;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return run;
@@ -82,7 +82,7 @@ public:
         int in[2], out[2];
         if (::pipe(in) != 0 || ::pipe(out) != 0) return;
         const std::string cmd = std::string("exec '") + BURGER_BINARY + "' --headless --agreed --data '" +
-                                dataDir.string() + "' " + args + " 2> '" + errors_.string() + "'";
+            dataDir.string() + "' " + args + " 2> '" + errors_.string() + "'";
         pid_ = ::fork();
         if (pid_ == 0) {
             ::dup2(in[0], 0);

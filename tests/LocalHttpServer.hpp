@@ -31,8 +31,8 @@ public:
         std::string body;
         bool silent = false;
         std::string headers;  // extra header lines, each ending in \r\n
-        int delayMs = 0;      // a slow server: waits this long before answering
-        long cutTo = -1;      // when 0 or more: sends only this many bytes of the body, with no length
+        int delayMs = 0;  // a slow server: waits this long before answering
+        long cutTo = -1;  // when 0 or more: sends only this many bytes of the body, with no length
         Route(int status = 200, std::string body = {}, bool silent = false, std::string headers = {}, int delayMs = 0)
             : status(status), body(std::move(body)), silent(silent), headers(std::move(headers)), delayMs(delayMs) {}
         static Route Cut(std::string body, size_t keep) {
@@ -85,9 +85,7 @@ public:
         }
         released_.notify_all();
     }
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
     int Hits(const std::string& path) {
         std::lock_guard lock(mutex_);
         return hits_[path];
@@ -133,7 +131,7 @@ private:
             r.cutTo >= 0 ? std::string() : "Content-Length: " + std::to_string(r.body.size()) + "\r\n";
         if (r.cutTo >= 0) r.body.resize(std::min(r.body.size(), size_t(r.cutTo)));
         std::string out = "HTTP/1.0 " + std::to_string(r.status) + " X\r\n" + length + "Connection: close\r\n" +
-                          r.headers + "\r\n" + r.body;
+            r.headers + "\r\n" + r.body;
         size_t sent = 0;
         while (sent < out.size()) {
             ssize_t n = send(fd, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);

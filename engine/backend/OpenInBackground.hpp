@@ -18,7 +18,8 @@ public:
     // What was opened, once, as soon as the opening has ended; null before
     // that, after it was taken, and when the opening found nothing.
     std::unique_ptr<T> Take() {
-        if (!pending_.valid() || pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+        if (!pending_.valid() || pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return nullptr;
         return pending_.get();
     }
     // True until the opening has ended and its result was taken.

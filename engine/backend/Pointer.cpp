@@ -21,7 +21,8 @@ bool TakesTaps(const VisualNode& n) {
     if (n.alpha <= kSeeThrough) return false;
     if (auto* b = o->GetComponent<Button>(); b && b->enabled) return true;
     for (auto& c : o->components())
-        if (auto* img = dynamic_cast<Image*>(c.get()); img && img->enabled && img->raycastTarget && img->color.a * n.alpha > kSeeThrough)
+        if (auto* img = dynamic_cast<Image*>(c.get());
+            img && img->enabled && img->raycastTarget && img->color.a * n.alpha > kSeeThrough)
             return true;
     return false;
 }

@@ -17,9 +17,9 @@ class ScrollRect;
 // A picture with no button above it swallows the tap, as a pop-up's backdrop
 // does for the kitchen beneath it.
 struct PointerHit {
-    GameObject* object = nullptr;   // the picture hit, null for none
-    Button* button = nullptr;       // tappable button that gets the tap
-    ScrollRect* scroll = nullptr;   // innermost scroll area under the point
+    GameObject* object = nullptr;  // the picture hit, null for none
+    Button* button = nullptr;  // tappable button that gets the tap
+    ScrollRect* scroll = nullptr;  // innermost scroll area under the point
 };
 PointerHit HitTest(const std::vector<VisualNode>& nodes, float x, float y);
 
@@ -39,7 +39,7 @@ public:
     void Cancel();
 
     bool dragging() const { return dragging_; }
-    static constexpr float kDragStart = 14;   // reference pixels before a press turns into a drag
+    static constexpr float kDragStart = 14;  // reference pixels before a press turns into a drag
     static constexpr float kWheelStep = 120;  // reference pixels per wheel step
 
 private:

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr float kPressedShade = 0.78f;
-constexpr uint64_t kTrimEvery = 120;          // frames
+constexpr uint64_t kTrimEvery = 120;  // frames
 constexpr uint64_t kPictureKeepFrames = 180;  // three seconds unseen
 constexpr uint64_t kLabelKeepFrames = 180;
 constexpr int kMaxParticles = 160;
@@ -49,7 +49,8 @@ float Hash(uint32_t k, uint32_t salt) {
 // A picture copied pixel for pixel, blended: its fully opaque middle (when
 // it has one) is a plain copy, only the strips around it are blended.
 // Blending an opaque pixel gives that pixel, so the result is the same.
-void CopyBlended(SDL_Renderer* target, SDL_Texture* tex, const TextureCache::Entry& e, const SDL_Rect& src, const SDL_Rect& dst) {
+void CopyBlended(SDL_Renderer* target, SDL_Texture* tex, const TextureCache::Entry& e, const SDL_Rect& src,
+                 const SDL_Rect& dst) {
     SDL_Rect solid{e.solidX, e.solidY, e.solidW, e.solidH}, inner;
     if (!SDL_IntersectRect(&solid, &src, &inner) || int64_t(inner.w) * inner.h * 2 < int64_t(src.w) * src.h) {
         SDL_RenderCopy(target, tex, &src, &dst);
@@ -64,10 +65,10 @@ void CopyBlended(SDL_Renderer* target, SDL_Texture* tex, const TextureCache::Ent
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
     copy(inner.x, inner.y, inner.w, inner.h);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    copy(src.x, src.y, src.w, inner.y - src.y);                                             // above
-    copy(src.x, inner.y + inner.h, src.w, src.y + src.h - inner.y - inner.h);               // below
-    copy(src.x, inner.y, inner.x - src.x, inner.h);                                         // left
-    copy(inner.x + inner.w, inner.y, src.x + src.w - inner.x - inner.w, inner.h);           // right
+    copy(src.x, src.y, src.w, inner.y - src.y);  // above
+    copy(src.x, inner.y + inner.h, src.w, src.y + src.h - inner.y - inner.h);  // below
+    copy(src.x, inner.y, inner.x - src.x, inner.h);  // left
+    copy(inner.x + inner.w, inner.y, src.x + src.w - inner.x - inner.w, inner.h);  // right
 }
 
 }  // namespace
@@ -83,15 +84,15 @@ bool Renderer::CoveredByFirstPicture(const std::vector<Item>& items) {
         return false;
     // The bars around the reference screen are painted at the end of the frame.
     Rect b = n.Bounds(), screen = view_.ToOutput({0, 0, float(kReferenceWidth), float(kReferenceHeight)});
-    if (std::abs(n.toScreen.b) > 1e-5f || std::abs(n.toScreen.c) > 1e-5f || b.x > screen.x + 0.5f || b.y > screen.y + 0.5f ||
-        b.x + b.w < screen.x + screen.w - 0.5f || b.y + b.h < screen.y + screen.h - 0.5f)
+    if (std::abs(n.toScreen.b) > 1e-5f || std::abs(n.toScreen.c) > 1e-5f || b.x > screen.x + 0.5f ||
+        b.y > screen.y + 0.5f || b.x + b.w < screen.x + screen.w - 0.5f || b.y + b.h < screen.y + screen.h - 0.5f)
         return false;
     return textures_->Info(img->sprite.name, frame_).opaque;
 }
 
 int Renderer::LayerRank(const std::string& layer) {
-    static const char* const kLayers[] = {"Background", "Default", "Middle", "Foreground", "Characters",
-                                          "Player", "Front", "UI", "Particles", "Effects", "Top"};
+    static const char* const kLayers[] = {"Background", "Default", "Middle",    "Foreground", "Characters", "Player",
+                                          "Front",      "UI",      "Particles", "Effects",    "Top"};
     for (int i = 0; i < int(std::size(kLayers)); ++i)
         if (layer == kLayers[i]) return i;
     return 1;  // unknown layers draw with Default
@@ -128,8 +129,8 @@ Renderer::View Renderer::Fit(int w, int h) {
 
 void Renderer::Trim() {
     if (std::getenv("BURGER_DRAW_STATS"))
-        Log::Line("draw: " + std::to_string(textures_->size()) + " pictures, " + std::to_string(textures_->bytes() >> 20) +
-                  " MB; " + std::to_string(text_->size()) + " labels");
+        Log::Line("draw: " + std::to_string(textures_->size()) + " pictures, " +
+                  std::to_string(textures_->bytes() >> 20) + " MB; " + std::to_string(text_->size()) + " labels");
     if (std::getenv("BURGER_DRAW_STATS") && std::string(std::getenv("BURGER_DRAW_STATS")) == "2") textures_->Dump();
     textures_->Trim(frame_, kPictureKeepFrames);
     text_->Trim(frame_, kLabelKeepFrames);
@@ -144,7 +145,8 @@ void Renderer::SetClip(const VisualNode& n) {
         return;
     }
     if (clipOn_ && clip_.x == n.clip.x && clip_.y == n.clip.y && clip_.w == n.clip.w && clip_.h == n.clip.h) return;
-    SDL_Rect r{int(std::floor(n.clip.x)), int(std::floor(n.clip.y)), int(std::ceil(n.clip.w)), int(std::ceil(n.clip.h))};
+    SDL_Rect r{int(std::floor(n.clip.x)), int(std::floor(n.clip.y)), int(std::ceil(n.clip.w)),
+               int(std::ceil(n.clip.h))};
     // An empty clip rectangle means "no clip" to SDL: keep a one-pixel one off screen instead.
     if (r.w <= 0 || r.h <= 0) r = {-10, -10, 1, 1};
     SDL_RenderSetClipRect(target_, &r);
@@ -157,10 +159,13 @@ bool Renderer::OpaqueBand(const Item& it, float& top, float& bottom) {
     const VisualNode& n = nodes_[it.node];
     auto* img = static_cast<Image*>(it.component);
     if (n.clipped || n.alpha < 1 || img->color.a < 1 || img->sprite.empty() || img->preserveAspect ||
-        (img->fillMethod != FillMethod::None && img->fillAmount() < 1) || std::abs(n.toScreen.b) > 1e-5f || std::abs(n.toScreen.c) > 1e-5f)
+        (img->fillMethod != FillMethod::None && img->fillAmount() < 1) || std::abs(n.toScreen.b) > 1e-5f ||
+        std::abs(n.toScreen.c) > 1e-5f)
         return false;
     Rect b = n.Bounds(), screen = view_.ToOutput({0, 0, float(kReferenceWidth), float(kReferenceHeight)});
-    if (b.x > screen.x + 0.5f || b.x + b.w < screen.x + screen.w - 0.5f || !textures_->Info(img->sprite.name, frame_).opaque) return false;
+    if (b.x > screen.x + 0.5f || b.x + b.w < screen.x + screen.w - 0.5f ||
+        !textures_->Info(img->sprite.name, frame_).opaque)
+        return false;
     top = b.y;
     bottom = b.y + b.h;
     return true;
@@ -191,7 +196,8 @@ void Renderer::DrawBackground(const VisualNode& n, const Image& img, const std::
     Rect b = n.Bounds();
     float v0 = (top - b.y) / b.h, v1 = (bottom - b.y) / b.h;
     ++stats_.images;
-    Quad(n, e.texture, e.opaque, e.w, e.h, 0, n.h * (1 - v1), n.w, n.h * (1 - v0), 0, v0, 1, v1, Tint(img.color, n), &img.sprite.name);
+    Quad(n, e.texture, e.opaque, e.w, e.h, 0, n.h * (1 - v1), n.w, n.h * (1 - v0), 0, v0, 1, v1, Tint(img.color, n),
+         &img.sprite.name);
 }
 
 void Renderer::Polygon(const VisualNode& n, SDL_Texture* tex, const std::vector<Vertex>& fan, Color tint) {
@@ -208,8 +214,8 @@ void Renderer::Polygon(const VisualNode& n, SDL_Texture* tex, const std::vector<
     SDL_RenderGeometry(target_, tex, v.data(), int(v.size()), idx.data(), int(idx.size()));
 }
 
-void Renderer::Quad(const VisualNode& n, SDL_Texture* tex, bool opaque, int tw, int th, float x0, float y0, float x1, float y1,
-                    float u0, float v0, float u1, float v1, Color tint, const std::string* sprite) {
+void Renderer::Quad(const VisualNode& n, SDL_Texture* tex, bool opaque, int tw, int th, float x0, float y0, float x1,
+                    float y1, float u0, float v0, float u1, float v1, Color tint, const std::string* sprite) {
     if (tint.a <= 0.002f || x1 <= x0 || y1 <= y0) return;
     const Affine& m = n.toScreen;
     if (software_ && sprite && std::abs(m.b) < 1e-5f && std::abs(m.c) < 1e-5f && m.a > 0 && m.d < 0) {
@@ -280,7 +286,8 @@ void Renderer::Quad(const VisualNode& n, SDL_Texture* tex, bool opaque, int tw, 
         }
         // Drawn pixel for pixel: see CopyBlended.
         if (angle == 0 && flip == 0 && sprite && !opaque && PlainTint(tint) && std::abs(sw - src.w) < 1e-3f &&
-            std::abs(sh - src.h) < 1e-3f && std::abs(dst.x - std::round(dst.x)) < 1e-3f && std::abs(dst.y - std::round(dst.y)) < 1e-3f) {
+            std::abs(sh - src.h) < 1e-3f && std::abs(dst.x - std::round(dst.x)) < 1e-3f &&
+            std::abs(dst.y - std::round(dst.y)) < 1e-3f) {
             const TextureCache::Entry& e = textures_->Info(*sprite, frame_);
             if (e.texture == tex) {
                 SDL_Rect to{int(std::lround(dst.x)), int(std::lround(dst.y)), src.w, src.h};
@@ -327,40 +334,41 @@ void Renderer::DrawImage(const VisualNode& n, const Image& img) {
     if (f <= 0) return;
     float w = x1 - x0, h = y1 - y0;
     switch (img.fillMethod) {
-    case FillMethod::Horizontal:
-        if (img.fillOrigin == 1) Quad(n, tex, opaque, tw, th, x1 - w * f, y0, x1, y1, 1 - f, 0, 1, 1, tint, name);
-        else Quad(n, tex, opaque, tw, th, x0, y0, x0 + w * f, y1, 0, 0, f, 1, tint, name);
-        break;
-    case FillMethod::Vertical:
-        if (img.fillOrigin == 1) Quad(n, tex, opaque, tw, th, x0, y1 - h * f, x1, y1, 0, 0, 1, f, tint, name);
-        else Quad(n, tex, opaque, tw, th, x0, y0, x1, y0 + h * f, 0, 1 - f, 1, 1, tint, name);
-        break;
-    default: {
-        // Radial: a clockwise sector starting at the origin side (0 top,
-        // 1 right, 2 bottom, 3 left), cut to the rectangle.
-        float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, hw = w / 2, hh = h / 2;
-        float start = float(((img.fillOrigin % 4) + 4) % 4) * kPi / 2, end = start + f * 2 * kPi;
-        auto boundary = [&](float a) -> Vertex {
-            float dx = std::sin(a), dy = std::cos(a);
-            float t = std::min(std::abs(dx) > 1e-6f ? hw / std::abs(dx) : 1e9f, std::abs(dy) > 1e-6f ? hh / std::abs(dy) : 1e9f);
-            Vec2 p{cx + dx * t, cy + dy * t};
-            return {p, {(p.x - x0) / w, 1 - (p.y - y0) / h}};
-        };
-        float corner = std::atan2(hw, hh);
-        std::vector<float> angles{start};
-        for (int turn = 0; turn < 2; ++turn)
-            for (float c : {corner, kPi - corner, kPi + corner, 2 * kPi - corner}) {
-                float a = c + turn * 2 * kPi;
-                if (a > start && a < end) angles.push_back(a);
-            }
-        angles.push_back(end);
-        std::sort(angles.begin(), angles.end());
-        std::vector<Vertex> fan{{{cx, cy}, {0.5f, 0.5f}}};
-        for (float a : angles) fan.push_back(boundary(a));
-        if (name) tex = textures_->Get(*name, frame_).texture;
-        if (name && !tex) return;
-        Polygon(n, tex, fan, tint);
-    }
+        case FillMethod::Horizontal:
+            if (img.fillOrigin == 1) Quad(n, tex, opaque, tw, th, x1 - w * f, y0, x1, y1, 1 - f, 0, 1, 1, tint, name);
+            else Quad(n, tex, opaque, tw, th, x0, y0, x0 + w * f, y1, 0, 0, f, 1, tint, name);
+            break;
+        case FillMethod::Vertical:
+            if (img.fillOrigin == 1) Quad(n, tex, opaque, tw, th, x0, y1 - h * f, x1, y1, 0, 0, 1, f, tint, name);
+            else Quad(n, tex, opaque, tw, th, x0, y0, x1, y0 + h * f, 0, 1 - f, 1, 1, tint, name);
+            break;
+        default: {
+            // Radial: a clockwise sector starting at the origin side (0 top,
+            // 1 right, 2 bottom, 3 left), cut to the rectangle.
+            float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, hw = w / 2, hh = h / 2;
+            float start = float(((img.fillOrigin % 4) + 4) % 4) * kPi / 2, end = start + f * 2 * kPi;
+            auto boundary = [&](float a) -> Vertex {
+                float dx = std::sin(a), dy = std::cos(a);
+                float t = std::min(std::abs(dx) > 1e-6f ? hw / std::abs(dx) : 1e9f,
+                                   std::abs(dy) > 1e-6f ? hh / std::abs(dy) : 1e9f);
+                Vec2 p{cx + dx * t, cy + dy * t};
+                return {p, {(p.x - x0) / w, 1 - (p.y - y0) / h}};
+            };
+            float corner = std::atan2(hw, hh);
+            std::vector<float> angles{start};
+            for (int turn = 0; turn < 2; ++turn)
+                for (float c : {corner, kPi - corner, kPi + corner, 2 * kPi - corner}) {
+                    float a = c + turn * 2 * kPi;
+                    if (a > start && a < end) angles.push_back(a);
+                }
+            angles.push_back(end);
+            std::sort(angles.begin(), angles.end());
+            std::vector<Vertex> fan{{{cx, cy}, {0.5f, 0.5f}}};
+            for (float a : angles) fan.push_back(boundary(a));
+            if (name) tex = textures_->Get(*name, frame_).texture;
+            if (name && !tex) return;
+            Polygon(n, tex, fan, tint);
+        }
     }
 }
 
@@ -384,14 +392,22 @@ void Renderer::DrawText(const VisualNode& n, const Text& t) {
     float bw = (b->w - 2 * b->pad) / k, bh = (b->h - 2 * b->pad) / k, pad = b->pad / k;
     float x = 0, top = n.h;
     switch (t.alignment) {
-    case TextAlign::UpperCenter: case TextAlign::MiddleCenter: case TextAlign::LowerCenter: x = (n.w - bw) / 2; break;
-    case TextAlign::UpperRight: case TextAlign::MiddleRight: case TextAlign::LowerRight: x = n.w - bw; break;
-    default: break;
+        case TextAlign::UpperCenter:
+        case TextAlign::MiddleCenter:
+        case TextAlign::LowerCenter: x = (n.w - bw) / 2; break;
+        case TextAlign::UpperRight:
+        case TextAlign::MiddleRight:
+        case TextAlign::LowerRight: x = n.w - bw; break;
+        default: break;
     }
     switch (t.alignment) {
-    case TextAlign::MiddleLeft: case TextAlign::MiddleCenter: case TextAlign::MiddleRight: top = (n.h + bh) / 2; break;
-    case TextAlign::LowerLeft: case TextAlign::LowerCenter: case TextAlign::LowerRight: top = bh; break;
-    default: break;
+        case TextAlign::MiddleLeft:
+        case TextAlign::MiddleCenter:
+        case TextAlign::MiddleRight: top = (n.h + bh) / 2; break;
+        case TextAlign::LowerLeft:
+        case TextAlign::LowerCenter:
+        case TextAlign::LowerRight: top = bh; break;
+        default: break;
     }
     // Whole pixels keep glyphs sharp when nothing is scaled.
     if (std::abs(n.toScreen.a - k) < 1e-4f && std::abs(n.toScreen.d + k) < 1e-4f) {
@@ -419,7 +435,8 @@ void Renderer::DrawParticles(const VisualNode& n, const ParticleSystem& p) {
         if (!p.loop && born > p.duration) break;
         float age = t - born;
         if (age < 0 || age >= life) continue;
-        float u = age / life, ang = Hash(uint32_t(k), 1) * 2 * kPi, speed = (0.35f + 0.65f * Hash(uint32_t(k), 2)) * spread;
+        float u = age / life, ang = Hash(uint32_t(k), 1) * 2 * kPi,
+              speed = (0.35f + 0.65f * Hash(uint32_t(k), 2)) * spread;
         float cx = n.w / 2 + std::cos(ang) * speed * u, cy = n.h / 2 + std::sin(ang) * speed * u;
         float s = size * (0.6f + 0.6f * Hash(uint32_t(k), 3)) * (1 - 0.5f * u);
         Color c = tint;
@@ -458,16 +475,19 @@ void Renderer::Draw(const Engine& engine) {
             if (!comp->enabled) continue;
             if (dynamic_cast<Image*>(comp)) items.push_back({i, comp, Kind::Image});
             else if (dynamic_cast<Text*>(comp)) items.push_back({i, comp, Kind::Text});
-            else if (auto* s = dynamic_cast<SpriteRenderer*>(comp)) items.push_back({i, comp, Kind::Sprite, LayerRank(s->sortingLayerName), s->sortingOrder});
-            else if (auto* p = dynamic_cast<ParticleSystem*>(comp)) items.push_back({i, comp, Kind::Particles, LayerRank(p->sortingLayerName), p->sortingOrder});
+            else if (auto* s = dynamic_cast<SpriteRenderer*>(comp))
+                items.push_back({i, comp, Kind::Sprite, LayerRank(s->sortingLayerName), s->sortingOrder});
+            else if (auto* p = dynamic_cast<ParticleSystem*>(comp))
+                items.push_back({i, comp, Kind::Particles, LayerRank(p->sortingLayerName), p->sortingOrder});
         }
     // Sort each stretch of layered pictures among themselves.
     for (size_t i = 0; i < items.size();) {
         size_t j = i;
         while (j < items.size() && (items[j].kind == Kind::Sprite || items[j].kind == Kind::Particles)) ++j;
         if (j > i + 1)
-            std::stable_sort(items.begin() + long(i), items.begin() + long(j),
-                             [](const Item& a, const Item& b) { return a.layer != b.layer ? a.layer < b.layer : a.order < b.order; });
+            std::stable_sort(items.begin() + long(i), items.begin() + long(j), [](const Item& a, const Item& b) {
+                return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+            });
         i = j == i ? i + 1 : j;
     }
     bool covered = CoveredByFirstPicture(items);
@@ -483,10 +503,10 @@ void Renderer::Draw(const Engine& engine) {
             continue;
         }
         switch (it.kind) {
-        case Kind::Image: DrawImage(n, *static_cast<Image*>(it.component)); break;
-        case Kind::Text: DrawText(n, *static_cast<Text*>(it.component)); break;
-        case Kind::Sprite: DrawSpriteRenderer(n, *static_cast<SpriteRenderer*>(it.component)); break;
-        case Kind::Particles: DrawParticles(n, *static_cast<ParticleSystem*>(it.component)); break;
+            case Kind::Image: DrawImage(n, *static_cast<Image*>(it.component)); break;
+            case Kind::Text: DrawText(n, *static_cast<Text*>(it.component)); break;
+            case Kind::Sprite: DrawSpriteRenderer(n, *static_cast<SpriteRenderer*>(it.component)); break;
+            case Kind::Particles: DrawParticles(n, *static_cast<ParticleSystem*>(it.component)); break;
         }
     }
     SDL_RenderSetClipRect(target_, nullptr);
@@ -498,8 +518,10 @@ void Renderer::Draw(const Engine& engine) {
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     if (screen.x >= 1 || screen.y >= 1) {
-        SDL_FRect bars[4] = {{0, 0, float(ow), screen.y}, {0, screen.y + screen.h, float(ow), oh - screen.y - screen.h},
-                             {0, 0, screen.x, float(oh)}, {screen.x + screen.w, 0, ow - screen.x - screen.w, float(oh)}};
+        SDL_FRect bars[4] = {{0, 0, float(ow), screen.y},
+                             {0, screen.y + screen.h, float(ow), oh - screen.y - screen.h},
+                             {0, 0, screen.x, float(oh)},
+                             {screen.x + screen.w, 0, ow - screen.x - screen.w, float(oh)}};
         for (auto& b : bars)
             if (b.w > 0 && b.h > 0) SDL_RenderFillRectF(target_, &b);
     }

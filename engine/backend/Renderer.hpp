@@ -78,7 +78,7 @@ private:
     void DrawBackground(const VisualNode& n, const Image& img, const std::vector<Item>& items);
     struct Vertex {
         Vec2 local;  // in the node's local space
-        Vec2 uv;     // 0..1, v down the picture
+        Vec2 uv;  // 0..1, v down the picture
     };
     void DrawImage(const VisualNode& n, const Image& img);
     void DrawSpriteRenderer(const VisualNode& n, const SpriteRenderer& s);
@@ -88,8 +88,8 @@ private:
     // space, x0..x1 by y0..y1 (y up), showing the picture's u0..u1 by v0..v1.
     // sprite names the picture (null for labels): a software renderer then
     // draws a copy resampled once to the size it keeps being drawn at.
-    void Quad(const VisualNode& n, SDL_Texture* tex, bool opaque, int tw, int th, float x0, float y0, float x1, float y1,
-              float u0, float v0, float u1, float v1, Color tint, const std::string* sprite = nullptr);
+    void Quad(const VisualNode& n, SDL_Texture* tex, bool opaque, int tw, int th, float x0, float y0, float x1,
+              float y1, float u0, float v0, float u1, float v1, Color tint, const std::string* sprite = nullptr);
     void Polygon(const VisualNode& n, SDL_Texture* tex, const std::vector<Vertex>& fan, Color tint);
     void SetClip(const VisualNode& n);
 

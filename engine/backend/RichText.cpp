@@ -12,11 +12,11 @@ struct Named {
 };
 // The names of the game's Colors list, plus orange.
 constexpr Named kNames[] = {
-    {"aqua", 0x00ffff}, {"black", 0x000000}, {"blue", 0x0000ff}, {"brown", 0xa52a2a}, {"cyan", 0x00ffff},
-    {"darkblue", 0x0000a0}, {"fuchsia", 0xff00ff}, {"green", 0x008000}, {"grey", 0x808080}, {"gray", 0x808080},
-    {"lightblue", 0xadd8e6}, {"lime", 0x00ff00}, {"magenta", 0xff00ff}, {"maroon", 0x800000}, {"navy", 0x000080},
-    {"olive", 0x808000}, {"orange", 0xffa500}, {"purple", 0x800080}, {"red", 0xff0000}, {"silver", 0xc0c0c0},
-    {"teal", 0x008080}, {"white", 0xffffff}, {"yellow", 0xffff00}};
+    {"aqua", 0x00ffff},      {"black", 0x000000},   {"blue", 0x0000ff},    {"brown", 0xa52a2a},  {"cyan", 0x00ffff},
+    {"darkblue", 0x0000a0},  {"fuchsia", 0xff00ff}, {"green", 0x008000},   {"grey", 0x808080},   {"gray", 0x808080},
+    {"lightblue", 0xadd8e6}, {"lime", 0x00ff00},    {"magenta", 0xff00ff}, {"maroon", 0x800000}, {"navy", 0x000080},
+    {"olive", 0x808000},     {"orange", 0xffa500},  {"purple", 0x800080},  {"red", 0xff0000},    {"silver", 0xc0c0c0},
+    {"teal", 0x008080},      {"white", 0xffffff},   {"yellow", 0xffff00}};
 
 bool Hex(std::string_view s, unsigned& v) {
     if (s.empty()) return false;
@@ -71,8 +71,7 @@ std::vector<TextRun> ParseRichText(std::string_view text, Color color, int size,
         if (!runs.empty() && runs.back().color == current.color && runs.back().size == current.size &&
             runs.back().bold == current.bold && runs.back().italic == current.italic)
             runs.back().text += pending;
-        else
-            runs.push_back({pending, current.color, current.size, current.bold, current.italic});
+        else runs.push_back({pending, current.color, current.size, current.bold, current.italic});
         pending.clear();
     };
     size_t i = 0;
@@ -97,7 +96,9 @@ std::vector<TextRun> ParseRichText(std::string_view text, Color color, int size,
                     int n = 0;
                     if (k == "color" && ParseRichColor(value, c)) colors.push_back(c), understood = true;
                     else if (k == "size" && !value.empty() &&
-                             std::from_chars(value.data(), value.data() + value.size(), n).ptr == value.data() + value.size() && n > 0)
+                             std::from_chars(value.data(), value.data() + value.size(), n).ptr ==
+                                 value.data() + value.size() &&
+                             n > 0)
                         sizes.push_back(std::min(n, 400)), understood = true;
                     else if (k == "b" && value.empty()) ++bolds, understood = true;
                     else if (k == "i" && value.empty()) ++italics, understood = true;

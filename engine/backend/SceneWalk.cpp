@@ -51,8 +51,7 @@ void Walk(GameObject* o, int parent, const Affine& parentToScreen, float pw, flo
     Rect local = LocalRect(o, {0, 0, pw, ph});
     float px = local.x + local.w * r.pivot.x, py = local.y + local.h * r.pivot.y;
     Affine m = parentToScreen * Affine::Translate(px, py) * Affine::Rotate(r.rotation) *
-               Affine::Scale(r.localScale.x, r.localScale.y) *
-               Affine::Translate(-local.w * r.pivot.x, -local.h * r.pivot.y);
+        Affine::Scale(r.localScale.x, r.localScale.y) * Affine::Translate(-local.w * r.pivot.x, -local.h * r.pivot.y);
     VisualNode n;
     n.object = o;
     n.toScreen = m;
@@ -87,5 +86,6 @@ void WalkScene(const Engine& engine, std::vector<VisualNode>& out) {
     out.clear();
     // Reference screen: y up in the layout, flipped to y down here.
     Affine flip{1, 0, 0, -1, 0, float(engine.screenHeight)};
-    for (auto& root : engine.roots()) Walk(root.get(), -1, flip, float(engine.screenWidth), float(engine.screenHeight), out);
+    for (auto& root : engine.roots())
+        Walk(root.get(), -1, flip, float(engine.screenWidth), float(engine.screenHeight), out);
 }

@@ -14,8 +14,8 @@ struct Affine {
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vec2 ApplyLinear(Vec2 p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }
     Affine operator*(const Affine& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     float Det() const { return a * d - b * c; }
     bool Invert(Affine& out) const;
@@ -32,12 +32,12 @@ struct Affine {
 struct VisualNode {
     GameObject* object = nullptr;
     Affine toScreen;
-    float w = 0, h = 0;      // local rectangle size
-    float alpha = 1;         // product of the alphas from the root
-    bool pressed = false;    // inside a held button: drawn darker
-    bool clipped = false;    // inside a scroll area: drawn only within clip
-    Rect clip;               // screen rectangle
-    int parent = -1;         // index of the parent's node, -1 for roots
+    float w = 0, h = 0;  // local rectangle size
+    float alpha = 1;  // product of the alphas from the root
+    bool pressed = false;  // inside a held button: drawn darker
+    bool clipped = false;  // inside a scroll area: drawn only within clip
+    Rect clip;  // screen rectangle
+    int parent = -1;  // index of the parent's node, -1 for roots
 
     Vec2 Corner(float u, float v) const { return toScreen.Apply({u * w, v * h}); }
     // Axis-aligned screen bounds of the rectangle.

@@ -83,9 +83,9 @@ void Over(SDL_Surface* dst, SDL_Surface* src, int x, int y) {
 
 // What one label may draw, whatever its text (an advert's title, a quoted
 // location): text past these bounds is cut, with an ellipsis where it stops.
-constexpr size_t kMaxLabelBytes = 64 * 1024;        // of the label's text, tags included
-constexpr size_t kMaxPieceBytes = 256;              // a longer word is measured in pieces
-constexpr int kMaxPictureSide = 4096;               // output pixels
+constexpr size_t kMaxLabelBytes = 64 * 1024;  // of the label's text, tags included
+constexpr size_t kMaxPieceBytes = 256;  // a longer word is measured in pieces
+constexpr int kMaxPictureSide = 4096;  // output pixels
 constexpr int64_t kMaxPicturePixels = 3840 * 2160;  // a 4K screen's worth
 const char* const kEllipsis = "\xe2\x80\xa6";
 constexpr size_t kMaxOpenFonts = 64;
@@ -143,8 +143,7 @@ size_t FitBytes(TTF_Font* f, const std::string& text, int width, bool atLeastOne
     int extent = 0, count = 0;
     if (!f || TTF_MeasureUTF8(f, text.c_str(), std::max(0, width), &extent, &count) != 0) count = 0;
     size_t bytes = 0;
-    for (int n = 0; n < count && bytes < text.size(); ++n)
-        bytes += Utf8Length(static_cast<unsigned char>(text[bytes]));
+    for (int n = 0; n < count && bytes < text.size(); ++n) bytes += Utf8Length(static_cast<unsigned char>(text[bytes]));
     if (bytes == 0 && atLeastOne && !text.empty()) bytes = Utf8Length(static_cast<unsigned char>(text[0]));
     return std::min(bytes, text.size());
 }
@@ -180,7 +179,8 @@ std::string FindFontFile(const std::string& configPath, std::string& why) {
     return {};
 }
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer, std::string fontFile) : renderer_(renderer), fontFile_(std::move(fontFile)) {
+TextRenderer::TextRenderer(SDL_Renderer* renderer, std::string fontFile)
+    : renderer_(renderer), fontFile_(std::move(fontFile)) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
         Log::Warning(std::string("text: SDL_ttf did not start: ") + TTF_GetError());
         fontFile_.clear();
@@ -240,7 +240,8 @@ SDL_Surface* TextRenderer::RenderSurface(const Text& t, int wrapWidth, int& pad,
     if (maxHeight > 0) heightLimit = std::min(heightLimit, maxHeight);
 
     int baseSkip = 0, baseAscent = 0;
-    if (TTF_Font* f = Font(scaled(t.fontSize), t.bold, false, 0)) baseSkip = TTF_FontLineSkip(f), baseAscent = TTF_FontAscent(f);
+    if (TTF_Font* f = Font(scaled(t.fontSize), t.bold, false, 0))
+        baseSkip = TTF_FontLineSkip(f), baseAscent = TTF_FontAscent(f);
     struct Line {
         std::vector<Piece> pieces;
         int w = 0, ascent = 0, height = 0;
@@ -251,7 +252,8 @@ SDL_Surface* TextRenderer::RenderSurface(const Text& t, int wrapWidth, int& pad,
         l.ascent = baseAscent;
         l.height = baseSkip;
         for (const Piece& p : l.pieces)
-            if (TTF_Font* f = fontOf(p.run, 0)) l.ascent = std::max(l.ascent, TTF_FontAscent(f)), l.height = std::max(l.height, TTF_FontLineSkip(f));
+            if (TTF_Font* f = fontOf(p.run, 0))
+                l.ascent = std::max(l.ascent, TTF_FontAscent(f)), l.height = std::max(l.height, TTF_FontLineSkip(f));
         if (l.pieces.empty() || l.ascent != baseAscent) l.height = std::max(l.height, baseSkip);
     };
     // Ends the line with an ellipsis, taking off what it needs room from.
@@ -360,14 +362,19 @@ SDL_Surface* TextRenderer::RenderSurface(const Text& t, int wrapWidth, int& pad,
     int totalW = 0;
     for (const Line& l : lines) totalW = std::max(totalW, l.w);
     if (totalW <= 0 || totalH <= 0) return nullptr;
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, totalW + 2 * pad, totalH + 2 * pad, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, totalW + 2 * pad, totalH + 2 * pad, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
     SDL_FillRect(out, nullptr, 0);
     float hAlign = 0;
     switch (t.alignment) {
-    case TextAlign::UpperCenter: case TextAlign::MiddleCenter: case TextAlign::LowerCenter: hAlign = 0.5f; break;
-    case TextAlign::UpperRight: case TextAlign::MiddleRight: case TextAlign::LowerRight: hAlign = 1; break;
-    default: break;
+        case TextAlign::UpperCenter:
+        case TextAlign::MiddleCenter:
+        case TextAlign::LowerCenter: hAlign = 0.5f; break;
+        case TextAlign::UpperRight:
+        case TextAlign::MiddleRight:
+        case TextAlign::LowerRight: hAlign = 1; break;
+        default: break;
     }
     // Outline pass first, under every glyph; then the glyphs.
     for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass) {
@@ -384,10 +391,13 @@ SDL_Surface* TextRenderer::RenderSurface(const Text& t, int wrapWidth, int& pad,
                     SDL_Color col{U8(c.r), U8(c.g), U8(c.b), 255};
                     SDL_Surface* g = TTF_RenderUTF8_Blended(f, p->text.c_str(), col);
                     if (g) {
-                        SDL_Surface* argb = g->format->format == SDL_PIXELFORMAT_ARGB8888 ? g : SDL_ConvertSurfaceFormat(g, SDL_PIXELFORMAT_ARGB8888, 0);
+                        SDL_Surface* argb = g->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? g
+                            : SDL_ConvertSurfaceFormat(g, SDL_PIXELFORMAT_ARGB8888, 0);
                         if (argb && c.a < 1) {
                             for (int yy = 0; yy < argb->h; ++yy) {
-                                auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(argb->pixels) + yy * argb->pitch);
+                                auto* row =
+                                    reinterpret_cast<Uint32*>(static_cast<uint8_t*>(argb->pixels) + yy * argb->pitch);
                                 for (int xx = 0; xx < argb->w; ++xx)
                                     row[xx] = (row[xx] & 0xffffff) | (Uint32(std::lround((row[xx] >> 24) * c.a)) << 24);
                             }

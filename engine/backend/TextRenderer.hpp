@@ -29,8 +29,8 @@ class TextRenderer {
 public:
     struct Block {
         SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;      // texture size in output pixels
-        int pad = 0;           // outline margin included on each side
+        int w = 0, h = 0;  // texture size in output pixels
+        int pad = 0;  // outline margin included on each side
         uint64_t lastUsed = 0;
     };
     TextRenderer(SDL_Renderer* renderer, std::string fontFile);

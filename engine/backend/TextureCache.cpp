@@ -33,13 +33,16 @@ SDL_Surface* LoadSurface(const std::string& file, const std::string& name) {
 }
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::string spritesDir) : renderer_(renderer), dir_(std::move(spritesDir)) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, std::string spritesDir)
+    : renderer_(renderer), dir_(std::move(spritesDir)) {}
 
 TextureCache::~TextureCache() { Clear(); }
 
 void TextureCache::Dump() const {
     for (auto& [k, e] : entries_)
-        if (e.texture) Log::Line("  " + k + " " + std::to_string(e.w) + "x" + std::to_string(e.h) + " " + std::to_string(e.lastUsed));
+        if (e.texture)
+            Log::Line("  " + k + " " + std::to_string(e.w) + "x" + std::to_string(e.h) + " " +
+                      std::to_string(e.lastUsed));
 }
 
 void TextureCache::Clear() {
@@ -71,7 +74,8 @@ TextureCache::Entry TextureCache::Load(const std::string& name) {
         if (!s) return e;
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x)
-                static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = ((x / 4 + y / 4) % 2) ? 0xffff00ffu : 0xff202020u;
+                static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
+                    ((x / 4 + y / 4) % 2) ? 0xffff00ffu : 0xff202020u;
         e.placeholder = true;
     }
     e.opaque = s->format->Amask == 0 && !s->format->palette;
@@ -96,7 +100,8 @@ void FindSolid(const SDL_Surface* s, TextureCache::Entry& e) {
     const size_t rows = size_t(h);
     std::vector<int> left(rows), right(rows);
     for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+        auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
         int l = cx, r = cx;
         if ((row[cx] >> 24) == 255) {
             while (l > 0 && (row[l - 1] >> 24) == 255) --l;
@@ -121,7 +126,8 @@ void FindSolid(const SDL_Surface* s, TextureCache::Entry& e) {
             int l = std::max(upLeft, downLeft[size_t(y1)]), r = std::min(upRight, downRight[size_t(y1)]);
             if (r - l < kMinSolidSide) break;
             int64_t area = int64_t(r - l) * (y1 - y0);
-            if (area > best && y1 - y0 >= kMinSolidSide) best = area, e.solidX = l, e.solidY = y0, e.solidW = r - l, e.solidH = y1 - y0;
+            if (area > best && y1 - y0 >= kMinSolidSide)
+                best = area, e.solidX = l, e.solidY = y0, e.solidW = r - l, e.solidH = y1 - y0;
         }
     }
 }
@@ -129,7 +135,8 @@ void FindSolid(const SDL_Surface* s, TextureCache::Entry& e) {
 bool AllClear(const SDL_Surface* s) {
     if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
     for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+        auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
         for (int x = 0; x < s->w; ++x)
             if (row[x] >> 24) return false;
     }
@@ -165,10 +172,13 @@ const TextureCache::Entry* TextureCache::GetScaled(const std::string& name, int 
         Entry e;
         SDL_Surface* s = LoadSurface(FileFor(name), name);
         SDL_Surface* src = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        SDL_Surface* dst = src ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, s->format->Amask ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888) : nullptr;
+        SDL_Surface* dst = src ? SDL_CreateRGBSurfaceWithFormat(
+                                     0, w, h, 32, s->format->Amask ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888)
+                               : nullptr;
         if (dst) {
             SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
-            if (SDL_SoftStretchLinear(src, nullptr, dst, nullptr) == 0 || SDL_BlitScaled(src, nullptr, dst, nullptr) == 0) {
+            if (SDL_SoftStretchLinear(src, nullptr, dst, nullptr) == 0 ||
+                SDL_BlitScaled(src, nullptr, dst, nullptr) == 0) {
                 e.texture = MakeTexture(dst, true, &e);
                 e.w = w;
                 e.h = h;
@@ -182,7 +192,8 @@ const TextureCache::Entry* TextureCache::GetScaled(const std::string& name, int 
         it = entries_.emplace(key, e).first;
         bytes_ += size_t(w) * h * 4;
         // The copy is what gets drawn now: the original's pixels can go.
-        if (auto orig = entries_.find(name); orig != entries_.end() && orig->second.texture && !orig->second.placeholder) {
+        if (auto orig = entries_.find(name);
+            orig != entries_.end() && orig->second.texture && !orig->second.placeholder) {
             SDL_DestroyTexture(orig->second.texture);
             orig->second.texture = nullptr;
             bytes_ -= size_t(orig->second.w) * orig->second.h * 4;

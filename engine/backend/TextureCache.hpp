@@ -15,9 +15,9 @@ public:
     struct Entry {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
-        bool opaque = false;       // no alpha channel: drawn without blending
+        bool opaque = false;  // no alpha channel: drawn without blending
         bool placeholder = false;
-        bool clear = false;        // every pixel fully transparent: draws nothing
+        bool clear = false;  // every pixel fully transparent: draws nothing
         uint64_t lastUsed = 0;
         // A rectangle of fully opaque pixels (software renderer only; empty
         // when there is none worth it): copied plainly, only the rest blended.
@@ -43,7 +43,7 @@ public:
     void Dump() const;
     size_t size() const { return entries_.size(); }
     size_t bytes() const { return bytes_; }
-    bool linear = true;        // smooth scaling
+    bool linear = true;  // smooth scaling
     bool nativeFormat = false;  // store pixels as the software renderer's ARGB8888
 
 private:

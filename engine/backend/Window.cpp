@@ -21,7 +21,9 @@
 
 namespace {
 
-bool Offscreen(const char* driver) { return driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")); }
+bool Offscreen(const char* driver) {
+    return driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy"));
+}
 
 std::string SaveSurface(SDL_Surface* s, const std::string& path) {
     if (path.empty()) return "screenshot needs a file path";
@@ -144,9 +146,11 @@ void ShowMessageBox(const char* title, const std::string& text, const std::strin
             SDL_Event e;
             if (!SDL_WaitEventTimeout(&e, 500)) continue;
             do {
-                if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) closed = true;
-                if (e.type == SDL_KEYDOWN && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER ||
-                                              e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
+                    closed = true;
+                if (e.type == SDL_KEYDOWN &&
+                    (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER ||
+                     e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
                     closed = true;
                 SDL_Point p{e.button.x, e.button.y};
                 if (e.type == SDL_MOUSEBUTTONUP && SDL_PointInRect(&p, &ok)) closed = true;
@@ -237,7 +241,8 @@ std::string DesktopWindow::Screenshot(Renderer& draw, const Engine& engine, cons
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return SDL_GetError();
     std::string why;
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0) why = SDL_GetError();
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0)
+        why = SDL_GetError();
     if (why.empty()) why = SaveSurface(s, path);
     SDL_FreeSurface(s);
     SDL_RenderPresent(renderer_);

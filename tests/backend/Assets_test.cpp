@@ -35,7 +35,8 @@ std::vector<Use> Scan(const std::regex& words, const std::regex& field) {
             auto first = line.find_first_not_of(' ');
             if (first == std::string::npos || line[first] == '#') continue;
             std::string where = e.path().filename().string() + ":" + std::to_string(n);
-            for (std::sregex_iterator it(line.begin(), line.end(), words), end; it != end; ++it) out.push_back({(*it)[0], where});
+            for (std::sregex_iterator it(line.begin(), line.end(), words), end; it != end; ++it)
+                out.push_back({(*it)[0], where});
             std::smatch m;
             if (std::regex_search(line, m, field) && !m[1].str().empty()) out.push_back({m[1], where});
         }
@@ -46,8 +47,8 @@ std::vector<Use> Scan(const std::regex& words, const std::regex& field) {
 }  // namespace
 
 TEST(Assets, EverySpriteNamedByTheScenesHasAPicture) {
-    auto uses = Scan(std::regex(R"(\b(world[123]|ui|customers)/[A-Za-z0-9_/]+)"),
-                     std::regex(R"([sS]prite\s*=\s*(\S+)\s*$)"));
+    auto uses =
+        Scan(std::regex(R"(\b(world[123]|ui|customers)/[A-Za-z0-9_/]+)"), std::regex(R"([sS]prite\s*=\s*(\S+)\s*$)"));
     ASSERT_GT(uses.size(), 100u) << "the scene files name pictures";
     std::set<std::string> checked;
     for (auto& u : uses) {
@@ -60,7 +61,8 @@ TEST(Assets, EveryClipNamedByTheScenesHasASound) {
     auto uses = Scan(std::regex("$^"), std::regex(R"(\bclip\s*=\s*(\S+)\s*$)"));
     ASSERT_GE(uses.size(), 23u) << "two music tracks and twenty-one effects";
     for (auto& u : uses)
-        EXPECT_TRUE(fs::exists(kAssets / "sounds" / (u.name + ".wav")) || fs::exists(kAssets / "sounds" / (u.name + ".ogg")))
+        EXPECT_TRUE(fs::exists(kAssets / "sounds" / (u.name + ".wav")) ||
+                    fs::exists(kAssets / "sounds" / (u.name + ".ogg")))
             << u.name << " (" << u.where << ")";
 }
 

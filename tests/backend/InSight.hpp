@@ -33,10 +33,10 @@ public:
     struct Part {
         GameObject* object = nullptr;
         bool label = false;
-        int node = 0, end = 0;   // its node and the last of its descendants
-        int group = 0;           // the last node of its parent's subtree: its siblings are drawn over it by design
+        int node = 0, end = 0;  // its node and the last of its descendants
+        int group = 0;  // the last node of its parent's subtree: its siblings are drawn over it by design
         std::vector<int> cells;  // shown, on the screen, inside its scroll area
-        int offScreen = 0;       // shown cells past the screen's edges
+        int offScreen = 0;  // shown cells past the screen's edges
     };
 
     InSight(const Engine& engine, TextRenderer& text) : engine_(engine), text_(text) {}
@@ -119,17 +119,20 @@ private:
     // Visits the cells whose centres fall in the local rectangle x0..x1 by
     // y0..y1 of the node, with the rectangle's u (left to right) and v (top
     // to bottom) at each.
-    template <class F>
-    void Cells(const VisualNode& n, float x0, float y0, float x1, float y1, F&& f) {
+    template <class F> void Cells(const VisualNode& n, float x0, float y0, float x1, float y1, F&& f) {
         if (x1 <= x0 || y1 <= y0) return;
         Affine inv;
         if (!n.toScreen.Invert(inv)) return;
-        Vec2 c[4] = {n.toScreen.Apply({x0, y0}), n.toScreen.Apply({x1, y0}), n.toScreen.Apply({x1, y1}), n.toScreen.Apply({x0, y1})};
+        Vec2 c[4] = {n.toScreen.Apply({x0, y0}), n.toScreen.Apply({x1, y0}), n.toScreen.Apply({x1, y1}),
+                     n.toScreen.Apply({x0, y1})};
         float sx0 = c[0].x, sx1 = c[0].x, sy0 = c[0].y, sy1 = c[0].y;
-        for (auto& q : c) sx0 = std::min(sx0, q.x), sx1 = std::max(sx1, q.x), sy0 = std::min(sy0, q.y), sy1 = std::max(sy1, q.y);
+        for (auto& q : c)
+            sx0 = std::min(sx0, q.x), sx1 = std::max(sx1, q.x), sy0 = std::min(sy0, q.y), sy1 = std::max(sy1, q.y);
         // Far past the screen nothing is counted cell by cell: the margin is enough to tell.
-        const int cx0 = std::max(-kCols, int(std::floor(sx0 / kCell))), cx1 = std::min(2 * kCols, int(std::ceil(sx1 / kCell)));
-        const int cy0 = std::max(-kRows, int(std::floor(sy0 / kCell))), cy1 = std::min(2 * kRows, int(std::ceil(sy1 / kCell)));
+        const int cx0 = std::max(-kCols, int(std::floor(sx0 / kCell))),
+                  cx1 = std::min(2 * kCols, int(std::ceil(sx1 / kCell)));
+        const int cy0 = std::max(-kRows, int(std::floor(sy0 / kCell))),
+                  cy1 = std::min(2 * kRows, int(std::ceil(sy1 / kCell)));
         for (int cy = cy0; cy < cy1; ++cy)
             for (int cx = cx0; cx < cx1; ++cx) {
                 const float px = (cx + 0.5f) * kCell, py = (cy + 0.5f) * kCell;
@@ -194,20 +197,29 @@ private:
         const float bw = float(a.s->w - 2 * pad), bh = float(a.s->h - 2 * pad);
         float x = 0, top = n.h;
         switch (t.alignment) {
-        case TextAlign::UpperCenter: case TextAlign::MiddleCenter: case TextAlign::LowerCenter: x = (n.w - bw) / 2; break;
-        case TextAlign::UpperRight: case TextAlign::MiddleRight: case TextAlign::LowerRight: x = n.w - bw; break;
-        default: break;
+            case TextAlign::UpperCenter:
+            case TextAlign::MiddleCenter:
+            case TextAlign::LowerCenter: x = (n.w - bw) / 2; break;
+            case TextAlign::UpperRight:
+            case TextAlign::MiddleRight:
+            case TextAlign::LowerRight: x = n.w - bw; break;
+            default: break;
         }
         switch (t.alignment) {
-        case TextAlign::MiddleLeft: case TextAlign::MiddleCenter: case TextAlign::MiddleRight: top = (n.h + bh) / 2; break;
-        case TextAlign::LowerLeft: case TextAlign::LowerCenter: case TextAlign::LowerRight: top = bh; break;
-        default: break;
+            case TextAlign::MiddleLeft:
+            case TextAlign::MiddleCenter:
+            case TextAlign::MiddleRight: top = (n.h + bh) / 2; break;
+            case TextAlign::LowerLeft:
+            case TextAlign::LowerCenter:
+            case TextAlign::LowerRight: top = bh; break;
+            default: break;
         }
         Part p{n.object, true, i, end, group_, {}, 0};
         // Strokes are thinner than a cell: a cell shows the label where any
         // of its pixels does.
         const float du = 1.5f / float(a.s->w), dv = 1.5f / float(a.s->h);
-        Cells(n, x - float(pad), top - bh - float(pad), x + bw + float(pad), top + float(pad), [&](int cx, int cy, float u, float v) {
+        Cells(n, x - float(pad), top - bh - float(pad), x + bw + float(pad), top + float(pad),
+              [&](int cx, int cy, float u, float v) {
             float k = 0;
             for (float ou : {-du, 0.f, du})
                 for (float ov : {-dv, 0.f, dv}) k = std::max(k, a.At(u + ou, v + ov));

@@ -55,7 +55,7 @@ struct MenuLabels : ::testing::Test {
     }
 
     struct Glyphs {
-        int pixels = 0;          // pixels that change when the text goes
+        int pixels = 0;  // pixels that change when the text goes
         float fillContrast = 0;  // the text's own colour against what lies under its glyphs
     };
     // The label as drawn now: its glyph pixels and the contrast of its colour
@@ -101,8 +101,10 @@ TEST_F(MenuLabels, TheSelectedModeTabReadsByItsOwnColour) {
     GlobalVariables::tutorialPassed = true;  // else the chooser leads straight into the first level
     Call("StartWorldChooser");
     E().Advance(2);
-    const std::string tabs = "Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ModesHolder/SelectedHolder/";
-    for (auto [mode, tab] : {std::pair{1, "CareerSelected"}, std::pair{2, "TimeAttackSelected"}, std::pair{0, "ChefSelected"}}) {
+    const std::string tabs =
+        "Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ModesHolder/SelectedHolder/";
+    for (auto [mode, tab] :
+         {std::pair{1, "CareerSelected"}, std::pair{2, "TimeAttackSelected"}, std::pair{0, "ChefSelected"}}) {
         SCOPED_TRACE(tab);
         Call("SelectGameMode", Arg(mode));
         E().Advance(0.5);

@@ -220,7 +220,8 @@ TEST(LevelGridScroll, WheelAndDragReachBothEndsOfTheGrid) {
     t.engine->Advance(2);
     GameObject* first = t.engine->FindObject("LevelsHolder/Level01");
     GameObject* last = t.engine->FindObject("LevelsHolder/Level60");
-    GameObject* scrollArea = t.engine->FindObject("Canvas/Menus/LevelChooserMenu/LevelsChooseHolder/AnimationHolder/Scroll");
+    GameObject* scrollArea =
+        t.engine->FindObject("Canvas/Menus/LevelChooserMenu/LevelsChooseHolder/AnimationHolder/Scroll");
     ASSERT_TRUE(first && last && scrollArea);
     Rect view = ScreenRect(scrollArea);
     const float top = ScreenRect(first).y;

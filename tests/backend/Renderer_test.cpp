@@ -82,7 +82,9 @@ struct RendererTest : ::testing::Test {
         off = std::make_unique<Offscreen>(*t.engine);
     }
     Rect R(const char* path) { return ScreenRect(t.engine->FindObject(path)); }
-    int Count(Rect r, int cr, int cg, int cb) { return off->Count(r, [&](SDL_Color c) { return Near(c, cr, cg, cb); }); }
+    int Count(Rect r, int cr, int cg, int cb) {
+        return off->Count(r, [&](SDL_Color c) { return Near(c, cr, cg, cb); });
+    }
 };
 
 }  // namespace
@@ -94,10 +96,12 @@ TEST_F(RendererTest, DrawsPicturesFillsAndLabelsWhereTheyBelong) {
     EXPECT_TRUE(Near(off->At(1917, 1077), 0x20, 0x30, 0x40));
     // The coin picture is yellow in its middle.
     Rect coin = R("Canvas/Coin");
-    EXPECT_GT(off->Count(coin, [](SDL_Color c) { return c.r > 200 && c.g > 150 && c.b < 120; }), int(coin.w * coin.h * 0.2f));
+    EXPECT_GT(off->Count(coin, [](SDL_Color c) { return c.r > 200 && c.g > 150 && c.b < 120; }),
+              int(coin.w * coin.h * 0.2f));
     // Half a horizontal fill: the left half red, the right half backdrop.
     Rect bar = R("Canvas/Bar");
-    EXPECT_GT(Count({bar.x + 5, bar.y + 5, bar.w / 2 - 10, bar.h - 10}, 255, 0, 0), 0.95 * (bar.w / 2 - 10) * (bar.h - 10));
+    EXPECT_GT(Count({bar.x + 5, bar.y + 5, bar.w / 2 - 10, bar.h - 10}, 255, 0, 0),
+              0.95 * (bar.w / 2 - 10) * (bar.h - 10));
     EXPECT_EQ(Count({bar.x + bar.w / 2 + 5, bar.y, bar.w / 2 - 5, bar.h}, 255, 0, 0), 0);
     // A quarter of a vertical fill from the bottom.
     Rect col = R("Canvas/Column");
@@ -200,7 +204,7 @@ TEST_F(RendererTest, HostileTextsDrawWithinTheirLabel) {
         const char* name;
         std::string text;
         int width, height;  // the label's, in output pixels (width 0: no wrapping)
-        int maxW, maxH;     // what its picture may be at most, outline excluded
+        int maxW, maxH;  // what its picture may be at most, outline excluded
         bool fills = true;  // cut text: its first line runs to near the width
     };
     const int line = 80;  // one line of the 60-pixel font, and a margin

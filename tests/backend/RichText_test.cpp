@@ -38,20 +38,18 @@ TEST(RichTextRuns, MalformedTagsStayAsTyped) {
         const char* text;
         const char* shown;
     } cases[] = {
-        {"a < b", "a < b"},
-        {"<color=nosuch>x</color>", "<color=nosuch>x</color>"},
-        {"x</b>", "x</b>"},
-        {"<size=abc>x", "<size=abc>x"},
-        {"<size=-3>x", "<size=-3>x"},
-        {"<color=red>open", "open"},
+        {"a < b", "a < b"},           {"<color=nosuch>x</color>", "<color=nosuch>x</color>"},
+        {"x</b>", "x</b>"},           {"<size=abc>x", "<size=abc>x"},
+        {"<size=-3>x", "<size=-3>x"}, {"<color=red>open", "open"},
         {"<unknown>t", "<unknown>t"},
     };
     for (auto& c : cases) EXPECT_EQ(StripRichText(c.text), c.shown) << c.text;
 }
 
 TEST(RichTextRuns, ColourNamesOfTheLogHelpers) {
-    for (const char* name : {"aqua", "black", "blue", "brown", "cyan", "darkblue", "fuchsia", "green", "grey", "lightblue",
-                             "lime", "magenta", "maroon", "navy", "olive", "purple", "red", "silver", "teal", "white", "yellow"}) {
+    for (const char* name :
+         {"aqua",    "black",  "blue", "brown", "cyan",   "darkblue", "fuchsia", "green", "grey",  "lightblue", "lime",
+          "magenta", "maroon", "navy", "olive", "purple", "red",      "silver",  "teal",  "white", "yellow"}) {
         Color c;
         EXPECT_TRUE(ParseRichColor(name, c)) << name;
     }

@@ -4,8 +4,8 @@
 
 #include <SDL_image.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -115,7 +115,9 @@ struct ScreensTest : ::testing::Test {
             }
         return int(seen.size());
     }
-    int Count(GameObject* o, const std::function<bool(SDL_Color)>& test) { return o ? off->Count(ScreenRect(o), test) : 0; }
+    int Count(GameObject* o, const std::function<bool(SDL_Color)>& test) {
+        return o ? off->Count(ScreenRect(o), test) : 0;
+    }
     float Share(GameObject* o, const std::function<bool(SDL_Color)>& test) {
         if (!o) return 0;
         Rect r = ScreenRect(o);
@@ -224,7 +226,8 @@ struct ScreensTest : ::testing::Test {
         StartShift();
         E().Advance(1);
         visit("kitchen", E().FindObject("Canvas/MainMenu"));
-        for (const char* popUp : {"Canvas/PopUps/PopUpPause", "Canvas/PopUps/PopUpGoal", "Canvas/PopUps/WinMenu", "Canvas/PopUps/LoseMenu"}) {
+        for (const char* popUp : {"Canvas/PopUps/PopUpPause", "Canvas/PopUps/PopUpGoal", "Canvas/PopUps/WinMenu",
+                                  "Canvas/PopUps/LoseMenu"}) {
             GameObject* shown = open(popUp);
             visit(popUp, shown);
             close(shown);
@@ -560,8 +563,8 @@ TEST_F(ScreensTest, FrozenKitchen) {
     ASSERT_TRUE(ShiftState::Current().gameActive) << "the shift runs";
     auto* lg = E().FindObjectOfType<LevelGenerator>();
     ASSERT_FALSE(lg->orders.ingredientsList.empty());
-    GameObject* arrow = FindNamed(FindNamed(Named("Ingredient" + std::to_string(lg->orders.ingredientsList.front())), "Button"),
-                                  "HintArrow");
+    GameObject* arrow = FindNamed(
+        FindNamed(Named("Ingredient" + std::to_string(lg->orders.ingredientsList.front())), "Button"), "HintArrow");
     ASSERT_NE(arrow, nullptr);
     EXPECT_TRUE(arrow->activeInHierarchy()) << "the hint arrow points at the first item";
     GameObject* clockIce = Named("IceHolderMainTimer");
@@ -597,7 +600,8 @@ TEST_F(ScreensTest, ChampionshipLeaderboard) {
     E().Advance(2);
     auto* lg = E().FindObjectOfType<LevelGenerator>();
     ASSERT_NE(lg, nullptr);
-    for (int id : {1, 3, 5, 4, 7, 2}) Click(E(), pointer, FindNamed(Named("Ingredient" + std::to_string(id)), "Button"));
+    for (int id : {1, 3, 5, 4, 7, 2})
+        Click(E(), pointer, FindNamed(Named("Ingredient" + std::to_string(id)), "Button"));
     Click(E(), pointer, FindNamed(Named("SideFood1"), "Button"));
     Click(E(), pointer, FindNamed(Named("SideFood2"), "Button"));
     EXPECT_EQ(lg->championship.championshipallMealsOrder.size(), 8u) << "ingredient and side-dish slots take clicks";
@@ -618,7 +622,9 @@ TEST_F(ScreensTest, ChampionshipLeaderboard) {
     for (const char* place : {"FirstPlaceHolder", "SecondPlaceHolder", "ThirdPlaceHolder"}) {
         GameObject* holder = Named(place);
         ASSERT_NE(holder, nullptr);
-        EXPECT_GT(Share(FindNamed(holder, "DeliveryHolderPlace"), [](SDL_Color c) { return c.r > 150 && c.g > 80 && c.b < 120; }), 0.08f)
+        EXPECT_GT(Share(FindNamed(holder, "DeliveryHolderPlace"),
+                        [](SDL_Color c) { return c.r > 150 && c.g > 80 && c.b < 120; }),
+                  0.08f)
             << place << ": a burger stands on its plate";
     }
     EXPECT_GT(Share(FindNamed(Named("FirstPlaceHolder"), "PlaceBadge"), Yellowish), 0.2f) << "the gold badge";
@@ -714,7 +720,8 @@ TEST_F(ScreensTest, TheUpperBunStandsClearOfTheLayerUnderItInTheBubble) {
         for (int i = 0; i < 3; ++i) Draw();  // settled, as a player sees it
         std::vector<Uint32> px;
         for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) px.push_back(static_cast<Uint32*>(off->surface->pixels)[y * (off->surface->pitch / 4) + x]);
+            for (int x = x0; x < x1; ++x)
+                px.push_back(static_cast<Uint32*>(off->surface->pixels)[y * (off->surface->pitch / 4) + x]);
         return px;
     };
     // Per column of the bubble, the rows where the one layer shown is drawn.
@@ -732,7 +739,8 @@ TEST_F(ScreensTest, TheUpperBunStandsClearOfTheLayerUnderItInTheBubble) {
             order.front() = 1;
             order[size_t(length - 2)] = filling;
             order.back() = 2;
-            SCOPED_TRACE("filling " + std::to_string(filling) + " under the bun in an order of " + std::to_string(length));
+            SCOPED_TRACE("filling " + std::to_string(filling) + " under the bun in an order of " +
+                         std::to_string(length));
             E().RunExternal([&] {
                 lg->orders.ingredientsList = order;
                 lg->ShowBurgerOrder();
@@ -806,7 +814,8 @@ TEST_F(ScreensTest, EveryLabelStandsOutFromWhatIsBehindIt) {
             for (int y = int(r.y); y < int(r.y + r.h); ++y)
                 for (int x = int(r.x); x < int(r.x + r.w); ++x, ++i) {
                     SDL_Color a = with[i], b = off->At(x, y);
-                    if (a.r != b.r || a.g != b.g || a.b != b.b) behind.push_back(Luminance(b.r / 255.f, b.g / 255.f, b.b / 255.f));
+                    if (a.r != b.r || a.g != b.g || a.b != b.b)
+                        behind.push_back(Luminance(b.r / 255.f, b.g / 255.f, b.b / 255.f));
                 }
             Draw();
             if (behind.size() < 30) continue;  // nothing of it drawn here
@@ -850,7 +859,8 @@ TEST_F(ScreensTest, TheTipsHintBreaksBetweenItsSentences) {
     for (int i = 0; i < 3; ++i) Draw();
     std::vector<Uint32> with;
     for (int y = int(r.y); y < int(r.y + r.h); ++y)
-        for (int x = int(r.x); x < int(r.x + r.w); ++x) with.push_back(static_cast<Uint32*>(off->surface->pixels)[y * (off->surface->pitch / 4) + x]);
+        for (int x = int(r.x); x < int(r.x + r.w); ++x)
+            with.push_back(static_cast<Uint32*>(off->surface->pixels)[y * (off->surface->pitch / 4) + x]);
     std::string kept = text->text;
     text->text.clear();
     Draw();
@@ -864,7 +874,8 @@ TEST_F(ScreensTest, TheTipsHintBreaksBetweenItsSentences) {
         glyph.emplace_back(size_t(w), false);
         int hits = 0;
         for (int x = 0; x < w; ++x, ++i) {
-            bool g = static_cast<Uint32*>(off->surface->pixels)[y * (off->surface->pitch / 4) + int(r.x) + x] != with[i];
+            bool g =
+                static_cast<Uint32*>(off->surface->pixels)[y * (off->surface->pitch / 4) + int(r.x) + x] != with[i];
             glyph.back()[size_t(x)] = g;
             hits += g;
         }
@@ -902,7 +913,9 @@ TEST_F(ScreensTest, EverythingAScreenShowsIsInSight) {
             if (o->*flag) return true;
         return false;
     };
-    auto percent = [](int part, size_t whole) { return std::to_string(int(100.f * float(part) / float(std::max<size_t>(1, whole)))) + " %"; };
+    auto percent = [](int part, size_t whole) {
+        return std::to_string(int(100.f * float(part) / float(std::max<size_t>(1, whole)))) + " %";
+    };
     VisitScreens([&](const std::string& screen, GameObject* front) {
         ASSERT_NE(front, nullptr) << screen;
         sight.Map();
@@ -918,8 +931,10 @@ TEST_F(ScreensTest, EverythingAScreenShowsIsInSight) {
                 faults.push_back(what + " stands " + percent(p.offScreen, shown) + " past the screen's edge");
             const GameObject* by = nullptr;
             const int covered = sight.Covered(p, &by);
-            if (p.cells.size() >= 25 && size_t(covered) * 2 >= p.cells.size() && !marked(p.object, &GameObject::backdrop))
-                faults.push_back(what + " is " + percent(covered, p.cells.size()) + " under " + (by ? by->Path() : "?"));
+            if (p.cells.size() >= 25 && size_t(covered) * 2 >= p.cells.size() &&
+                !marked(p.object, &GameObject::backdrop))
+                faults.push_back(what + " is " + percent(covered, p.cells.size()) + " under " +
+                                 (by ? by->Path() : "?"));
             const int underLabel = sight.UnderLabels(p, &by);
             if (underLabel >= 4 && size_t(underLabel) * 10 >= p.cells.size())
                 faults.push_back(what + " has " + percent(underLabel, p.cells.size()) + " of its glyphs under " +

@@ -40,8 +40,8 @@ std::string Output(const std::string& cmd) {
     return out;
 }
 
-pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, int* in = nullptr, int* out = nullptr,
-            const std::string& errors = "/dev/null") {
+pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, int* in = nullptr,
+            int* out = nullptr, const std::string& errors = "/dev/null") {
     int toChild[2] = {-1, -1}, fromChild[2] = {-1, -1};
     if (in && pipe(toChild) != 0) return -1;
     if (out && pipe(fromChild) != 0) return -1;
@@ -101,11 +101,13 @@ struct Game {
 class WindowEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed (apt-get install xvfb xdotool)";
+        if (!OnPath("Xvfb") || !OnPath("xdotool"))
+            GTEST_SKIP() << "Xvfb or xdotool is not installed (apt-get install xvfb xdotool)";
         // Xvfb picks a free display itself and says which (-displayfd): tests
         // running side by side never share an X server.
         int xout = -1;
-        xvfb = Spawn({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"}, {}, nullptr, &xout);
+        xvfb =
+            Spawn({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"}, {}, nullptr, &xout);
         ASSERT_GT(xvfb, 0);
         std::string number;
         ASSERT_TRUE(Eventually([&] {
@@ -123,13 +125,15 @@ protected:
         fs::remove_all(data);
         fs::create_directories(data);
         env = {"DISPLAY=" + name, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
-        g.pid = Spawn({BURGER_BINARY, "--driver", "--agreed", "--data", data.string(), "--seed", "7"}, env, &g.in, &g.out);
+        g.pid =
+            Spawn({BURGER_BINARY, "--driver", "--agreed", "--data", data.string(), "--seed", "7"}, env, &g.in, &g.out);
         ASSERT_GT(g.pid, 0);
         // Through the start chain to the main menu on the game's own clock.
         EXPECT_EQ(g.Ask("wait 8"), "ok");
         ASSERT_EQ(g.Ask("scene"), "MainScene");
         ASSERT_TRUE(Eventually([&] {
-            window = Output("DISPLAY=" + name + " xdotool search --onlyvisible --pid " + std::to_string(g.pid) + " 2>/dev/null | head -1");
+            window = Output("DISPLAY=" + name + " xdotool search --onlyvisible --pid " + std::to_string(g.pid) +
+                            " 2>/dev/null | head -1");
             return !window.empty();
         })) << "the game's window did not show";
     }
@@ -156,8 +160,8 @@ protected:
         float x = 0, y = 0, w = 0, h = 0;
         ASSERT_TRUE(r >> x >> y >> w >> h) << rect;
         ASSERT_GT(w, 10);
-        std::string click = "DISPLAY=" + name + " xdotool mousemove --window " + window + " " + std::to_string(int(x + w / 2)) + " " +
-                            std::to_string(int(y + h / 2)) + " click 1";
+        std::string click = "DISPLAY=" + name + " xdotool mousemove --window " + window + " " +
+            std::to_string(int(x + w / 2)) + " " + std::to_string(int(y + h / 2)) + " click 1";
         ASSERT_EQ(std::system(click.c_str()), 0);
     }
     // Lets the game run until `done` holds (the click has to travel through the X server).
@@ -184,17 +188,20 @@ TEST_F(WindowEndToEnd, ASecondCopyOnTheSameFolderSaysInAWindowThatTheGameRuns) {
     ASSERT_GT(second, 0);
     std::string box;
     ASSERT_TRUE(Eventually([&] {
-        box = Output("DISPLAY=" + name + " xdotool search --onlyvisible --pid " + std::to_string(second) + " 2>/dev/null | head -1");
+        box = Output("DISPLAY=" + name + " xdotool search --onlyvisible --pid " + std::to_string(second) +
+                     " 2>/dev/null | head -1");
         return !box.empty();
     })) << "no message showed";
     EXPECT_EQ(Output("DISPLAY=" + name + " xdotool getwindowname " + box), "汉堡大师");
     int status = 0;
     EXPECT_EQ(waitpid(second, &status, WNOHANG), 0) << "the second copy did not wait for the player";
     // The player reads it and presses Return (its one button's key).
-    bool ended = Eventually([&] {
+    bool ended = Eventually(
+        [&] {
         std::system(("DISPLAY=" + name + " xdotool mousemove --window " + box + " 20 20 key Return").c_str());
         return waitpid(second, &status, WNOHANG) == second;
-    }, 50);
+        },
+        50);
     if (!ended) kill(second, SIGKILL), waitpid(second, &status, 0);
     EXPECT_TRUE(ended) << "the message box did not close";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
@@ -210,11 +217,13 @@ TEST_F(WindowEndToEnd, ClickOnThePlayButtonLeavesTheMainMenu) {
     bool left = false;
     for (int attempt = 0; attempt < 3 && !left; ++attempt) {
         Click("Canvas/Menus/MainMenu/AnimationHolder/ButtonPlay");
-        left = Eventually([&] {
+        left = Eventually(
+            [&] {
             g.Ask("wait 0.2");
             scene = g.Ask("scene");
             return scene != "MainScene";
-        }, 40);
+            },
+            40);
     }
     EXPECT_TRUE(left) << "still on the main menu after three clicks";
     EXPECT_TRUE(scene == "LoadingGamePlayScene" || scene == "GamePlay") << scene;
@@ -240,4 +249,3 @@ TEST_F(WindowEndToEnd, SampleAdvertIsDrawnClickedAndClosedWithTheMouse) {
 }
 
 #endif
-

@@ -12,19 +12,18 @@ using Sent = RecordingHost::Sent;
 
 namespace {
 
-const char* kButtons =
-    "object Panel\n"
-    "  + ADEvent\n"
-    "    Email = Mail\n"
-    "    MoreGame = More\n"
-    "    YsclBtn = Privacy\n"
-    "    LogoutBtn = Logout\n"
-    "  object More\n"
-    "  object Privacy\n"
-    "  object Logout inactive\n"
-    "  object Mail\n"
-    "    + Text\n"
-    "      text = scene text\n";
+const char* kButtons = "object Panel\n"
+                       "  + ADEvent\n"
+                       "    Email = Mail\n"
+                       "    MoreGame = More\n"
+                       "    YsclBtn = Privacy\n"
+                       "    LogoutBtn = Logout\n"
+                       "  object More\n"
+                       "  object Privacy\n"
+                       "  object Logout inactive\n"
+                       "  object Mail\n"
+                       "    + Text\n"
+                       "      text = scene text\n";
 
 bool IsActive(const char* name) { return Engine::Current().FindObject(name)->activeSelf(); }
 
@@ -88,7 +87,9 @@ TEST_F(ChannelScreensTest, LogoutQuitsOnTheFirstFrameAfterCountNumSeconds) {
     auto* e = test->Add(kButtons).at(0)->GetComponent<ADEvent>();
     host.TakeSent();
     e->Logout();
-    EXPECT_EQ(host.TakeSent(), (std::vector<Sent>{{"onLogout", ""}, {"ADShowTost", "已退出登录，游戏即将关闭。你的进度仍保存在本机。"}}));
+    EXPECT_EQ(
+        host.TakeSent(),
+        (std::vector<Sent>{{"onLogout", ""}, {"ADShowTost", "已退出登录，游戏即将关闭。你的进度仍保存在本机。"}}));
     EXPECT_TRUE(e->StartCount);
     int frames = 0;
     float before = 0;
@@ -98,8 +99,8 @@ TEST_F(ChannelScreensTest, LogoutQuitsOnTheFirstFrameAfterCountNumSeconds) {
         ++frames;
     }
     ASSERT_TRUE(engine->quitRequested);
-    EXPECT_LT(before, 2.0f);                // not a frame early
-    EXPECT_NEAR(frames, 120, 1);            // 2 s of 1/60 s frames
+    EXPECT_LT(before, 2.0f);  // not a frame early
+    EXPECT_NEAR(frames, 120, 1);  // 2 s of 1/60 s frames
     EXPECT_FALSE(e->StartCount);
     EXPECT_EQ(e->timer, 0.0f);
 
@@ -115,18 +116,17 @@ TEST_F(ChannelScreensTest, LogoutQuitsOnTheFirstFrameAfterCountNumSeconds) {
 
 TEST_F(ChannelScreensTest, PolicyTextScreenShowsTheHostsTextOrKeepsItsOwn) {
     FreshReceiver();
-    auto* d = test->Add(
-                      "object Details\n"
-                      "  + NPPDetails\n"
-                      "    contetText = PolicyText\n"
-                      "    View = PolicyView\n"
-                      "    scrollView = PolicyScroll\n"
-                      "  object PolicyView inactive\n"
-                      "    object PolicyScroll\n"
-                      "      + ScrollRect\n"
-                      "      object PolicyText\n"
-                      "        + Text\n"
-                      "          text = the old text\n")
+    auto* d = test->Add("object Details\n"
+                        "  + NPPDetails\n"
+                        "    contetText = PolicyText\n"
+                        "    View = PolicyView\n"
+                        "    scrollView = PolicyScroll\n"
+                        "  object PolicyView inactive\n"
+                        "    object PolicyScroll\n"
+                        "      + ScrollRect\n"
+                        "      object PolicyText\n"
+                        "        + Text\n"
+                        "          text = the old text\n")
                   .at(0)
                   ->GetComponent<NPPDetails>();
     auto* label = engine->FindObject("PolicyText")->GetComponent<Text>();
@@ -150,11 +150,10 @@ TEST_F(ChannelScreensTest, PolicyTextScreenShowsTheHostsTextOrKeepsItsOwn) {
 
 TEST_F(ChannelScreensTest, MaskStartsHiddenAndTheHostKeepsItHidden) {
     FreshReceiver();
-    test->Add(
-        "object Mask\n"
-        "  + NADMask\n"
-        "    View = MaskView\n"
-        "  object MaskView\n");
+    test->Add("object Mask\n"
+              "  + NADMask\n"
+              "    View = MaskView\n"
+              "  object MaskView\n");
     EXPECT_TRUE(IsActive("MaskView"));
     engine->Frames(1);
     EXPECT_FALSE(IsActive("MaskView"));
@@ -189,13 +188,12 @@ TEST_F(ChannelScreensTest, AdvertIconReadsTheChannelOnceOnItsFirstFrame) {
 }
 
 TEST_F(ChannelScreensTest, ConsentScreenWaitsUntilThePlayerAgrees) {
-    const char* screen =
-        "object Consent\n"
-        "  + NPrivacyPolicy\n"
-        "    view = ConsentView\n"
-        "    onward = Onward\n"
-        "  object ConsentView inactive\n"
-        "  object Onward inactive\n";
+    const char* screen = "object Consent\n"
+                         "  + NPrivacyPolicy\n"
+                         "    view = ConsentView\n"
+                         "    onward = Onward\n"
+                         "  object ConsentView inactive\n"
+                         "  object Onward inactive\n";
     FreshReceiver();
     Store::Current().SetString("Agree to the privacy policy", "agreed");  // only "Agreed" counts
     test->Add(screen);

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.hpp"  // before TestScene.hpp, which uses Component without including it
-#include "tests/TestScene.hpp"
 #include "channel/ClientIdeMessage.hpp"
 #include "channel/HostActivity.hpp"
 #include "channel/RecordingHost.hpp"
+#include "engine/Component.hpp"  // before TestScene.hpp, which uses Component without including it
+#include "tests/TestScene.hpp"
 
 // A fresh engine with a recording host; the receiver comes from the scene part
 // that the start scene includes.

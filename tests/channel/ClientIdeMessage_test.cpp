@@ -29,15 +29,14 @@ TEST_F(ClientIdeMessageTest, CreationRegistersSurvivesAndSaysReady) {
 }
 
 TEST_F(ClientIdeMessageTest, CreationResetsChannelInformationButNotShowExit) {
-    test->Add(
-        "object ClientIdeMessage\n"
-        "  + ClientIdeMessage\n"
-        "    initChannel = vivo\n"
-        "    mail = scene@mail\n"
-        "    showMail = true\n"
-        "    moreGames = true\n"
-        "    showExit = true\n"
-        "    platform = Android\n");
+    test->Add("object ClientIdeMessage\n"
+              "  + ClientIdeMessage\n"
+              "    initChannel = vivo\n"
+              "    mail = scene@mail\n"
+              "    showMail = true\n"
+              "    moreGames = true\n"
+              "    showExit = true\n"
+              "    platform = Android\n");
     auto* r = ClientIdeMessage::Instance;
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->initChannel, Channel::Null);
@@ -301,8 +300,9 @@ private:
 TEST_F(ClientIdeMessageTest, AdvertPayloadsWithoutViewsAreLoggedNotShown) {
     auto* r = FreshReceiver();
     r->callNaviteData("not json");
-    EXPECT_EQ(Log::TakeRecent(), (std::vector<std::string>{"接受到调用命令================>", "原生加载失败",
-                                                          "advert payload rejected: not JSON"}));
+    EXPECT_EQ(Log::TakeRecent(),
+              (std::vector<std::string>{"接受到调用命令================>", "原生加载失败",
+                                        "advert payload rejected: not JSON"}));
     r->callIconNaviteData("");
     EXPECT_EQ(Log::TakeRecent(), (std::vector<std::string>{"原生ICON加载失败", "advert payload rejected: not JSON"}));
     r->callNaviteData(R"({"code":200,"adList":[{"adId":"a1"}]})");
@@ -356,7 +356,8 @@ TEST_F(ClientIdeMessageTest, HostCallbacksAreDeliveredByName) {
     EXPECT_EQ(error, "host callback \"hideNavite\" takes no argument");
     // A callback that is not there names the ones that are.
     EXPECT_FALSE(DeliverHostCallback("onChannelInfo", "{}", error));
-    EXPECT_EQ(error, "ClientIdeMessage has no host callback \"onChannelInfo\" (its callbacks: callMsg, callFail, "
-                     "callChannel, callYSVal, callAbPath, abMask, callNaviteData, hideNavite, callIconNaviteData, "
-                     "hideIconNavite, IconSetActive)");
+    EXPECT_EQ(error,
+              "ClientIdeMessage has no host callback \"onChannelInfo\" (its callbacks: callMsg, callFail, "
+              "callChannel, callYSVal, callAbPath, abMask, callNaviteData, hideNavite, callIconNaviteData, "
+              "hideIconNavite, IconSetActive)");
 }

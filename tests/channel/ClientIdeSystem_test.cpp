@@ -188,9 +188,9 @@ class InspectingHost : public HostActivity {
 public:
     void Call(const std::string& method, const std::string&) override {
         auto* r = ClientIdeMessage::Instance;
-        seen.push_back(method + (r && (r->Action || !r->ActionCh.empty() || r->ActionString || r->ActionAb)
-                                     ? " stored"
-                                     : " empty"));
+        seen.push_back(
+            method +
+            (r && (r->Action || !r->ActionCh.empty() || r->ActionString || r->ActionAb) ? " stored" : " empty"));
     }
     std::vector<std::string> seen;
 };

@@ -138,15 +138,15 @@ TEST_F(DesktopHostTest, BrokenSettingsFileLogsOneLineAndUsesDefaults) {
 TEST_F(DesktopHostTest, DeeplyNestedSettingsAreRefusedBeforeTheyAreRead) {
     // The channel object is kept as text; written out from this deep it would
     // exhaust the stack.
-    const std::string deep = R"({"channel":{"channelName":"wx","more":)" + std::string(100000, '[') +
-                             std::string(100000, ']') + "}}";
+    const std::string deep =
+        R"({"channel":{"channelName":"wx","more":)" + std::string(100000, '[') + std::string(100000, ']') + "}}";
     DesktopHostSettings s;
     std::string error;
     EXPECT_FALSE(DesktopHost::ParseSettings(deep, s, error));
     EXPECT_EQ(error, "not a JSON object (nested deeper than 32 levels)");
     // As deep as the limit still reads.
-    const std::string atLimit = R"({"channel":{"channelName":"wx","more":)" + std::string(30, '[') +
-                                std::string(30, ']') + "}}";
+    const std::string atLimit =
+        R"({"channel":{"channelName":"wx","more":)" + std::string(30, '[') + std::string(30, ']') + "}}";
     EXPECT_TRUE(DesktopHost::ParseSettings(atLimit, s, error)) << error;
     EXPECT_NE(s.channel.find("channelName"), std::string::npos);
 }
@@ -232,7 +232,7 @@ TEST(PictureServer, ServesOnlyThePlainFilesOfItsFolder) {
     struct Case {
         std::string path;
         bool ok;
-    } cases[] = {{"/a.png", true}, {"/missing.png", false}, {"/.hidden", false}, {"/sub/b.png", false},
+    } cases[] = {{"/a.png", true},        {"/missing.png", false},       {"/.hidden", false}, {"/sub/b.png", false},
                  {"/sub%2Fb.png", false}, {"/..%2Fetc%2Fpasswd", false}, {"/", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -266,7 +266,8 @@ protected:
         DesktopHostTest::TearDown();
     }
     void Ask() {
-        ClientIdeSystem::Control(ClientIde::Video, "100", [this](bool ok) { heard.push_back(ok ? "paid" : "refused"); });
+        ClientIdeSystem::Control(ClientIde::Video, "100",
+                                 [this](bool ok) { heard.push_back(ok ? "paid" : "refused"); });
         engine->Frames(1);
     }
     bool Showing() { return engine->FindObject("DesktopVideoView")->activeInHierarchy(); }
@@ -338,8 +339,8 @@ TEST_F(DesktopHostTest, HostScreensTheDesktopHasNotAreSaidSoAndItsQuitScreenQuit
     auto toast = [&] {
         engine->Frames(1);
         return engine->FindObject("DesktopToast")->activeInHierarchy()
-                   ? engine->FindObject("DesktopToastText")->GetComponent<Text>()->text
-                   : std::string("(none)");
+            ? engine->FindObject("DesktopToastText")->GetComponent<Text>()->text
+            : std::string("(none)");
     };
     const std::pair<const char*, const char*> cases[] = {
         {"ADShowMoreExciting", DesktopHost::NoMoreGames},

@@ -18,8 +18,8 @@ namespace {
 std::string Payload(int creativeType, const std::string& images = R"(["ftp://pictures/first.png"])",
                     const std::string& extra = "", int code = 200) {
     return R"({"code":)" + std::to_string(code) + R"(,"adList":[{"adId":"ad-1","title":"T","source":"S",)" +
-           R"("clickBtnTxt":"B","creativeType":)" + std::to_string(creativeType) + R"(,"imgUrlList":)" + images +
-           "}]" + extra + "}";
+        R"("clickBtnTxt":"B","creativeType":)" + std::to_string(creativeType) + R"(,"imgUrlList":)" + images + "}]" +
+        extra + "}";
 }
 
 std::string ReadFileText(const std::string& path) {
@@ -62,15 +62,31 @@ TEST_F(NativeAdViewsTest, LayoutTableChoosesTheGroupOrStops) {
         const char* group;  // null: none
         bool shown;
     } cases[] = {
-        {2, "", "AdImageGroup", true},  {3, "", "AdImageGroup", true},   {4, "", "AdImageGroup", true},
-        {102, "", "AdImageGroup", true}, {103, "", "AdImageGroup", true}, {104, "", "AdImageGroup", true},
-        {6, "", "AdVideoGroup", true},  {9, "", "AdVideoGroup", true},   {106, "", "AdVideoGroup", true},
-        {109, "", "AdVideoGroup", true}, {7, "", "AdSmallGroup", true},   {107, "", "AdSmallGroup", true},
-        {8, "", "AdThreeGroup", true},  {108, "", "AdThreeGroup", true}, {5, "", nullptr, true},
-        {105, "", nullptr, true},       {0, "", nullptr, true},          {-3, "", nullptr, true},
+        {2, "", "AdImageGroup", true},
+        {3, "", "AdImageGroup", true},
+        {4, "", "AdImageGroup", true},
+        {102, "", "AdImageGroup", true},
+        {103, "", "AdImageGroup", true},
+        {104, "", "AdImageGroup", true},
+        {6, "", "AdVideoGroup", true},
+        {9, "", "AdVideoGroup", true},
+        {106, "", "AdVideoGroup", true},
+        {109, "", "AdVideoGroup", true},
+        {7, "", "AdSmallGroup", true},
+        {107, "", "AdSmallGroup", true},
+        {8, "", "AdThreeGroup", true},
+        {108, "", "AdThreeGroup", true},
+        {5, "", nullptr, true},
+        {105, "", nullptr, true},
+        {0, "", nullptr, true},
+        {-3, "", nullptr, true},
         // a missing first location
-        {2, "[]", nullptr, false},      {2, R"([""])", nullptr, false},  {6, "[]", nullptr, false},
-        {7, "[]", nullptr, true},       {8, "[]", nullptr, false},       {105, "[]", nullptr, true},
+        {2, "[]", nullptr, false},
+        {2, R"([""])", nullptr, false},
+        {6, "[]", nullptr, false},
+        {7, "[]", nullptr, true},
+        {8, "[]", nullptr, false},
+        {105, "[]", nullptr, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " " + c.images);
@@ -115,8 +131,8 @@ TEST_F(NativeAdViewsTest, ThreePicturesGoByIndexAndTheIconViewUsesTheSameTable) 
 TEST_F(NativeAdViewsTest, OtherCodesOrNoAdvertResetTheViewAndShowNothing) {
     Push(Payload(2));
     host.TakeSent();
-    for (const std::string& p : {Payload(2, R"(["ftp://x/1.png"])", "", 201), std::string(R"({"code":200,"adList":[]})"),
-                                 std::string(R"({"code":200})")}) {
+    for (const std::string& p : {Payload(2, R"(["ftp://x/1.png"])", "", 201),
+                                 std::string(R"({"code":200,"adList":[]})"), std::string(R"({"code":200})")}) {
         SCOPED_TRACE(p);
         Push(p);
         EXPECT_EQ(Label("AdTitle"), "");
@@ -173,11 +189,12 @@ TEST_F(NativeAdViewsTest, ReportsCarryTheIdAndTheIconPrefix) {
     EXPECT_FALSE(On("NativeAd"));
     icon->onNativeClose();
     EXPECT_FALSE(On("Icon_NativeGroup"));
-    EXPECT_EQ(host.TakeSent(), (std::vector<Sent>{{"reportAdClick", "ad-1"},
-                                                  {"startDownload", "ad-1"},
-                                                  {"icon_reportAdClick", "ad-1"},
-                                                  {"icon_startDownload", "ad-1"},
-                                                  {"icon_reportAdclose", "ad-1"}}));
+    EXPECT_EQ(host.TakeSent(),
+              (std::vector<Sent>{{"reportAdClick", "ad-1"},
+                                 {"startDownload", "ad-1"},
+                                 {"icon_reportAdClick", "ad-1"},
+                                 {"icon_startDownload", "ad-1"},
+                                 {"icon_reportAdclose", "ad-1"}}));
     // The id outlives the close.
     full->clickNativeBtn();
     EXPECT_EQ(host.TakeSent(), (std::vector<Sent>{{"reportAdClick", "ad-1"}}));
@@ -191,11 +208,9 @@ TEST_F(NativeAdViewsTest, PositionAssayAnchorsAndLimitsByTheScreen) {
         int hn, vn;
         float ax, ay, x, y;
     } cases[] = {
-        {"right", "top", 20, 10, 1, 1, -70, -40},
-        {"left", "bottom", 20, 10, 0, 0, 70, 40},
-        {"middle", "", 15, -25, 0.5f, 0.5f, 15, -25},
-        {"Left", "TOP", 5, 5, 0.5f, 0.5f, 5, 5},          // names are exact
-        {"left", "top", 5000, 3000, 0, 1, 1870, -1050},   // kept on a 1920 x 1080 screen
+        {"right", "top", 20, 10, 1, 1, -70, -40},       {"left", "bottom", 20, 10, 0, 0, 70, 40},
+        {"middle", "", 15, -25, 0.5f, 0.5f, 15, -25},   {"Left", "TOP", 5, 5, 0.5f, 0.5f, 5, 5},  // names are exact
+        {"left", "top", 5000, 3000, 0, 1, 1870, -1050},  // kept on a 1920 x 1080 screen
         {"", "", -5000, 5000, 0.5f, 0.5f, -1870, 1050},
     };
     for (const auto& c : cases) {
@@ -220,7 +235,7 @@ TEST_F(NativeAdViewsTest, MiniAdvertTakesItsIconElseTheFirstPicture) {
         SCOPED_TRACE(iconField);
         Log::TakeRecent();
         std::string p = R"({"code":200,"adList":[{"adId":"m","icon":")" + iconField +
-                        R"(","imgUrlList":["ftp://p/first.png"]}],"icon":{"type":2,"horizontal":"right"}})";
+            R"(","imgUrlList":["ftp://p/first.png"]}],"icon":{"type":2,"horizontal":"right"}})";
         Push(p, true);
         EXPECT_TRUE(On("Icon_miniAD"));
         EXPECT_FALSE(On("Icon_NativeAd"));
@@ -238,7 +253,8 @@ TEST_F(NativeAdViewsTest, PicturesArriveFromTheServerAndFailuresLeaveTheImage) {
         std::string path;
         bool arrives;
         std::string errorPart;
-    } cases[] = {{"/good.png", true, ""}, {"/missing.png", false, "HTTP 404-----------------"},
+    } cases[] = {{"/good.png", true, ""},
+                 {"/missing.png", false, "HTTP 404-----------------"},
                  {"/text", false, "not a picture"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <memory>
 
-#include "clocks/ShiftTestScene.hpp"
 #include "characters/AnimEvents.hpp"
+#include "clocks/ShiftTestScene.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Text.hpp"
 #include "kitchen/LevelGenerator.hpp"
@@ -23,22 +23,21 @@ namespace {
 class NamedScenes {
 public:
     NamedScenes() {
-        dir_ = fs::temp_directory_path() / ("burger_hooks_" + std::to_string(::getpid()) + "_" +
-                                            std::to_string(counter_++));
+        dir_ = fs::temp_directory_path() /
+            ("burger_hooks_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
         fs::create_directories(dir_ / "scenes");
         fs::create_directory_symlink(fs::path(BURGER_ASSETS_DIR) / "scenes" / "parts", dir_ / "scenes" / "parts");
         fs::create_directory_symlink(fs::path(BURGER_ASSETS_DIR) / "animations", dir_ / "animations");
         // Kitchen-like scenes: the sound manager, the pop-ups and one hook copy.
-        const std::string body =
-            "include parts/PersistentSound\n"
-            "object Canvas\n"
-            "  rect stretch\n"
-            "  + MenuManager\n"
-            "  object PopUps\n"
-            "    rect stretch\n"
-            "    include parts/GamePlayPopUps\n"
-            "object Hooks\n"
-            "  + AnimEvents\n";
+        const std::string body = "include parts/PersistentSound\n"
+                                 "object Canvas\n"
+                                 "  rect stretch\n"
+                                 "  + MenuManager\n"
+                                 "  object PopUps\n"
+                                 "    rect stretch\n"
+                                 "    include parts/GamePlayPopUps\n"
+                                 "object Hooks\n"
+                                 "  + AnimEvents\n";
         // The kitchen's shift controller opens the pop-up the hook asks for.
         Write("GamePlay", body + "object LevelGenerator\n  + LevelGenerator\n");
         for (const char* name : {"MainScene", "LoadingGamePlayScene"}) Write(name, body);
@@ -160,7 +159,8 @@ TEST(LoadingHooks, LoadTheSceneTheChoiceAsksFor) {
     const struct {
         int sceneToLoad;
         const char* loaded;
-    } cases[] = {{0, "MainScene"}, {1, "LoadingGamePlayScene"}, {2, "LoadingGamePlayScene"}, {3, "LoadingGamePlayScene"}};
+    } cases[] = {
+        {0, "MainScene"}, {1, "LoadingGamePlayScene"}, {2, "LoadingGamePlayScene"}, {3, "LoadingGamePlayScene"}};
     for (auto c : cases) {
         HookScenes h;
         ASSERT_TRUE(h.Load("GamePlay"));
@@ -246,9 +246,7 @@ TEST_F(Hooks, AddTipsPaysTheTipOfItsParent) {
 }
 
 TEST_F(Hooks, CleanTipsRemovesTheTipAndCountsDownToZero) {
-    const struct {
-        int before, after;
-    } cases[] = {{2, 1}, {1, 0}, {0, 0}};
+    const struct { int before, after; } cases[] = {{2, 1}, {1, 0}, {0, 0}};
     int n = 0;
     for (auto c : cases) {
         const std::string counter = "Counter" + std::to_string(++n);

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "clocks/ShiftTestScene.hpp"
 #include "characters/CharacterChanger.hpp"
+#include "clocks/ShiftTestScene.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Image.hpp"
 
@@ -157,8 +157,9 @@ TEST(DressingText, ALookWithTheWrongNumberOfPicturesIsRefused) {
     // A scene with such a line fails to load, naming the field.
     std::string sceneError;
     TestEngine t;
-    EXPECT_TRUE(t.engine->AddSceneText("object X\n  + CharacterChanger\n    ListOfCharacters = a b\n", "bad.scene", sceneError)
-                    .empty());
+    EXPECT_TRUE(
+        t.engine->AddSceneText("object X\n  + CharacterChanger\n    ListOfCharacters = a b\n", "bad.scene", sceneError)
+            .empty());
     EXPECT_NE(sceneError.find("ListOfCharacters"), std::string::npos) << sceneError;
 }
 

@@ -47,12 +47,10 @@ TEST_F(Patience, EachTickDrainsTheBarAndChangesTheFace) {
         const char* face;
         Color colour;
     } ticks[] = {
-        {11, "CharacterIdle", bar->MyGreen},     {10, "CharacterIdle", bar->MyGreen},
-        {9, "CharacterIdle", bar->MyGreen},      {8, "CharacterIdle", bar->MyGreen},
-        {7, "CharacterNervous", yellow},         {6, "CharacterNervous", yellow},
-        {5, "CharacterNervous", yellow},         {4, "CharacterNervous", yellow},
-        {3, "CharacterMad", Color::Red()},       {2, "CharacterMad", Color::Red()},
-        {1, "CharacterMad", Color::Red()},
+        {11, "CharacterIdle", bar->MyGreen}, {10, "CharacterIdle", bar->MyGreen}, {9, "CharacterIdle", bar->MyGreen},
+        {8, "CharacterIdle", bar->MyGreen},  {7, "CharacterNervous", yellow},     {6, "CharacterNervous", yellow},
+        {5, "CharacterNervous", yellow},     {4, "CharacterNervous", yellow},     {3, "CharacterMad", Color::Red()},
+        {2, "CharacterMad", Color::Red()},   {1, "CharacterMad", Color::Red()},
     };
     bar->StartCustomerTimer();
     EXPECT_TRUE(ShiftState::Current().customerActive);

@@ -1,7 +1,7 @@
-#include "kitchen/KitchenFixture.hpp"
 #include "channel/HostActivity.hpp"
 #include "channel/RecordingHost.hpp"
 #include "engine/Store.hpp"
+#include "kitchen/KitchenFixture.hpp"
 
 namespace {
 

@@ -79,7 +79,7 @@ TEST_F(LevelClock, ShowsMinutesAndSeconds) {
     const struct {
         float seconds;
         const char* shown;
-    } cases[] = {{125, "02:05"}, {60, "01:00"}, {59, "00:59"}, {9, "00:09"}, {1, "00:01"},
+    } cases[] = {{125, "02:05"}, {60, "01:00"},  {59, "00:59"},   {9, "00:09"},    {1, "00:01"},
                  {600, "10:00"}, {601, "10:01"}, {3599, "59:59"}, {90.7f, "01:30"}};
     for (auto c : cases) {
         clock().counterTime = c.seconds;
@@ -170,8 +170,8 @@ TEST(ClockFill, ColourThresholds) {
     const struct {
         float fill;
         Color colour;
-    } cases[] = {{1, green},          {0.66f, green}, {0.6599f, yellow}, {0.5f, yellow},
-                 {0.33f, yellow},     {0.3299f, Color::Red()}, {0, Color::Red()}};
+    } cases[] = {{1, green},      {0.66f, green},          {0.6599f, yellow}, {0.5f, yellow},
+                 {0.33f, yellow}, {0.3299f, Color::Red()}, {0, Color::Red()}};
     for (auto c : cases) EXPECT_EQ(ClockFillColour(c.fill, green), c.colour) << c.fill;
 }
 
@@ -295,7 +295,8 @@ TEST(LevelClockResult, HidesSmokeAndHints) {
     EXPECT_FALSE(s.Active("SmokeParticleRight"));
     EXPECT_FALSE(s.Active("SmokeParticleLeft"));
     EXPECT_FALSE(s.Active("SmokeParticleMidle"));
-    for (int i = 0; i < 14; ++i) EXPECT_FALSE(ChildOf(ChildOf(ChildOf(Find("IngredientsHolder"), i), 0), 0)->activeSelf());
+    for (int i = 0; i < 14; ++i)
+        EXPECT_FALSE(ChildOf(ChildOf(ChildOf(Find("IngredientsHolder"), i), 0), 0)->activeSelf());
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(ChildOf(ChildOf(ChildOf(Find("SideFoodsHolder"), i), 0), 0)->activeSelf());
 }
 

@@ -101,14 +101,14 @@ inline std::string ShiftSceneText() {
            "        object ClockPlace\n"
            "          rect size=320,110\n"
            "          include parts/GamePlayClock\n" +
-           SlotPanel("IngredientsHolder", 14, 3) + SlotPanel("SideFoodsHolder", 4, 3) +
-           "      object AddTimeImage\n"
-           "        + Button\n"
-           "      object StopTimeImage\n"
-           "        + Button\n"
-           "  object PopUps\n"
-           "    rect stretch\n"
-           "    include parts/GamePlayPopUps\n";
+        SlotPanel("IngredientsHolder", 14, 3) + SlotPanel("SideFoodsHolder", 4, 3) +
+        "      object AddTimeImage\n"
+        "        + Button\n"
+        "      object StopTimeImage\n"
+        "        + Button\n"
+        "  object PopUps\n"
+        "    rect stretch\n"
+        "    include parts/GamePlayPopUps\n";
 }
 
 // Whether every kitchen button the time-up makes untappable is untappable.
@@ -124,5 +124,5 @@ inline bool KitchenButtonsTappable(bool expected) {
         return b && b->interactable == expected;
     };
     return check("IngredientsHolder", 14) && check("SideFoodsHolder", 4) && single("AddTimeImage") &&
-           single("StopTimeImage");
+        single("StopTimeImage");
 }

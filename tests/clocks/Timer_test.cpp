@@ -12,23 +12,22 @@
 namespace {
 
 // The mode chooser's championship tab in its resting look.
-constexpr const char* kTabs =
-    "object ModesHolder\n"
-    "  + Timer\n"
-    "    timerText = ModesHolder/ChefDeselected/Available/TimerText\n"
-    "    Available = ModesHolder/ChefDeselected/Available\n"
-    "    ChefDeselected = ModesHolder/ChefDeselected\n"
-    "  object ChefDeselected\n"
-    "    + Image\n"
-    "    + Button\n"
-    "      interactable = false\n"
-    "    object ChefBlue\n"
-    "      + Image\n"
-    "        color = 0.5 0.5 0.5 1\n"
-    "    object Available\n"
-    "      object TimerText\n"
-    "        + Text\n"
-    "          text = 02:00:00\n";
+constexpr const char* kTabs = "object ModesHolder\n"
+                              "  + Timer\n"
+                              "    timerText = ModesHolder/ChefDeselected/Available/TimerText\n"
+                              "    Available = ModesHolder/ChefDeselected/Available\n"
+                              "    ChefDeselected = ModesHolder/ChefDeselected\n"
+                              "  object ChefDeselected\n"
+                              "    + Image\n"
+                              "    + Button\n"
+                              "      interactable = false\n"
+                              "    object ChefBlue\n"
+                              "      + Image\n"
+                              "        color = 0.5 0.5 0.5 1\n"
+                              "    object Available\n"
+                              "      object TimerText\n"
+                              "        + Text\n"
+                              "          text = 02:00:00\n";
 
 const DateTime kNow{2026, 3, 14, 12, 0, 0};
 
@@ -60,7 +59,7 @@ protected:
     bool Resting() { return Obj("ModesHolder/ChefDeselected/Available")->activeSelf(); }
     bool TabUsable() {
         return Get<Button>(Obj("ModesHolder/ChefDeselected"))->interactable &&
-               Get<Image>(Obj("ModesHolder/ChefDeselected/ChefBlue"))->color == Color::White();
+            Get<Image>(Obj("ModesHolder/ChefDeselected/ChefBlue"))->color == Color::White();
     }
     std::string Shown() { return Get<Text>(Obj("ModesHolder/ChefDeselected/Available/TimerText"))->text; }
 
@@ -69,8 +68,8 @@ protected:
 };
 
 TEST(CooldownClockText, HoursMinutesAndSecondsWithLeadingZeros) {
-    const std::pair<int, const char*> cases[] = {
-        {7200, "02:00:00"}, {3725, "01:02:05"}, {59, "00:00:59"}, {3600, "01:00:00"}, {3599, "00:59:59"}, {600, "00:10:00"}};
+    const std::pair<int, const char*> cases[] = {{7200, "02:00:00"}, {3725, "01:02:05"}, {59, "00:00:59"},
+                                                 {3600, "01:00:00"}, {3599, "00:59:59"}, {600, "00:10:00"}};
     for (auto [seconds, text] : cases) EXPECT_EQ(Timer::Format(seconds), text) << seconds;
 }
 

@@ -54,7 +54,8 @@ when IsOpen false from * to Closing
 };
 
 TEST_F(AnimatorTest, BoolOpensPlaysTracksEventsAndCloses) {
-    auto objs = AddSceneText(*engine, "object Panel\n  + Animator\n    controller = TestPanel\n  + AnimHook\n  object Body\n");
+    auto objs =
+        AddSceneText(*engine, "object Panel\n  + Animator\n    controller = TestPanel\n  + AnimHook\n  object Body\n");
     ASSERT_EQ(objs.size(), 1u);
     GameObject* panel = objs[0];
     auto* anim = panel->GetComponent<Animator>();
@@ -77,7 +78,8 @@ TEST_F(AnimatorTest, BoolOpensPlaysTracksEventsAndCloses) {
 }
 
 TEST_F(AnimatorTest, SpeedZeroFreezesTheState) {
-    auto objs = AddSceneText(*engine, "object Panel\n  + Animator\n    controller = TestPanel\n  + AnimHook\n  object Body\n");
+    auto objs =
+        AddSceneText(*engine, "object Panel\n  + Animator\n    controller = TestPanel\n  + AnimHook\n  object Body\n");
     ASSERT_EQ(objs.size(), 1u);
     GameObject* panel = objs[0];
     auto* anim = panel->GetComponent<Animator>();
@@ -158,8 +160,9 @@ TEST_F(AnimatorTest, OneFrameStaysBoundedWhateverTheSpeedOrLength) {
     std::ofstream(dir / "animations" / "Spin.anim") << "state Spin default loop length 1\n  event 0.5 Said half\n"
                                                        "state Blink loop length 0.000001\n  event 0 Said blink\n";
     std::ofstream(dir / "animations" / "Replay.anim") << "state Again default length 1\n  event 0 Replay\n";
-    auto objs = AddSceneText(*engine, "object Wheel\n  + Animator\n    controller = Spin\n  + AnimHook\n"
-                                      "object Loop\n  + Animator\n    controller = Replay\n  + Replayer\n");
+    auto objs = AddSceneText(*engine,
+                             "object Wheel\n  + Animator\n    controller = Spin\n  + AnimHook\n"
+                             "object Loop\n  + Animator\n    controller = Replay\n  + Replayer\n");
     ASSERT_EQ(objs.size(), 2u);
     auto* anim = objs[0]->GetComponent<Animator>();
     auto* hook = objs[0]->GetComponent<AnimHook>();

@@ -88,44 +88,60 @@ TEST_F(Bundles, AHostileOrBrokenBundleIsRefusedWithNothingWritten) {
         std::string archive;
         std::string errorPart;
     };
-    std::vector<Case> cases = {
-        {"climbs out", with({{"../x", "escaped"}}, {"../x"}), "leave the bundle"},
-        {"climbs out deeper", with({{"scenes/../../x.scene", "escaped"}}, {"scenes/../../x.scene"}), "leave the bundle"},
-        {"absolute name", with({{"/tmp/x.scene", "escaped"}}, {"/tmp/x.scene"}), "leave the bundle"},
-        {"symbolic link", with({{"sprites/a.png", "", BundleEntry::Symlink, "/etc/passwd"}}, {"sprites/a.png"}), "not a plain file"},
-        {"hard link", with({{"scenes/a.scene", "x"}, {"scenes/b.scene", "", BundleEntry::Hardlink, "scenes/a.scene"}},
-                           {"scenes/a.scene", "scenes/b.scene"}), "not a plain file"},
-        {"a program", with({{"tools/run.sh", "#!/bin/sh\nrm -rf ~\n"}}, {"tools/run.sh"}), "not a data file"},
-        {"a program in a data folder", with({{"sprites/run.sh", "#!/bin/sh\n"}}, {"sprites/run.sh"}), "not a data file"},
-        {"a picture that is not one", with({{"sprites/a.png", "MZ\x90\x00"}}, {"sprites/a.png"}), "not a PNG"},
-        {"a table that is not XML", with({{"Levels/Levels.xml", "<Levels>"}}, {"Levels/Levels.xml"}), "not well-formed XML"},
-        {"a scene that is not text", with({{"scenes/a.scene", std::string("ab\0cd", 5)}}, {"scenes/a.scene"}), "not UTF-8"},
-        {"unlisted file", with({{"scenes/a.scene", "x"}}, {}), "manifest.json does not list \"scenes/a.scene\", which the bundle holds"},
-        {"listed but missing", with({}, {"scenes/a.scene"}), "manifest.json lists \"scenes/a.scene\", which the bundle does not hold"},
-        {"no manifest", MakeBundle({{"scenes/a.scene", "x"}}), "no manifest.json"},
-        {"gzip bomb", with({{"scenes/big.scene", std::string(4u << 20, ' ')}}, {"scenes/big.scene"}), "larger than"},
-        {"too much in all", with({{"scenes/a.scene", std::string(800u << 10, ' ')}, {"scenes/b.scene", std::string(800u << 10, ' ')}},
-                                 {"scenes/a.scene", "scenes/b.scene"}), "more than"},
-        {"corrupt gzip", flipped, ""},
-        {"cut short", good.substr(0, good.size() / 2), ""},
-        {"bare tar", MakeBundle(GoodEntries(), false), "gzip"},
-        {"not an archive", "hello", ""},
-        // Folders are entries too: each costs a header to read.
-        {"a flood of folders", [] {
-             std::vector<BundleEntry> entries{ManifestOf({})};
-             for (int i = 0; i < 4500; ++i) entries.push_back({"scenes/f" + std::to_string(i) + "/", "", BundleEntry::Folder});
-             return MakeBundle(entries);
-         }(), "more than 4000 entries"},
-        // A small file that would decode to a gigabyte of pixels.
-        {"a picture too large to draw", with({{"sprites/huge.png", PngHeader(16000, 16000) + "IDAT"}}, {"sprites/huge.png"}),
-         "16000x16000 pixels"},
-        {"a picture too wide", with({{"sprites/wide.png", PngHeader(4097, 1)}}, {"sprites/wide.png"}), "4097x1"},
-        {"a picture with no size", with({{"sprites/a.png", std::string("\x89PNG\r\n\x1a\n", 8) + "pixels"}}, {"sprites/a.png"}),
-         "no size"},
+    std::vector<Case> cases =
+        {
+            {"climbs out", with({{"../x", "escaped"}}, {"../x"}), "leave the bundle"},
+            {"climbs out deeper", with({{"scenes/../../x.scene", "escaped"}}, {"scenes/../../x.scene"}),
+             "leave the bundle"},
+            {"absolute name", with({{"/tmp/x.scene", "escaped"}}, {"/tmp/x.scene"}), "leave the bundle"},
+            {"symbolic link", with({{"sprites/a.png", "", BundleEntry::Symlink, "/etc/passwd"}}, {"sprites/a.png"}),
+             "not a plain file"},
+            {"hard link",
+             with({{"scenes/a.scene", "x"}, {"scenes/b.scene", "", BundleEntry::Hardlink, "scenes/a.scene"}},
+                  {"scenes/a.scene", "scenes/b.scene"}),
+             "not a plain file"},
+            {"a program", with({{"tools/run.sh", "#!/bin/sh\nrm -rf ~\n"}}, {"tools/run.sh"}), "not a data file"},
+            {"a program in a data folder", with({{"sprites/run.sh", "#!/bin/sh\n"}}, {"sprites/run.sh"}),
+             "not a data file"},
+            {"a picture that is not one", with({{"sprites/a.png", "MZ\x90\x00"}}, {"sprites/a.png"}), "not a PNG"},
+            {"a table that is not XML", with({{"Levels/Levels.xml", "<Levels>"}}, {"Levels/Levels.xml"}),
+             "not well-formed XML"},
+            {"a scene that is not text", with({{"scenes/a.scene", std::string("ab\0cd", 5)}}, {"scenes/a.scene"}),
+             "not UTF-8"},
+            {"unlisted file", with({{"scenes/a.scene", "x"}}, {}),
+             "manifest.json does not list \"scenes/a.scene\", which the bundle holds"},
+            {"listed but missing", with({}, {"scenes/a.scene"}),
+             "manifest.json lists \"scenes/a.scene\", which the bundle does not hold"},
+            {"no manifest", MakeBundle({{"scenes/a.scene", "x"}}), "no manifest.json"},
+            {"gzip bomb", with({{"scenes/big.scene", std::string(4u << 20, ' ')}}, {"scenes/big.scene"}),
+             "larger than"},
+            {"too much in all",
+             with({{"scenes/a.scene", std::string(800u << 10, ' ')}, {"scenes/b.scene", std::string(800u << 10, ' ')}},
+                  {"scenes/a.scene", "scenes/b.scene"}),
+             "more than"},
+            {"corrupt gzip", flipped, ""},
+            {"cut short", good.substr(0, good.size() / 2), ""},
+            {"bare tar", MakeBundle(GoodEntries(), false), "gzip"},
+            {"not an archive", "hello", ""},
+            // Folders are entries too: each costs a header to read.
+            {"a flood of folders",
+             [] {
+        std::vector<BundleEntry> entries{ManifestOf({})};
+        for (int i = 0; i < 4500; ++i)
+            entries.push_back({"scenes/f" + std::to_string(i) + "/", "", BundleEntry::Folder});
+        return MakeBundle(entries);
+             }(),
+             "more than 4000 entries"},
+            // A small file that would decode to a gigabyte of pixels.
+            {"a picture too large to draw",
+             with({{"sprites/huge.png", PngHeader(16000, 16000) + "IDAT"}}, {"sprites/huge.png"}),
+             "16000x16000 pixels"},
+            {"a picture too wide", with({{"sprites/wide.png", PngHeader(4097, 1)}}, {"sprites/wide.png"}), "4097x1"},
+            {"a picture with no size",
+             with({{"sprites/a.png", std::string("\x89PNG\r\n\x1a\n", 8) + "pixels"}}, {"sprites/a.png"}), "no size"},
     };
     // A server or a connection that cuts the last bytes of the gzip trailer.
-    for (size_t cut = 1; cut <= 8; ++cut)
-        cases.push_back({"trailer cut short", good.substr(0, good.size() - cut), ""});
+    for (size_t cut = 1; cut <= 8; ++cut) cases.push_back({"trailer cut short", good.substr(0, good.size() - cut), ""});
     fs::create_directories(cacheDir);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -275,8 +291,8 @@ TEST_F(BundleCacheFiles, PruningKeepsWhatThisStartNamesAndTheNewestOfTheRestWith
     std::ofstream(cacheDir / (AssetBundle::CacheKey("http://x/recent", 1) + ".bundle.tmp-" + stale)) << "half";
     fs::create_directories(cacheDir / (AssetBundle::CacheKey("http://x/old", 1) + ".tmp-" + stale) / "scenes");
     // Work of a run still going is left alone.
-    const fs::path live = cacheDir / (AssetBundle::CacheKey("http://x/named", 1) + ".bundle.tmp-" +
-                                      std::to_string(::getpid()) + "-7");
+    const fs::path live =
+        cacheDir / (AssetBundle::CacheKey("http://x/named", 1) + ".bundle.tmp-" + std::to_string(::getpid()) + "-7");
     std::ofstream(live) << "busy";
 
     cache.Prune({{"http://x/named", 1}}, 64 * mb);
@@ -284,19 +300,21 @@ TEST_F(BundleCacheFiles, PruningKeepsWhatThisStartNamesAndTheNewestOfTheRestWith
     EXPECT_TRUE(fs::exists(ArchiveOf("http://x/named")));
     EXPECT_TRUE(fs::exists(ArchiveOf("http://x/recent")));
     EXPECT_FALSE(fs::exists(ArchiveOf("http://x/older")));  // the least recently used go first
-    EXPECT_FALSE(fs::exists(ArchiveOf("http://x/old")));    // 30 + 20 + 20 > 64 MB
+    EXPECT_FALSE(fs::exists(ArchiveOf("http://x/old")));  // 30 + 20 + 20 > 64 MB
     EXPECT_TRUE(fs::exists(live));
     std::set<std::string> left;
     for (auto& e : fs::directory_iterator(cacheDir)) left.insert(e.path().filename().string());
-    const std::set<std::string> expected = {AssetBundle::CacheKey("http://x/named", 1),  // its files, unpacked again anyway
-                                            ArchiveOf("http://x/named").filename().string(),
-                                            ArchiveOf("http://x/recent").filename().string(), live.filename().string()};
+    const std::set<std::string> expected = {
+        AssetBundle::CacheKey("http://x/named", 1),  // its files, unpacked again anyway
+        ArchiveOf("http://x/named").filename().string(), ArchiveOf("http://x/recent").filename().string(),
+        live.filename().string()};
     EXPECT_EQ(left, expected);
 }
 
 TEST_F(BundleCacheFiles, ADroppedBundleIsDownloadedAgain) {
     LocalHttpServer server;
-    server.Add("/b.bundle", {200, MakeBundle({ManifestOf({"scenes/Extra.scene"}), {"scenes/Extra.scene", "object A\n"}})});
+    server.Add("/b.bundle",
+               {200, MakeBundle({ManifestOf({"scenes/Extra.scene"}), {"scenes/Extra.scene", "object A\n"}})});
     BundleCache cache(cacheDir.string());
     ASSERT_TRUE(cache.Ready());
     const std::string url = server.Url("/b.bundle");

@@ -178,10 +178,10 @@ TEST(Download, SettleWaitsForTheWorkersAndNamesWhatIsLeft) {
     auto silent = Download::Start(server.Url("/silent"), {1000, 60});
     auto bundle = cache.Load(server.Url("/silent"), 1);
     auto untaken = Download::Start("ftp://refused");
-    EXPECT_EQ(t.engine->Settle(0.2), (std::vector<std::string>{"download " + server.Url("/silent") + " (running)",
-                                                                "bundle " + server.Url("/silent") + " (running)",
-                                                                "download " + server.Url("/silent") + " (running)",
-                                                                "download ftp://refused (finished, not taken)"}));
+    EXPECT_EQ(t.engine->Settle(0.2),
+              (std::vector<std::string>{
+                  "download " + server.Url("/silent") + " (running)", "bundle " + server.Url("/silent") + " (running)",
+                  "download " + server.Url("/silent") + " (running)", "download ftp://refused (finished, not taken)"}));
     // Dropped or taken, a job is no longer waited for.
     silent.reset();
     bundle.reset();

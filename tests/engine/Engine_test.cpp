@@ -44,9 +44,10 @@ TEST(Links, OnlyWebAndAppStoreLinksReachTheOpener) {
 }
 
 TEST(SceneNames, AreNamesInsideTheScenesFolder) {
-    for (const char* good : {"MainScene", "parts/GamePlayCanvas", "Level_2-b", "a.b"}) EXPECT_TRUE(IsSceneName(good)) << good;
-    for (const char* bad : {"", "..", ".", "../MainScene", "parts/../../x", "/etc/passwd", "parts//x", "parts/",
-                            "a\\b", "Main Scene", "x\n", "~/x", "C:x"})
+    for (const char* good : {"MainScene", "parts/GamePlayCanvas", "Level_2-b", "a.b"})
+        EXPECT_TRUE(IsSceneName(good)) << good;
+    for (const char* bad : {"", "..", ".", "../MainScene", "parts/../../x", "/etc/passwd", "parts//x", "parts/", "a\\b",
+                            "Main Scene", "x\n", "~/x", "C:x"})
         EXPECT_FALSE(IsSceneName(bad)) << bad;
     TestEngine t;
     EXPECT_FALSE(t.engine->LoadScene("../scenes/MainScene"));

@@ -69,12 +69,14 @@ TEST_F(Compression, RoundTripKeepsEveryByteAndWritesRealGzip) {
         const char* name;
         size_t bytes;
     };
-    for (Case c : {Case{"empty", 0}, Case{"small", 37}, Case{"one block exactly", 64 * 1024}, Case{"large", 1'200'000}}) {
+    for (Case c :
+         {Case{"empty", 0}, Case{"small", 37}, Case{"one block exactly", 64 * 1024}, Case{"large", 1'200'000}}) {
         SCOPED_TRACE(c.name);
         std::string original = Sample(c.bytes, unsigned(c.bytes));
         Write(At("in"), original);
         std::vector<float> steps;
-        auto packed = FileCompression::Run(Mode::Compress, At("in"), At("in.gz"), {}, [&](float p) { steps.push_back(p); });
+        auto packed =
+            FileCompression::Run(Mode::Compress, At("in"), At("in.gz"), {}, [&](float p) { steps.push_back(p); });
         ASSERT_TRUE(packed.ok) << packed.error;
         EXPECT_EQ(packed.bytesIn, c.bytes);
         EXPECT_EQ(Gunzip(At("in.gz")), original);
@@ -145,11 +147,11 @@ TEST_F(Compression, TrailingBytesAfterTheLastMemberAreReadAsGzipReadsThem) {
         std::string tail;
         bool warned;
     };
-    for (const Case& c : {Case{"one zero byte", std::string(1, '\0'), false},
-                          Case{"zero padding across blocks", std::string(200'000, '\0'), false},
-                          Case{"text", "garbage", true}, Case{"one byte", "x", true},
-                          Case{"zeros, then a byte", std::string(70'000, '\0') + "x", true},
-                          Case{"half a signature", "\x1f", true}}) {
+    for (const Case& c :
+         {Case{"one zero byte", std::string(1, '\0'), false},
+          Case{"zero padding across blocks", std::string(200'000, '\0'), false}, Case{"text", "garbage", true},
+          Case{"one byte", "x", true}, Case{"zeros, then a byte", std::string(70'000, '\0') + "x", true},
+          Case{"half a signature", "\x1f", true}}) {
         SCOPED_TRACE(c.name);
         Write(At("padded.gz"), good + c.tail);
         Write(At("out"), "older");
@@ -234,10 +236,13 @@ TEST_F(Compression, CancelMidWayLeavesNoOutput) {
         std::atomic<bool> cancel{false};
         float last = 0;
         const std::string input = mode == Mode::Compress ? At("in") : At("in.gz");
-        auto r = FileCompression::Run(mode, input, At("out"), {}, [&](float p) {
+        auto r = FileCompression::Run(
+            mode, input, At("out"), {},
+            [&](float p) {
             last = p;
             if (p > 0.3f) cancel = true;
-        }, &cancel);
+            },
+            &cancel);
         EXPECT_TRUE(r.cancelled);
         EXPECT_FALSE(r.ok);
         EXPECT_GT(last, 0.3f);

@@ -117,7 +117,8 @@ TEST(Scene, ErrorsNameFileLineObjectAndField) {
     };
     const Case cases[] = {
         {"object A\n  + NoSuchComponent\n", "inline.scene:2: object A: unknown component type \"NoSuchComponent\""},
-        {"object A\n  object B\n    + Counter\n      nosuch = 1\n", "inline.scene:4: object A/B: component Counter has no field \"nosuch\""},
+        {"object A\n  object B\n    + Counter\n      nosuch = 1\n",
+         "inline.scene:4: object A/B: component Counter has no field \"nosuch\""},
         {"object A\n  + Counter\n    hits = many\n", "inline.scene:3: object A: field Counter.hits: not an integer"},
         {"object A\n   + Counter\n", "inline.scene:2: indentation must be a multiple of two blanks"},
         {"object A\n  + Button\n    onClick = A Counter Vanish\n", "unknown operation \"Counter.Vanish\""},
@@ -164,8 +165,8 @@ TEST(Scene, TextIsBuiltInFullThenWokenAsALoadDoes) {
 
     // Every object is in place before the first wakes; a load asked for while
     // waking comes once every object has woken, and replaces them.
-    auto objs = engine.AddSceneText("object First\n  + LoadsOnAwake\n    next = Next\nobject Second\n  + LoadsOnAwake\n",
-                                    "y.scene", error);
+    auto objs = engine.AddSceneText(
+        "object First\n  + LoadsOnAwake\n    next = Next\nobject Second\n  + LoadsOnAwake\n", "y.scene", error);
     EXPECT_EQ(error, "");
     EXPECT_EQ(LoadsOnAwake::seen, (std::vector<std::string>{"First sees Second", "Second sees Second"}));
     EXPECT_TRUE(objs.empty());
@@ -219,7 +220,6 @@ TEST(Scene, LayoutFollowsAnchorsPivotAndScale) {
     EXPECT_FLOAT_EQ(scaled.y, 880);
 }
 
-
 class Waypoints : public Component {
 public:
     std::vector<Vec3> points;
@@ -256,7 +256,7 @@ TEST(Scene, TemplatesThatMultiplyAreRefusedBeforeBuilding) {
         std::string s;
         for (int i = 0; i < levels; ++i)
             s += "template T" + std::to_string(i) + "\n  object A\n    use T" + std::to_string(i + 1) +
-                 "\n  object B\n    use T" + std::to_string(i + 1) + "\n";
+                "\n  object B\n    use T" + std::to_string(i + 1) + "\n";
         return s + "template T" + std::to_string(levels) + "\nobject Root\n  use T0\n";
     };
     std::string error;

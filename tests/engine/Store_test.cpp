@@ -9,8 +9,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
@@ -41,7 +41,8 @@ protected:
     std::vector<std::string> FilesWith(const std::string& part) const {
         std::vector<std::string> out;
         for (auto& e : fs::directory_iterator(dir))
-            if (e.path().filename().string().find(part) != std::string::npos) out.push_back(e.path().filename().string());
+            if (e.path().filename().string().find(part) != std::string::npos)
+                out.push_back(e.path().filename().string());
         return out;
     }
     static bool Logged(const std::string& part) {

@@ -144,7 +144,8 @@ TEST_F(TimingTest, DelayedCallsFireInTimeOrderAndCancelByName) {
     std::vector<std::string> fired;
     for (auto& e : Probe::events)
         if (e != "Update") fired.push_back(e);
-    EXPECT_EQ(fired, (std::vector<std::string>{"Early", "AlsoEarly", "Late", "Ping@" + std::to_string(start + 1000000)}));
+    EXPECT_EQ(fired,
+              (std::vector<std::string>{"Early", "AlsoEarly", "Late", "Ping@" + std::to_string(start + 1000000)}));
     EXPECT_FALSE(p->IsInvoking("Ping"));
 
     // Frame by frame, a call waits for its time.
@@ -264,8 +265,9 @@ TEST_F(TimingTest, NewEngineRestoresClassLevelFields) {
 }
 
 TEST_F(TimingTest, AClosedBranchStartsItsComponentsWhenItOpensOrTheyMoveOut) {
-    auto objs = t.Add("object Shut inactive\n  object Holder\n    object A\n      + Probe\n    object B\n      + Probe\n"
-                      "object Open\n");
+    auto objs =
+        t.Add("object Shut inactive\n  object Holder\n    object A\n      + Probe\n    object B\n      + Probe\n"
+              "object Open\n");
     GameObject* shut = objs[0];
     GameObject* a = shut->TryFind("Holder/A");
     GameObject* b = shut->TryFind("Holder/B");

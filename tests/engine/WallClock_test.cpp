@@ -49,10 +49,10 @@ TEST(WallClock, FormatsAndParsesEachCulture) {
 
 TEST(WallClock, ParsesTheUsualVariants) {
     const Case variants[] = {
-        {"en-US", {2026, 12, 29, 22, 14, 46}, "12/29/2026 22:14:46"},      // 24-hour without AM/PM
-        {"en-US", {2026, 12, 29, 22, 14, 46}, "12/29/2026 10:14:46 pm"},   // designator in any case
-        {"en-US", {2026, 1, 5, 9, 3, 7}, "01/05/2026 09:03:07 AM"},        // leading zeros
-        {"de-DE", {2026, 1, 5, 9, 3, 7}, "  5.1.2026 9:03:07 "},           // blanks around, no zeros
+        {"en-US", {2026, 12, 29, 22, 14, 46}, "12/29/2026 22:14:46"},  // 24-hour without AM/PM
+        {"en-US", {2026, 12, 29, 22, 14, 46}, "12/29/2026 10:14:46 pm"},  // designator in any case
+        {"en-US", {2026, 1, 5, 9, 3, 7}, "01/05/2026 09:03:07 AM"},  // leading zeros
+        {"de-DE", {2026, 1, 5, 9, 3, 7}, "  5.1.2026 9:03:07 "},  // blanks around, no zeros
         {"zh-CN", {2026, 1, 5, 9, 3, 7}, "2026/01/05 09:03:07"},
     };
     for (const Case& c : variants) {
@@ -68,17 +68,17 @@ TEST(WallClock, MalformedTextsDoNotParse) {
         {"en-US", ""},
         {"en-US", "   "},
         {"en-US", "not a date"},
-        {"en-US", "12/29/2026"},                       // no time
-        {"en-US", "12/29/2026 10:14 PM"},              // no seconds
-        {"en-US", "12/29/26 10:14:46 PM"},             // two-digit year
-        {"en-US", "13/1/2026 1:00:00 AM"},             // month 13
-        {"en-US", "29/12/2026 10:14:46 PM"},           // the British order
-        {"en-US", "2/29/2026 1:00:00 AM"},             // 2026 is not a leap year
+        {"en-US", "12/29/2026"},  // no time
+        {"en-US", "12/29/2026 10:14 PM"},  // no seconds
+        {"en-US", "12/29/26 10:14:46 PM"},  // two-digit year
+        {"en-US", "13/1/2026 1:00:00 AM"},  // month 13
+        {"en-US", "29/12/2026 10:14:46 PM"},  // the British order
+        {"en-US", "2/29/2026 1:00:00 AM"},  // 2026 is not a leap year
         {"en-US", "2/30/2024 1:00:00 AM"},
         {"en-US", "4/31/2026 1:00:00 AM"},
         {"en-US", "0/10/2026 1:00:00 AM"},
         {"en-US", "12/0/2026 1:00:00 AM"},
-        {"en-US", "12/29/2026 13:00:00 PM"},           // 13 o'clock in 12-hour form
+        {"en-US", "12/29/2026 13:00:00 PM"},  // 13 o'clock in 12-hour form
         {"en-US", "12/29/2026 0:00:00 AM"},
         {"en-US", "12/29/2026 10:14:46 XM"},
         {"en-US", "12/29/2026 10:14:46PM"},
@@ -89,14 +89,15 @@ TEST(WallClock, MalformedTextsDoNotParse) {
         {"en-US", "12-29-2026 10:14:46 PM"},
         {"en-US", "99999999999/1/2026 1:00:00 AM"},
         {"en-US", "12/29/-2026 10:14:46 PM"},
-        {"en-GB", "29/12/2026 10:14:46 PM"},           // no designator in 24-hour cultures
+        {"en-GB", "29/12/2026 10:14:46 PM"},  // no designator in 24-hour cultures
         {"en-GB", "12/29/2026 22:14:46"},
         {"de-DE", "29/12/2026 22:14:46"},
         {"de-DE", "29.12.2026T22:14:46"},
         {"zh-CN", "29/12/2026 22:14:46"},
         {"zh-CN", "2026/12/29 22:14:46 下午"},
     };
-    for (auto [culture, text] : bad) EXPECT_FALSE(WallClock::Parse(text, culture).has_value()) << culture << " [" << text << "]";
+    for (auto [culture, text] : bad)
+        EXPECT_FALSE(WallClock::Parse(text, culture).has_value()) << culture << " [" << text << "]";
 }
 
 TEST(WallClock, IsoForm) {
@@ -104,8 +105,8 @@ TEST(WallClock, IsoForm) {
     ASSERT_TRUE(t.has_value());
     EXPECT_EQ(*t, (DateTime{2026, 12, 29, 22, 14, 46}));
     EXPECT_EQ(WallClock::ParseIso("2026-12-29T22:14:46"), t);
-    for (const char* bad : {"2026-12-29", "2026-13-01 00:00:00", "2026-2-1 00:00:00", "2026-12-29 22:14:46Z",
-                            "2025-02-29 00:00:00"})
+    for (const char* bad :
+         {"2026-12-29", "2026-13-01 00:00:00", "2026-2-1 00:00:00", "2026-12-29 22:14:46Z", "2025-02-29 00:00:00"})
         EXPECT_FALSE(WallClock::ParseIso(bad).has_value()) << bad;
 }
 

@@ -530,7 +530,8 @@ protected:
             GlobalVariables::currentLevel = 12;
         }
         e->Load(scene);
-        if (scene == "MainScene") e->Add("object DisplayHelpers\n  + SetSortingLayer\n  + PowerFitter\n  + FPS_Counter\n");
+        if (scene == "MainScene")
+            e->Add("object DisplayHelpers\n  + SetSortingLayer\n  + PowerFitter\n  + FPS_Counter\n");
     }
 
     static void CheckField(const FieldRow& row) {

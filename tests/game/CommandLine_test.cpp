@@ -28,9 +28,10 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.err, "");
     // Every option, and what a newcomer needs to know about them.
-    for (const char* word : {"--headless", "--driver", "--agreed", "--verbose", "--data DIR", "--assets DIR", "--seed N",
-                             "--bundles L", "--desktop-host", "--gzip IN OUT", "--gunzip IN OUT", "stands alone", "--version", "--help",
-                             "~/.local/share/burger-kitchen", "BURGER_FONT", "BURGER_ASSETS", "BURGER_VERBOSE"})
+    for (const char* word :
+         {"--headless", "--driver", "--agreed", "--verbose", "--data DIR", "--assets DIR", "--seed N", "--bundles L",
+          "--desktop-host", "--gzip IN OUT", "--gunzip IN OUT", "stands alone", "--version", "--help",
+          "~/.local/share/burger-kitchen", "BURGER_FONT", "BURGER_ASSETS", "BURGER_VERBOSE"})
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
     EXPECT_EQ(Burger("-h", dir).out, help.out);
 
@@ -58,7 +59,8 @@ TEST(CommandLine, EveryMistakeIsNamedInOneLine) {
         {"--headless --driver", "", "cannot be used together"},
         {"--headless --assets /nonexistent", "", "--assets names \"/nonexistent\", which holds no game data"},
         {"--headless", "BURGER_ASSETS=/nonexistent", "BURGER_ASSETS names \"/nonexistent\""},
-        {"--headless", "BURGER_FONT=/nonexistent/font.ttf", "BURGER_FONT names \"/nonexistent/font.ttf\", which cannot be read"},
+        {"--headless", "BURGER_FONT=/nonexistent/font.ttf",
+         "BURGER_FONT names \"/nonexistent/font.ttf\", which cannot be read"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args + " " + c.env);
@@ -84,8 +86,10 @@ TEST(CommandLine, TheManualPageListsEveryOptionOfTheHelp) {
         if (line.rfind(".B", 0) == 0 && line.find("--") != std::string::npos) heads += line + "\n";
     const std::regex option("--[a-z][a-z-]*");
     int options = 0;
-    for (auto it = std::sregex_iterator(help.begin(), help.end(), option); it != std::sregex_iterator(); ++it, ++options)
-        EXPECT_TRUE(std::regex_search(heads, std::regex("^\\.B[IR]? " + it->str() + "([^a-z-]|$)", std::regex::multiline)))
+    for (auto it = std::sregex_iterator(help.begin(), help.end(), option); it != std::sregex_iterator();
+         ++it, ++options)
+        EXPECT_TRUE(
+            std::regex_search(heads, std::regex("^\\.B[IR]? " + it->str() + "([^a-z-]|$)", std::regex::multiline)))
             << it->str() << " is not described in burger(6)";
     EXPECT_GT(options, 10);
     for (const char* variable : {"BURGER_ASSETS", "BURGER_FONT", "BURGER_VERBOSE", "XDG_DATA_HOME"})

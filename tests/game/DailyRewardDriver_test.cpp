@@ -19,8 +19,8 @@ TEST(DailyRewardDriven, SixDaysInARowEachPayWhatTheirLabelShows) {
         SCOPED_TRACE("day " + std::to_string(day));
         const std::string date = "2026-03-" + std::string(day + 9 < 10 ? "0" : "") + std::to_string(day + 9);
         auto run = RunDriver({"clock " + date + " 12:00:00", "wait 4", "get DailyRewards.LevelReward",
-                              "text Day" + std::to_string(day) + "/AmountText", std::string("tap ") + kBody + "ButtonCollect",
-                              "wait 2", "pref coins", "quit"},
+                              "text Day" + std::to_string(day) + "/AmountText",
+                              std::string("tap ") + kBody + "ButtonCollect", "wait 2", "pref coins", "quit"},
                              dir);
         ASSERT_EQ(run.replies.size(), 8u) << run.stderrText;
         EXPECT_EQ(run.replies[2], std::to_string(day));

@@ -21,10 +21,11 @@ bool Has(const std::string& s, const std::string& part) { return s.find(part) !=
 
 TEST(DesktopHostDriven, ConsentScreenShowsThePolicyAndDisagreeingQuitsWithoutStoringConsent) {
     const auto dir = FreshDataDir("desktop-consent");
-    auto run = RunDriverWith({"wait 3", "scene", std::string("tap ") + kConsent + "ButtonReadPolicy", "wait 0.5",
-                              "active PolicyTextView", "text PolicyTextLabel", "back", "active PolicyTextView",
-                              "active PrivacyView", std::string("tap ") + kConsent + "ButtonDisagree", "wait 1", "scene"},
-                             dir, kDesktop);
+    auto run =
+        RunDriverWith({"wait 3", "scene", std::string("tap ") + kConsent + "ButtonReadPolicy", "wait 0.5",
+                       "active PolicyTextView", "text PolicyTextLabel", "back", "active PolicyTextView",
+                       "active PrivacyView", std::string("tap ") + kConsent + "ButtonDisagree", "wait 1", "scene"},
+                      dir, kDesktop);
     ASSERT_GE(run.replies.size(), 10u) << run.stderrText;
     EXPECT_EQ(run.replies[1], "Launch");
     EXPECT_EQ(run.replies[4], "1") << "the policy text is shown";
@@ -44,13 +45,23 @@ TEST(DesktopHostDriven, ConsentScreenShowsThePolicyAndDisagreeingQuitsWithoutSto
 TEST(DesktopHostDriven, RewardedVideoCountsDownBeforeItPaysAndAllowsFiveADayAcrossARestart) {
     const auto dir = FreshDataDir("desktop-video");
     // One video: shown, not paid during its countdown, paid at its end.
-    std::vector<std::string> script = {"clock 2026-03-14 10:00:00", "wait 3", "tap ButtonShop", "wait 1.5",
-                                       "tap ButtonVideo", "wait 0.2", "active DesktopVideoView", "text DesktopVideoCountdown",
-                                       "wait 4", "pref coins", "wait 1", "active DesktopVideoView", "pref coins"};
+    std::vector<std::string> script = {"clock 2026-03-14 10:00:00",
+                                       "wait 3",
+                                       "tap ButtonShop",
+                                       "wait 1.5",
+                                       "tap ButtonVideo",
+                                       "wait 0.2",
+                                       "active DesktopVideoView",
+                                       "text DesktopVideoCountdown",
+                                       "wait 4",
+                                       "pref coins",
+                                       "wait 1",
+                                       "active DesktopVideoView",
+                                       "pref coins"};
     for (int i = 2; i <= 5; ++i)
         for (const char* c : {"tap ButtonVideo", "wait 5.5"}) script.push_back(c);
-    for (const char* c : {"pref coins", "tap ButtonVideo", "wait 0.5", "active DesktopVideoView", "text DesktopToastText",
-                          "wait 1", "pref coins", "quit"})
+    for (const char* c : {"pref coins", "tap ButtonVideo", "wait 0.5", "active DesktopVideoView",
+                          "text DesktopToastText", "wait 1", "pref coins", "quit"})
         script.push_back(c);
     auto day = RunDriver(script, dir, kDesktop);
     ASSERT_EQ(day.replies.size(), script.size()) << day.stderrText;
@@ -95,10 +106,10 @@ TEST(DesktopHostDriven, AVideoWatchedFromTheKitchensShopShowsOnTheKitchensCoinLa
 TEST(DesktopHostDriven, LogoutAsksFirstSaysOnlyWhatIsTrueAndTheCoinsAreThereOnTheNextLaunch) {
     const auto dir = FreshDataDir("desktop-logout");
     // What the game sends shows in the desktop host's log lines.
-    auto run = RunDriver({"wait 3", "call Canvas MenuManager AddCoinsTest 250", "wait 1", "active ButtonLogout",
-                          "log", "tap ButtonLogout", "active LogoutQuestion", "log", "back", "active LogoutQuestion",
-                          "wait 3", "scene", "tap ButtonLogout", "tap ButtonLogoutConfirm", "log",
-                          "text DesktopToastText", "wait 3", "scene"},
+    auto run = RunDriver({"wait 3", "call Canvas MenuManager AddCoinsTest 250", "wait 1", "active ButtonLogout", "log",
+                          "tap ButtonLogout", "active LogoutQuestion", "log", "back", "active LogoutQuestion", "wait 3",
+                          "scene", "tap ButtonLogout", "tap ButtonLogoutConfirm", "log", "text DesktopToastText",
+                          "wait 3", "scene"},
                          dir, kDesktop);
     ASSERT_GE(run.replies.size(), 16u) << run.stderrText;
     EXPECT_EQ(run.replies[3], "1");

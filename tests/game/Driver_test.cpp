@@ -11,22 +11,22 @@ bool Contains(const std::string& s, const std::string& part) { return s.find(par
 TEST(Driver, AnswersEveryCommandWithOneLine) {
     auto dir = FreshDataDir("driver");
     std::vector<std::string> script = {
-        "frames 2",                                    // 0
-        "get GlobalVariables.numberOfWorldSelected",   // 1
-        "set GlobalVariables.currentLevel 12",         // 2
-        "get GlobalVariables.currentLevel",            // 3
-        "pref coins",                                  // 4
-        "pref maxLevelWorld1 ",                        // 5 (the key ends in a blank)
-        "pref maxLevelWorld1",                         // 6
-        "prefs",                                       // 7
-        "nonsense here",                               // 8
-        "tap Nowhere/Button",                          // 9
-        "get NoSuchType.field",                        // 10
-        "wait 0.5",                                    // 11
-        "active GlobalVariables",                      // 12
-        "log",                                         // 13
-        "exit",                                        // 14
-        "scene",                                       // not answered: the driver has ended
+        "frames 2",  // 0
+        "get GlobalVariables.numberOfWorldSelected",  // 1
+        "set GlobalVariables.currentLevel 12",  // 2
+        "get GlobalVariables.currentLevel",  // 3
+        "pref coins",  // 4
+        "pref maxLevelWorld1 ",  // 5 (the key ends in a blank)
+        "pref maxLevelWorld1",  // 6
+        "prefs",  // 7
+        "nonsense here",  // 8
+        "tap Nowhere/Button",  // 9
+        "get NoSuchType.field",  // 10
+        "wait 0.5",  // 11
+        "active GlobalVariables",  // 12
+        "log",  // 13
+        "exit",  // 14
+        "scene",  // not answered: the driver has ended
     };
     auto run = RunDriver(script, dir);
     ASSERT_EQ(run.replies.size(), 15u) << run.stderrText;
@@ -49,7 +49,8 @@ TEST(Driver, AnswersEveryCommandWithOneLine) {
 
 TEST(Driver, QuitSavesAndTheNextLaunchReadsTheStore) {
     auto dir = FreshDataDir("quit");
-    auto first = RunDriver({"frames 2", "clock 2026-12-29 22:14:46", "set GlobalVariables.coins 250", "quit", "scene"}, dir);
+    auto first =
+        RunDriver({"frames 2", "clock 2026-12-29 22:14:46", "set GlobalVariables.coins 250", "quit", "scene"}, dir);
     ASSERT_EQ(first.replies.size(), 4u) << first.stderrText;
     EXPECT_EQ(first.replies[3], "ok");
     auto second = RunDriver({"pref VremeQuit", "pref ChefTimer", "frames 1", "get GlobalVariables.coins"}, dir);
@@ -62,9 +63,10 @@ TEST(Driver, QuitSavesAndTheNextLaunchReadsTheStore) {
 
 TEST(Driver, HostCallbacksReachTheReceiverAndSentListsCommands) {
     auto dir = FreshDataDir("host");
-    auto run = RunDriver({"frames 1", "sent", "sent", R"(host callChannel {"channelName":"vivo","moreGames":true})",
-                          "get ClientIdeMessage.initChannel", "get ClientIdeMessage.moreGames", "host noSuchCallback x"},
-                         dir);
+    auto run =
+        RunDriver({"frames 1", "sent", "sent", R"(host callChannel {"channelName":"vivo","moreGames":true})",
+                   "get ClientIdeMessage.initChannel", "get ClientIdeMessage.moreGames", "host noSuchCallback x"},
+                  dir);
     ASSERT_EQ(run.replies.size(), 7u) << run.stderrText;
     EXPECT_TRUE(Contains(run.replies[1], "onReady")) << run.replies[1];
     EXPECT_EQ(run.replies[2], "");
@@ -75,10 +77,16 @@ TEST(Driver, HostCallbacksReachTheReceiverAndSentListsCommands) {
 }
 
 TEST(Driver, SameSeedSameCommandsSameReplies) {
-    std::vector<std::string> script = {"wait 3", "scene", "set GlobalVariables.currentLevel 12", "load GamePlay",
-                                       "call LevelGenerator LevelGenerator StartGame", "wait 2",
-                                       "get LevelGenerator.ingredientsList", "get LevelGenerator.sideFoodOrders",
-                                       "call LevelGenerator LevelGenerator GetRandomName", "wait 20",
+    std::vector<std::string> script = {"wait 3",
+                                       "scene",
+                                       "set GlobalVariables.currentLevel 12",
+                                       "load GamePlay",
+                                       "call LevelGenerator LevelGenerator StartGame",
+                                       "wait 2",
+                                       "get LevelGenerator.ingredientsList",
+                                       "get LevelGenerator.sideFoodOrders",
+                                       "call LevelGenerator LevelGenerator GetRandomName",
+                                       "wait 20",
                                        "get LevelGenerator.ingredientsList"};
     auto a = RunDriver(script, FreshDataDir("seedA"), "--seed 42");
     auto b = RunDriver(script, FreshDataDir("seedB"), "--seed 42");
@@ -89,7 +97,8 @@ TEST(Driver, SameSeedSameCommandsSameReplies) {
 
 TEST(Driver, LoadAnswersWithTheLoadsOwnResult) {
     auto dir = FreshDataDir("driver-load");
-    auto run = RunDriver({"wait 1", "scene", "load NoSuchScene", "scene", "load ../MainScene", "load MainScene", "scene"}, dir);
+    auto run = RunDriver(
+        {"wait 1", "scene", "load NoSuchScene", "scene", "load ../MainScene", "load MainScene", "scene"}, dir);
     ASSERT_EQ(run.replies.size(), 7u) << run.stderrText;
     const std::string before = run.replies[1];
     EXPECT_EQ(run.replies[2].rfind("error: ", 0), 0u) << run.replies[2];
@@ -102,9 +111,9 @@ TEST(Driver, LoadAnswersWithTheLoadsOwnResult) {
 
 TEST(Driver, OpeningALinkIsLoggedHeadless) {
     auto dir = FreshDataDir("driver-link");
-    auto run = RunDriver({"load MainScene", "wait 0.5", "log", "call Canvas/PopUps/PopUpRate Rate RateClicked 5",
-                          "wait 0.5", "log"},
-                         dir);
+    auto run = RunDriver(
+        {"load MainScene", "wait 0.5", "log", "call Canvas/PopUps/PopUpRate Rate RateClicked 5", "wait 0.5", "log"},
+        dir);
     ASSERT_EQ(run.replies.size(), 6u) << run.stderrText;
     EXPECT_EQ(run.replies[3], "ok");
     EXPECT_FALSE(Contains(run.replies[2], "opening ")) << run.replies[2];

@@ -109,7 +109,8 @@ TEST(GzipCommand, ExitCodesFollowGzipAndNothingButAPlainFileIsReplaced) {
     auto cut = RunBurger(dir, "--gzip " + q("noise.bin") + " " + q("noise.gz"), "ulimit -f 10; ");
     EXPECT_EQ(cut.exitCode, 1) << cut.err;
     EXPECT_NE(cut.err.find("File too large"), std::string::npos) << cut.err;
-    for (auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path().filename().string().find("noise.gz"), std::string::npos) << e.path();
+    for (auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find("noise.gz"), std::string::npos) << e.path();
     fs::remove_all(dir);
 }
 

@@ -48,7 +48,8 @@ TEST(HostileBundles, ABundleThatCannotBeUnpackedIsRefusedWithItsReasonAndNotKept
         // Folders pass no file cap, but each costs a header to read.
         {"a flood of folders", {200, MakeBundle(folders)}, "more than 4000 entries"},
         // 3.8 KB that would decode to a gigabyte of pixels.
-        {"a huge picture", {200, BundleWith("sprites/ui/banner.png", PngHeader(16000, 16000) + std::string(3000, 'x'))},
+        {"a huge picture",
+         {200, BundleWith("sprites/ui/banner.png", PngHeader(16000, 16000) + std::string(3000, 'x'))},
          "16000x16000"},
     };
     for (const auto& c : cases) {
@@ -147,8 +148,8 @@ TEST(HostileBundles, TheCacheDropsWhatAKilledRunLeftAndOldBundlesPastItsCap) {
     for (pid_t pid = 4000000; pid > 1000 && !dead; --pid)
         if (::kill(pid, 0) != 0 && errno == ESRCH) dead = pid;
     ASSERT_NE(dead, 0);
-    const fs::path half = cache / (AssetBundle::CacheKey(server.Url("/b.bundle"), 1) + ".bundle.tmp-" +
-                                   std::to_string(dead) + "-0");
+    const fs::path half =
+        cache / (AssetBundle::CacheKey(server.Url("/b.bundle"), 1) + ".bundle.tmp-" + std::to_string(dead) + "-0");
     std::ofstream(half) << "half an archive";
     const fs::path old = CachedArchive(dir, "http://127.0.0.1:1/old.bundle");
     std::ofstream(old) << "x";
@@ -164,7 +165,8 @@ TEST(HostileBundles, AnAdvertPictureTooLargeToDrawIsRefusedUnread) {
     LocalHttpServer server;
     server.Add("/huge.png", {200, PngHeader(16000, 16000) + std::string(2000, 'x')});
     const std::string payload = R"({"code":200,"adList":[{"adId":"ad-1","title":"t","source":"s",)"
-                                R"("creativeType":2,"imgUrlList":[")" + server.Url("/huge.png") + R"("]}]})";
+                                R"("creativeType":2,"imgUrlList":[")" +
+        server.Url("/huge.png") + R"("]}]})";
     DriverSession game(FreshDataDir("hostile-advert"), "--seed 7");
     ASSERT_EQ(game.WaitFor("scene", "MainScene"), "MainScene") << game.StderrText();
     EXPECT_EQ(game.Ask("host callNaviteData " + payload), "ok");
@@ -177,8 +179,10 @@ TEST(HostileBundles, AnAdvertPictureTooLargeToDrawIsRefusedUnread) {
 TEST(HostileBundles, TheIconAdvertsFailedPictureIsLoggedAsAnError) {
     LocalHttpServer server;
     const std::string payload = R"({"code":200,"adList":[{"adId":"ad-2","title":"t","source":"s","creativeType":2,)"
-                                R"("icon":")" + server.Url("/missing.png") + R"(","imgUrlList":[]}],)"
-                                R"("icon":{"type":2}})";
+                                R"("icon":")" +
+        server.Url("/missing.png") +
+        R"(","imgUrlList":[]}],)"
+        R"("icon":{"type":2}})";
     DriverSession game(FreshDataDir("hostile-icon"), "--seed 7");
     ASSERT_EQ(game.WaitFor("scene", "MainScene"), "MainScene") << game.StderrText();
     EXPECT_EQ(game.Ask("host callIconNaviteData " + payload), "ok");

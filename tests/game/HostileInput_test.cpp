@@ -84,32 +84,36 @@ TEST(HostileInput, SceneAnimationAndTableFilesAreBounded) {
     std::string bomb;
     for (int i = 0; i < 30; ++i)
         bomb += "template T" + std::to_string(i) + "\n  object A\n    use T" + std::to_string(i + 1) +
-                "\n  object B\n    use T" + std::to_string(i + 1) + "\n";
+            "\n  object B\n    use T" + std::to_string(i + 1) + "\n";
     bomb += "template T30\nobject Root\n  use T0\n";
     std::string deepScene;
     for (int i = 0; i < 2000; ++i) deepScene += std::string(size_t(2 * i), ' ') + "object O\n";
     std::string deepTable;
     for (int i = 0; i < 100000; ++i) deepTable += "<a>";
     for (int i = 0; i < 100000; ++i) deepTable += "</a>";
-    auto assets = AssetsWith(dir, {
-        {"scenes/Bomb.scene", bomb},
-        {"scenes/Deep.scene", deepScene},
-        {"scenes/Cycle.scene", "object Panel\n  + Animator\n    controller = Cycle\n"},
-        {"animations/Cycle.anim", "state Open default\nstate Closing\nwhen I true from Closing to Closing\n"},
-        {"scenes/Spin.scene", "object Wheel\n  + Animator\n    controller = Spin\n    speed = 1e30\n"},
-        {"animations/Spin.anim", "state Round default loop length 0.000001\n"},
-        {"Levels/Levels.xml", "<xml><level number=\"1\"><goal>" + deepTable + "</goal></level></xml>"},
-    });
+    auto assets = AssetsWith(
+        dir,
+        {
+            {"scenes/Bomb.scene", bomb},
+            {"scenes/Deep.scene", deepScene},
+            {"scenes/Cycle.scene", "object Panel\n  + Animator\n    controller = Cycle\n"},
+            {"animations/Cycle.anim", "state Open default\nstate Closing\nwhen I true from Closing to Closing\n"},
+            {"scenes/Spin.scene", "object Wheel\n  + Animator\n    controller = Spin\n    speed = 1e30\n"},
+            {"animations/Spin.anim", "state Round default loop length 0.000001\n"},
+            {"Levels/Levels.xml", "<xml><level number=\"1\"><goal>" + deepTable + "</goal></level></xml>"},
+        });
     auto run = RunDriver({"load Bomb", "log", "load Deep", "log", "load Cycle", "log", "scene", "load Spin", "frames 3",
                           "state Wheel", "load MainScene", "frames 2", "log"},
                          dir, "--seed 7 --assets '" + assets.string() + "'");
     ASSERT_EQ(run.replies.size(), 13u) << run.stderrText.substr(0, 2000);
     EXPECT_TRUE(Contains(run.replies[1], "cannot load scene \"Bomb\": Bomb.scene: would build more than 20000 objects"))
         << run.replies[1];
-    EXPECT_TRUE(Contains(run.replies[3], "cannot load scene \"Deep\": Deep.scene:66: objects nested deeper than 64 levels"))
+    EXPECT_TRUE(
+        Contains(run.replies[3], "cannot load scene \"Deep\": Deep.scene:66: objects nested deeper than 64 levels"))
         << run.replies[3];
-    EXPECT_TRUE(Contains(run.replies[5], "animations/Cycle.anim:3: states enter one another without end "
-                                         "(Closing -> Closing)"))
+    EXPECT_TRUE(Contains(run.replies[5],
+                         "animations/Cycle.anim:3: states enter one another without end "
+                         "(Closing -> Closing)"))
         << run.replies[5];
     EXPECT_EQ(run.replies[6], "Start");  // none of them replaced the scene
     EXPECT_EQ(run.replies[8], "ok");
@@ -138,8 +142,7 @@ void ExpectReplies(const std::vector<Case>& cases, const std::filesystem::path& 
     auto run = RunDriver(script, dir);
     ASSERT_EQ(run.replies.size(), script.size()) << run.stderrText.substr(0, 4000);
     for (size_t i = 0; i < cases.size(); ++i) {
-        EXPECT_TRUE(StartsWith(run.replies[2 * i], cases[i].reply))
-            << cases[i].command << " -> " << run.replies[2 * i];
+        EXPECT_TRUE(StartsWith(run.replies[2 * i], cases[i].reply)) << cases[i].command << " -> " << run.replies[2 * i];
         EXPECT_FALSE(run.replies[2 * i + 1].empty());
     }
     EXPECT_EQ(run.exitCode, 0);
@@ -204,9 +207,9 @@ TEST(HostileInput, SceneNamesStayInsideTheScenesFolder) {
 }
 
 TEST(HostileInput, ALinkThatIsNotWebOrStoreIsNotOpened) {
-    auto run = RunDriver({"load MainScene", "set Rate.rateURL file:///etc/passwd", "call PopUpRate Rate RateClicked 5",
-                          "wait 2", "log"},
-                         FreshDataDir("hostile-link"));
+    auto run = RunDriver(
+        {"load MainScene", "set Rate.rateURL file:///etc/passwd", "call PopUpRate Rate RateClicked 5", "wait 2", "log"},
+        FreshDataDir("hostile-link"));
     ASSERT_EQ(run.replies.size(), 5u) << run.stderrText.substr(0, 4000);
     EXPECT_EQ(run.replies[1], "ok");
     EXPECT_EQ(run.replies[2], "ok");
@@ -215,25 +218,17 @@ TEST(HostileInput, ALinkThatIsNotWebOrStoreIsNotOpened) {
 
 // Numbers at the edges of int: saturated or refused, never wrapped.
 TEST(HostileInput, CoinsSaturateAndNumbersThatSelectAreCheckedWhereTheyEnter) {
-    auto run = RunDriver({"load GamePlay",
-                          "call LevelGenerator LevelGenerator AddPointsToScore 2147483647",
-                          "call LevelGenerator LevelGenerator AddPointsToScore 2147483647",
-                          "get GlobalVariables.coins",
-                          "pref coins",
-                          "get LevelGenerator.score",
-                          "set GlobalVariables.coins 2147483647",
-                          "set GlobalVariables.currentLevel -2147483648",
-                          "set GlobalVariables.numberOfWorldSelected 3",
-                          "set GlobalVariables.GameplayMode -1",
-                          "set GlobalVariables.numberOfUnlockedIngredients 15",
-                          "get GlobalVariables.currentLevel",
-                          "log",
-                          "call LevelGenerator LevelGenerator ClickedIngredient -1",
-                          "call LevelGenerator LevelGenerator ClickedIngredient 2147483647",
-                          "call LevelGenerator LevelGenerator ClickedSideFood -2147483648",
-                          "call LevelGenerator LevelGenerator ClickedSideFood 4",
-                          "log"},
-                         FreshDataDir("hostile-numbers"));
+    auto run =
+        RunDriver({"load GamePlay", "call LevelGenerator LevelGenerator AddPointsToScore 2147483647",
+                   "call LevelGenerator LevelGenerator AddPointsToScore 2147483647", "get GlobalVariables.coins",
+                   "pref coins", "get LevelGenerator.score", "set GlobalVariables.coins 2147483647",
+                   "set GlobalVariables.currentLevel -2147483648", "set GlobalVariables.numberOfWorldSelected 3",
+                   "set GlobalVariables.GameplayMode -1", "set GlobalVariables.numberOfUnlockedIngredients 15",
+                   "get GlobalVariables.currentLevel", "log", "call LevelGenerator LevelGenerator ClickedIngredient -1",
+                   "call LevelGenerator LevelGenerator ClickedIngredient 2147483647",
+                   "call LevelGenerator LevelGenerator ClickedSideFood -2147483648",
+                   "call LevelGenerator LevelGenerator ClickedSideFood 4", "log"},
+                  FreshDataDir("hostile-numbers"));
     ASSERT_EQ(run.replies.size(), 18u) << run.stderrText.substr(0, 4000);
     EXPECT_EQ(run.replies[3], "999999999");
     EXPECT_EQ(run.replies[4], "999999999");
@@ -241,8 +236,8 @@ TEST(HostileInput, CoinsSaturateAndNumbersThatSelectAreCheckedWhereTheyEnter) {
     for (int i = 6; i <= 10; ++i) EXPECT_TRUE(StartsWith(run.replies[size_t(i)], "error: ")) << run.replies[size_t(i)];
     EXPECT_NE(run.replies[11], "-2147483648");
     const std::string& log = run.replies[17];
-    for (const char* part : {"no ingredient -1 ", "no ingredient 2147483647 ", "no side dish slot -2147483648 ",
-                             "no side dish slot 4 "})
+    for (const char* part :
+         {"no ingredient -1 ", "no ingredient 2147483647 ", "no side dish slot -2147483648 ", "no side dish slot 4 "})
         EXPECT_NE(log.find(part), std::string::npos) << part << " in " << log;
 }
 
@@ -257,10 +252,10 @@ TEST(HostileInput, StoredCountersAtTheirLimitsNeitherWrapNorStayOutOfRange) {
         s.SetInt("numberOfUnlockedSideFoods", 99);
         ASSERT_TRUE(s.Save());
     }
-    auto run = RunDriver({"load Splash", "frames 2", "pref appStartedNumber", "get GlobalVariables.coins",
-                          "get GlobalVariables.numberOfUnlockedIngredients",
-                          "get GlobalVariables.numberOfUnlockedSideFoods"},
-                         dir);
+    auto run =
+        RunDriver({"load Splash", "frames 2", "pref appStartedNumber", "get GlobalVariables.coins",
+                   "get GlobalVariables.numberOfUnlockedIngredients", "get GlobalVariables.numberOfUnlockedSideFoods"},
+                  dir);
     ASSERT_EQ(run.replies.size(), 6u) << run.stderrText.substr(0, 4000);
     EXPECT_EQ(run.replies[2], "2147483647");
     EXPECT_EQ(run.replies[3], "999999999");

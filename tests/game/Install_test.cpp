@@ -44,18 +44,19 @@ protected:
 }  // namespace
 
 TEST_F(Install, TheInstalledGameFindsItsDataBesideItselfAndReachesTheMainMenu) {
-    for (const char* file : {"bin/burger", "share/burger/scenes/build.txt", "share/burger/channel/desktop_host.json",
-                             "share/applications/org.burgerkitchen.BurgerKitchen.desktop",
-                             "share/metainfo/org.burgerkitchen.BurgerKitchen.metainfo.xml", "share/man/man6/burger.6.gz",
-                             "share/icons/hicolor/scalable/apps/org.burgerkitchen.BurgerKitchen.svg",
-                             "share/icons/hicolor/48x48/apps/org.burgerkitchen.BurgerKitchen.png",
-                             "share/icons/hicolor/256x256/apps/org.burgerkitchen.BurgerKitchen.png",
-                             "share/doc/burger-kitchen/copyright"})
+    for (const char* file :
+         {"bin/burger", "share/burger/scenes/build.txt", "share/burger/channel/desktop_host.json",
+          "share/applications/org.burgerkitchen.BurgerKitchen.desktop",
+          "share/metainfo/org.burgerkitchen.BurgerKitchen.metainfo.xml", "share/man/man6/burger.6.gz",
+          "share/icons/hicolor/scalable/apps/org.burgerkitchen.BurgerKitchen.svg",
+          "share/icons/hicolor/48x48/apps/org.burgerkitchen.BurgerKitchen.png",
+          "share/icons/hicolor/256x256/apps/org.burgerkitchen.BurgerKitchen.png", "share/doc/burger-kitchen/copyright"})
         EXPECT_TRUE(fs::is_regular_file(Prefix() / file)) << file;
     const auto run = Play(Prefix() / "bin" / "burger", "wait 3\\nscene\\nlog\\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out.substr(0, run.out.find('\n', run.out.find('\n') + 1)), "ok\nMainScene") << run.out;
-    const std::string from = "game data from " + (Prefix() / "share" / "burger").string() + " (installed beside the program)";
+    const std::string from =
+        "game data from " + (Prefix() / "share" / "burger").string() + " (installed beside the program)";
     EXPECT_NE(run.out.find(from), std::string::npos) << run.out;
 }
 

@@ -18,9 +18,9 @@ namespace {
 // bound by some component, or the call is only a log line at run time.
 enum class Kind {
     Operation,  // Call, Invoke and the other delayed calls
-    Routine,    // a routine started by its name
-    Stop,       // stopped or counted by name: a bound routine, or a label below
-    Label,      // a routine object started under a name
+    Routine,  // a routine started by its name
+    Stop,  // stopped or counted by name: a bound routine, or a label below
+    Label,  // a routine object started under a name
 };
 
 struct NamedCall {
@@ -45,7 +45,8 @@ std::vector<NamedCall> NamedCalls(const std::string& text, const std::string& fi
         if (code.find("\"") == std::string::npos) continue;  // no name on this line
         const std::string where = file + ":" + std::to_string(n);
         for (std::sregex_iterator m(code.begin(), code.end(), operation), end; m != end; ++m)
-            if ((*m)[1].str().find("host") == std::string::npos) calls.push_back({where, (*m)[2].str(), Kind::Operation});
+            if ((*m)[1].str().find("host") == std::string::npos)
+                calls.push_back({where, (*m)[2].str(), Kind::Operation});
         for (auto [re, kind] : {std::pair{&start, Kind::Routine}, {&stop, Kind::Stop}, {&label, Kind::Label}})
             for (std::sregex_iterator m(code.begin(), code.end(), *re), end; m != end; ++m)
                 calls.push_back({where, (*m)[1].str(), kind});
@@ -66,10 +67,10 @@ std::set<std::string> Bound(Kind kind) {
 
 const char* KindName(Kind k) {
     switch (k) {
-    case Kind::Operation: return "operation";
-    case Kind::Routine: return "routine";
-    case Kind::Stop: return "stop";
-    case Kind::Label: return "label";
+        case Kind::Operation: return "operation";
+        case Kind::Routine: return "routine";
+        case Kind::Stop: return "stop";
+        case Kind::Label: return "label";
     }
     return "?";
 }
@@ -77,20 +78,20 @@ const char* KindName(Kind k) {
 }  // namespace
 
 TEST(NamesByText, TheScanFindsEachFormOfCall) {
-    const auto calls = NamedCalls(
-        "    Invoke(\"Later\", 1.5f);\n"
-        "    other->Call(\"Now\");\n"
-        "    host->Call(\"ADShowVideo\", \"100\");\n"
-        "    StartCoroutine(\"Timed\", Arg(2));\n"
-        "    StartCoroutine(Fade(0.5f), \"Fade\");\n"
-        "    // StopCoroutine(\"InAComment\");\n"
-        "    if (RunningCoroutines(\"Fade\") > 0) CancelInvoke(\"Later\");\n",
-        "sample.cpp");
+    const auto calls = NamedCalls("    Invoke(\"Later\", 1.5f);\n"
+                                  "    other->Call(\"Now\");\n"
+                                  "    host->Call(\"ADShowVideo\", \"100\");\n"
+                                  "    StartCoroutine(\"Timed\", Arg(2));\n"
+                                  "    StartCoroutine(Fade(0.5f), \"Fade\");\n"
+                                  "    // StopCoroutine(\"InAComment\");\n"
+                                  "    if (RunningCoroutines(\"Fade\") > 0) CancelInvoke(\"Later\");\n",
+                                  "sample.cpp");
     std::vector<std::string> seen;
     for (const auto& c : calls) seen.push_back(std::string(KindName(c.kind)) + " " + c.name + " " + c.where);
-    EXPECT_EQ(seen, (std::vector<std::string>{"operation Later sample.cpp:1", "operation Now sample.cpp:2",
-                                              "routine Timed sample.cpp:4", "label Fade sample.cpp:5",
-                                              "operation Later sample.cpp:7", "stop Fade sample.cpp:7"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"operation Later sample.cpp:1", "operation Now sample.cpp:2",
+                                        "routine Timed sample.cpp:4", "label Fade sample.cpp:5",
+                                        "operation Later sample.cpp:7", "stop Fade sample.cpp:7"}));
 }
 
 TEST(NamesByText, EveryNameTheGameCallsIsBound) {

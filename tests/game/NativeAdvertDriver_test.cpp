@@ -14,11 +14,11 @@ TEST(NativeAdvertDriver, PushedAdvertShowsWithItsPictureAndReports) {
     server.Add("/advert.png", {200, png.str()});
     const std::string payload = R"({"code":200,"adList":[{"adId":"ad-42","title":"新品汉堡","source":"广告",)"
                                 R"("clickBtnTxt":"立即下载","creativeType":2,"imgUrlList":[")" +
-                                server.Url("/advert.png") + R"("]}],"config":{"closeBtnWidth":60,"closeBtnHeight":60}})";
-    auto run = RunDriver({"wait 2", "sent", "host callNaviteData " + payload, "settle", "active NativeAd",
-                          "sprite AdImage", "text AdTitle", "sent", "tap AdBtn", "tap AdCloseIcon", "active NativeAd",
-                          "sent"},
-                         FreshDataDir("advert"));
+        server.Url("/advert.png") + R"("]}],"config":{"closeBtnWidth":60,"closeBtnHeight":60}})";
+    auto run =
+        RunDriver({"wait 2", "sent", "host callNaviteData " + payload, "settle", "active NativeAd", "sprite AdImage",
+                   "text AdTitle", "sent", "tap AdBtn", "tap AdCloseIcon", "active NativeAd", "sent"},
+                  FreshDataDir("advert"));
     ASSERT_EQ(run.replies.size(), 12u) << run.stderrText;
     EXPECT_EQ(run.replies[2], "ok");
     EXPECT_EQ(run.replies[4], "1");
@@ -35,7 +35,8 @@ TEST(NativeAdvertDriver, SettleNamesAPictureThatDoesNotComeInTime) {
     LocalHttpServer server;
     server.Add("/slow.png", {200, "", true});
     const std::string payload = R"({"code":200,"adList":[{"adId":"ad-7","title":"T","source":"S","clickBtnTxt":"B",)"
-                                R"("creativeType":2,"imgUrlList":[")" + server.Url("/slow.png") + R"("]}]})";
+                                R"("creativeType":2,"imgUrlList":[")" +
+        server.Url("/slow.png") + R"("]}]})";
     auto run = RunDriver({"wait 2", "settle", "host callNaviteData " + payload, "settle 0.3", "settle -1", "settle nan",
                           "settle 601", "sprite AdImage"},
                          FreshDataDir("advert-slow"));

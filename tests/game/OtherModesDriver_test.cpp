@@ -163,7 +163,7 @@ void OpenWorldChooser(Session& s) {
 
 bool ChefTabOpen(Session& s) {
     return s(std::string("active ") + kChefTab + "/Available") == "0" &&
-           Has(s("buttons"), std::string(kChefTab) + " MenuManager.");
+        Has(s("buttons"), std::string(kChefTab) + " MenuManager.");
 }
 
 std::string RestShown(Session& s) { return s(std::string("text ") + kChefTab + "/Available/TimerText"); }
@@ -304,7 +304,8 @@ TEST(ChampionshipDriven, BuiltUndoneJudgedAndPaidThenRestingTwoHoursAcrossLaunch
         ASSERT_EQ(s("tap Canvas/PopUps/PopUpMessage/AnimationHolder/Body/ButtonStart"), "ok");
         s("wait 1.6");
 
-        for (int id : {1, 4, 6, 2}) ASSERT_EQ(s("tap IngredientsHolder/Ingredient" + std::to_string(id) + "/Button"), "ok");
+        for (int id : {1, 4, 6, 2})
+            ASSERT_EQ(s("tap IngredientsHolder/Ingredient" + std::to_string(id) + "/Button"), "ok");
         ASSERT_EQ(s("tap SideFoodsHolder/SideFood3/Button"), "ok");
         EXPECT_EQ(s("get LevelGenerator.championshipallMealsOrder"), "1 4 6 2 22");
         ASSERT_EQ(s("tap ChampionshipHolder/UndoHolder"), "ok");

@@ -39,9 +39,9 @@ TEST(PrivacyConsent, AgreedOnTheCommandLinePassesWithoutStoringConsent) {
 }
 
 TEST(PrivacyConsent, LeavingAsksTheHostForItsQuitScreenAndDoesNotGoOn) {
-    auto run = RunDriverWith({"wait 1", "sent", "tap PrivacyCanvas/PrivacyView/PrivacyPanel/ButtonDisagree", "sent",
-                              "wait 2", "scene"},
-                             FreshDataDir("consent-exit"), "--seed 7");
+    auto run = RunDriverWith(
+        {"wait 1", "sent", "tap PrivacyCanvas/PrivacyView/PrivacyPanel/ButtonDisagree", "sent", "wait 2", "scene"},
+        FreshDataDir("consent-exit"), "--seed 7");
     ASSERT_EQ(run.replies.size(), 6u) << run.stderrText;
     EXPECT_EQ(run.replies[3], "ADShowQuit");
     EXPECT_EQ(run.replies[5], "Launch");

@@ -25,7 +25,8 @@ std::map<std::string, std::string> Snapshot(const fs::path& dir) {
         const auto name = e.path().filename();
         if (!e.is_regular_file() || name == "stderr.txt" || name == "script.txt") continue;
         std::ifstream in(e.path(), std::ios::binary);
-        files[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        files[e.path().filename().string()] =
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     return files;
 }
@@ -46,7 +47,8 @@ TEST(SingleInstance, ASecondLaunchOnTheSameFolderSaysSoAndLeavesTheFolder) {
     ASSERT_EQ(first("get GlobalVariables.coins"), "1234");
     const auto before = Snapshot(first.dir());
 
-    auto second = RunDriver({"frames 2", "get GlobalVariables.coins", "set GlobalVariables.coins 0", "quit"}, first.dir());
+    auto second =
+        RunDriver({"frames 2", "get GlobalVariables.coins", "set GlobalVariables.coins 0", "quit"}, first.dir());
     EXPECT_EQ(second.exitCode, 1);
     EXPECT_TRUE(second.replies.empty()) << second.replies.size();
     EXPECT_TRUE(Contains(second.stderrText, "already running")) << second.stderrText;

@@ -15,8 +15,8 @@ TEST(StartBundles, TheHeadlessHostAnswersTheBundleRequestUnlessToldOtherwise) {
     EXPECT_EQ(plain.replies.back(), "MainScene") << plain.stderrText;
 
     // Told not to answer, the loader waits on the first scene until the host does.
-    auto quiet = RunDriver({"wait 1", "scene", "host callAbPath [\"\"]", "wait 6", "scene"}, FreshDataDir("bundles-none"),
-                           "--seed 7 --bundles none");
+    auto quiet = RunDriver({"wait 1", "scene", "host callAbPath [\"\"]", "wait 6", "scene"},
+                           FreshDataDir("bundles-none"), "--seed 7 --bundles none");
     ASSERT_EQ(quiet.replies.size(), 5u) << quiet.stderrText;
     EXPECT_EQ(quiet.replies[1], "Start");
     EXPECT_EQ(quiet.replies[4], "MainScene");

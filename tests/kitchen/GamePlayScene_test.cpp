@@ -4,8 +4,8 @@
 #include <regex>
 
 #include "KitchenFixture.hpp"
-#include "kitchen/WorldPictures.hpp"
 #include "engine/Layout.hpp"
+#include "kitchen/WorldPictures.hpp"
 
 namespace {
 
@@ -16,7 +16,6 @@ inline const WorldPictures& W(int world) {
     EXPECT_NE(record, nullptr) << "world " << world;
     return record ? *record : none;
 }
-
 
 class GamePlayScene : public KitchenTest {
 protected:
@@ -101,16 +100,45 @@ TEST_F(GamePlayScene, TheMealHoldersHaveTheirRows) {
 }
 
 TEST_F(GamePlayScene, NamedObjectsAreWhereTheKitchenLooksForThem) {
-    for (const char* path :
-         {"MainMenu/AnimationHolder/BG", "MainMenu/AnimationHolder/BG/BGBlur", "RestorantHolder", "Tray", "Plate",
-          "TrayHolder/Plate", "LeftLegImage", "RightLegImage", "TableHolderImage", "BurgerPosterImage",
-          "Canvas/MainMenu/AnimationHolder/RestorantHolder/Tips", "CoinsText", "HeaderHolder/GoalHolder",
-          "MainMenu/AnimationHolder/HeaderHolder/CoinHolderlHolder", "GoalHolder", "MainGoalText", "ButtonPause",
-          "PowerUpsHolder", "StopTimeImage", "LockedStopTime", "AddTimeImage", "LockedAddTime", "ChampionshipHolder",
-          "FoodDeliveryHolder", "CorrectHolder", "ReferenceImage/CorrectImage", "ReferenceImage/IncorrectImage",
-          "TipsTutorialHolder", "LevelTimerHolder", "ClockHolder", "LevelTimer", "CustomerTimer", "CustomerTimerBar",
-          "CharacterHolder", "CharacterHolder/AnimationHolder", "HeadBG", "HeadBG/ParticlesHolder",
-          "Canvas/PopUps", "Canvas/PopUps/LoadingHolder"})
+    for (const char* path : {"MainMenu/AnimationHolder/BG",
+                             "MainMenu/AnimationHolder/BG/BGBlur",
+                             "RestorantHolder",
+                             "Tray",
+                             "Plate",
+                             "TrayHolder/Plate",
+                             "LeftLegImage",
+                             "RightLegImage",
+                             "TableHolderImage",
+                             "BurgerPosterImage",
+                             "Canvas/MainMenu/AnimationHolder/RestorantHolder/Tips",
+                             "CoinsText",
+                             "HeaderHolder/GoalHolder",
+                             "MainMenu/AnimationHolder/HeaderHolder/CoinHolderlHolder",
+                             "GoalHolder",
+                             "MainGoalText",
+                             "ButtonPause",
+                             "PowerUpsHolder",
+                             "StopTimeImage",
+                             "LockedStopTime",
+                             "AddTimeImage",
+                             "LockedAddTime",
+                             "ChampionshipHolder",
+                             "FoodDeliveryHolder",
+                             "CorrectHolder",
+                             "ReferenceImage/CorrectImage",
+                             "ReferenceImage/IncorrectImage",
+                             "TipsTutorialHolder",
+                             "LevelTimerHolder",
+                             "ClockHolder",
+                             "LevelTimer",
+                             "CustomerTimer",
+                             "CustomerTimerBar",
+                             "CharacterHolder",
+                             "CharacterHolder/AnimationHolder",
+                             "HeadBG",
+                             "HeadBG/ParticlesHolder",
+                             "Canvas/PopUps",
+                             "Canvas/PopUps/LoadingHolder"})
         EXPECT_NE(Obj(path), nullptr) << path;
     EXPECT_NE(Get<Text>(Obj("CoinsText")), nullptr);
     EXPECT_NE(Get<Text>(Obj("MainGoalText")), nullptr);
@@ -156,14 +184,13 @@ TEST_F(GamePlayScene, PicturesUseTheTeamsNames) {
         size_t count;
         const char* pattern;
     };
-    for (const Set& s : {Set{&W(1).kitchen, 10, "world1/[a-z_]+"}, Set{&W(2).kitchen, 10, "world2/[a-z_]+"},
-                         Set{&W(0).kitchen, 10, "world3/[a-z_]+"},
-                         Set{&W(1).ingredients, 14, "world1/ingredient_[a-z_]+"},
-                         Set{&W(0).ingredients, 14, "world3/ingredient_[a-z_]+"},
-                         Set{&W(2).ingredientsOnTable, 14, "world2/ingredient_[a-z_]+_table"},
-                         Set{&W(2).sideFoods, 4, "world2/side_[a-z_]+"},
-                         Set{&W(1).unlocked, 18, "(world1/unlock_[a-z_]+|ui/[a-z_]+)"},
-                         Set{&W(0).unlocked, 18, "(world3/unlock_[a-z_]+|ui/[a-z_]+)"}}) {
+    for (const Set& s :
+         {Set{&W(1).kitchen, 10, "world1/[a-z_]+"}, Set{&W(2).kitchen, 10, "world2/[a-z_]+"},
+          Set{&W(0).kitchen, 10, "world3/[a-z_]+"}, Set{&W(1).ingredients, 14, "world1/ingredient_[a-z_]+"},
+          Set{&W(0).ingredients, 14, "world3/ingredient_[a-z_]+"},
+          Set{&W(2).ingredientsOnTable, 14, "world2/ingredient_[a-z_]+_table"},
+          Set{&W(2).sideFoods, 4, "world2/side_[a-z_]+"}, Set{&W(1).unlocked, 18, "(world1/unlock_[a-z_]+|ui/[a-z_]+)"},
+          Set{&W(0).unlocked, 18, "(world3/unlock_[a-z_]+|ui/[a-z_]+)"}}) {
         ASSERT_EQ(s.pictures->size(), s.count);
         for (auto& p : *s.pictures) EXPECT_TRUE(std::regex_match(p.name, std::regex(s.pattern))) << p.name;
     }
@@ -201,11 +228,13 @@ TEST_F(GamePlayScene, TheKitchenFitsALandscapeScreen) {
     for (size_t i = 0; i < controls.size(); ++i) {
         EXPECT_TRUE(Inside(Screen(controls[i]))) << controls[i]->Path();
         for (size_t k = i + 1; k < controls.size(); ++k)
-            EXPECT_FALSE(Overlap(Screen(controls[i]), Screen(controls[k]))) << controls[i]->Path() << " / " << controls[k]->Path();
+            EXPECT_FALSE(Overlap(Screen(controls[i]), Screen(controls[k])))
+                << controls[i]->Path() << " / " << controls[k]->Path();
     }
-    for (const char* path : {"MainMealOrder", "SideFoodOrder", "Tray", "Plate", "CoinsText", "MainGoalText", "ButtonPause",
-                             "StopTimeImage", "AddTimeImage", "Canvas/MainMenu/AnimationHolder/RestorantHolder/Tips",
-                             "TipsTutorialHolder", "CorrectHolder", "BurgerPosterImage"})
+    for (const char* path :
+         {"MainMealOrder", "SideFoodOrder", "Tray", "Plate", "CoinsText", "MainGoalText", "ButtonPause",
+          "StopTimeImage", "AddTimeImage", "Canvas/MainMenu/AnimationHolder/RestorantHolder/Tips", "TipsTutorialHolder",
+          "CorrectHolder", "BurgerPosterImage"})
         EXPECT_TRUE(Inside(Screen(Obj(path)))) << path;
     // Customer and order up top, meal in the middle, buttons at the bottom.
     const Rect bubble = Screen(Obj("MainMealOrder"));

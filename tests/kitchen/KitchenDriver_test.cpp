@@ -66,7 +66,8 @@ TEST(KitchenDriver, AServedShiftIsWonStarredAndLeadsToTheNextLevel) {
     EXPECT_EQ(meals + tips, score);
     EXPECT_EQ(s.Int("text IngredientsScoreWinText"), meals);
     EXPECT_EQ(s.Int("text TipsScoreWinText"), tips);
-    EXPECT_EQ(s("text GoalFinalWinText"), "<color=#00ff00ff>" + std::to_string(score) + "</color>/" + std::to_string(goal));
+    EXPECT_EQ(s("text GoalFinalWinText"),
+              "<color=#00ff00ff>" + std::to_string(score) + "</color>/" + std::to_string(goal));
     EXPECT_EQ(s.Int("get GlobalVariables.coins"), score) << "every point earned is a coin";
     EXPECT_EQ(s.Int("pref coins"), score);
 

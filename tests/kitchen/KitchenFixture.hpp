@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "TestScene.hpp"
-#include "engine/ClassDb.hpp"
 #include "clocks/CustomerTimer.hpp"
 #include "clocks/LevelTimer.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Button.hpp"
+#include "engine/ClassDb.hpp"
 #include "engine/Image.hpp"
 #include "engine/Text.hpp"
 #include "kitchen/LevelGenerator.hpp"

@@ -3,9 +3,9 @@
 #include "KitchenFixture.hpp"
 #include "clocks/Timer.hpp"
 #include "engine/Random.hpp"
+#include "engine/Store.hpp"
 #include "engine/WallClock.hpp"
 #include "menus/MenuManager.hpp"
-#include "engine/Store.hpp"
 #include "state/ChampionshipCooldown.hpp"
 
 namespace {
@@ -51,7 +51,8 @@ TEST_F(Championship, TheBurgerStartsWithTheLowerBunAndTakesTheUpperBunAsItsTenth
     EXPECT_EQ(StateOf("IngredientsHolder/Ingredient1"), "IngredientChampionshipWrongIdle");
     EXPECT_TRUE(TapIngredient(1));
     for (int id : {3, 4, 5, 6, 7, 8, 1, 9}) EXPECT_TRUE(TapIngredient(id));
-    EXPECT_EQ(lg->championship.championshipMainOrderIndex, 9) << "the lower bun counts as a filling after the first item";
+    EXPECT_EQ(lg->championship.championshipMainOrderIndex, 9)
+        << "the lower bun counts as a filling after the first item";
     TapIngredient(3);
     EXPECT_EQ(lg->championship.championshipMainOrderIndex, 9) << "the tenth item can only be the upper bun";
     EXPECT_EQ(StateOf("IngredientsHolder/Ingredient2"), "IngredientChampionshipWrongIdle");

@@ -8,8 +8,8 @@ namespace {
 
 struct OrderRules {
     int level;
-    int unlocked;   // U, the ingredient ids in play
-    int largest;    // M, the largest burger
+    int unlocked;  // U, the ingredient ids in play
+    int largest;  // M, the largest burger
     int sideFoods;  // side dishes in play
 };
 
@@ -65,7 +65,8 @@ TEST_P(OrderStream, EveryOrderKeepsTheRules) {
             sizes.insert(int(b.size()));
             EXPECT_FALSE(lg->orders.mainFoodFoodChecked);
             for (int p = 0; p < 10; ++p) {
-                std::string want = p < int(b.size()) ? lg->IngredientsSprites[size_t(b[size_t(p)] - 1)].name : "ui/empty";
+                std::string want =
+                    p < int(b.size()) ? lg->IngredientsSprites[size_t(b[size_t(p)] - 1)].name : "ui/empty";
                 EXPECT_EQ(SpriteOf(ChildOf(bubble, p)), want) << "bubble row " << p;
             }
         } else {
@@ -81,7 +82,8 @@ TEST_P(OrderStream, EveryOrderKeepsTheRules) {
         EXPECT_EQ(lg->orders.sideFoodChecked, sides.empty());
         for (int s = 1; s <= 4; ++s) {
             bool ordered = std::find(sides.begin(), sides.end(), s) != sides.end();
-            EXPECT_EQ(SpriteOf(ChildOf(sideBubble, s - 1)), ordered ? lg->SideFoodSprites[size_t(s - 1)].name : "ui/empty");
+            EXPECT_EQ(SpriteOf(ChildOf(sideBubble, s - 1)),
+                      ordered ? lg->SideFoodSprites[size_t(s - 1)].name : "ui/empty");
         }
         sideCounts.insert(lg->orders.numberOfSideFoodOrders);
 
@@ -96,7 +98,8 @@ TEST_P(OrderStream, EveryOrderKeepsTheRules) {
         lg->orders.mealPrice = 0;
     }
     for (int size = 3; size <= r.largest; ++size) EXPECT_TRUE(sizes.count(size)) << "no burger of " << size;
-    for (int count = 0; count <= r.sideFoods; ++count) EXPECT_TRUE(sideCounts.count(count)) << "no order with " << count << " side dishes";
+    for (int count = 0; count <= r.sideFoods; ++count)
+        EXPECT_TRUE(sideCounts.count(count)) << "no order with " << count << " side dishes";
     if (r.unlocked == 5) {
         EXPECT_EQ(underTop, (std::set<int>{3, 4, 5}));
         EXPECT_EQ(aboveBottom, (std::set<int>{3, 4, 5}));
@@ -233,8 +236,10 @@ TEST_F(KitchenTest, TheOrderBubbleComesAndGoesWithItsCustomer) {
         for (int f = 0; f < 600 && StateOf(figure) != "CharacterIdle"; ++f) {
             t->engine->Frames(1);
             const std::string state = StateOf(figure);
-            newOrderMade = newOrderMade || lg->orders.ingredientsList != before || lg->orders.sideFoodOrdersBackUp != sidesBefore;
-            if (newOrderMade && (state == "CharacterAway" || state == "CharacterHappyDeparting") && Seen(bubble) > 0.05f)
+            newOrderMade =
+                newOrderMade || lg->orders.ingredientsList != before || lg->orders.sideFoodOrdersBackUp != sidesBefore;
+            if (newOrderMade && (state == "CharacterAway" || state == "CharacterHappyDeparting") &&
+                Seen(bubble) > 0.05f)
                 newOrderSeenAway = true;
         }
         EXPECT_FALSE(newOrderSeenAway) << "the next order showed before its customer came in";
@@ -256,7 +261,8 @@ TEST_F(KitchenTest, TheTimeAttackOrderIsOnATicketOverTheCounter) {
     const Rect ticket = ScreenRect(bubble);
     for (const char* other : {"ClockPlace", "DeliveryHolder"}) {
         const Rect r = ScreenRect(Obj(other));
-        const bool apart = ticket.x + ticket.w <= r.x || r.x + r.w <= ticket.x || ticket.y + ticket.h <= r.y || r.y + r.h <= ticket.y;
+        const bool apart =
+            ticket.x + ticket.w <= r.x || r.x + r.w <= ticket.x || ticket.y + ticket.h <= r.y || r.y + r.h <= ticket.y;
         EXPECT_TRUE(apart) << other;
     }
 }

@@ -1,8 +1,8 @@
 #include <cctype>
 
 #include "KitchenFixture.hpp"
-#include "kitchen/WorldPictures.hpp"
 #include "characters/AnimEvents.hpp"
+#include "kitchen/WorldPictures.hpp"
 
 namespace {
 
@@ -14,13 +14,12 @@ inline const WorldPictures& W(int world) {
     return record ? *record : none;
 }
 
-
 struct Difficulty {
     int level;
-    int largest;     // maxNumberOfIngredientsPerOrder
-    int types;       // maxNumberOfCharachters
-    int unlocked;    // numberOfUnlockedIngredients
-    int sideFoods;   // numberOfUnlockedSideFoods
+    int largest;  // maxNumberOfIngredientsPerOrder
+    int types;  // maxNumberOfCharachters
+    int unlocked;  // numberOfUnlockedIngredients
+    int sideFoods;  // numberOfUnlockedSideFoods
 };
 
 class DifficultyByLevel : public KitchenTest, public ::testing::WithParamInterface<Difficulty> {};
@@ -104,12 +103,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Unlocks{1, 31, {"BoostHints", "PowerUpFreezeTime", "PowerUpAddTime"}},
                       Unlocks{1, 32, {"BoostHints", "PowerUpFreezeTime", "PowerUpAddTime", "BoostMagnet"}},
                       Unlocks{1, 47, {"BoostHints", "PowerUpFreezeTime", "PowerUpAddTime", "BoostMagnet"}},
-                      Unlocks{1, 48, {"BoostHints", "PowerUpFreezeTime", "PowerUpAddTime", "BoostMagnet", "BoostHappines"}},
+                      Unlocks{
+                          1, 48, {"BoostHints", "PowerUpFreezeTime", "PowerUpAddTime", "BoostMagnet", "BoostHappines"}},
                       Unlocks{2, 25, {"BoostHints", "PowerUpFreezeTime", "PowerUpAddTime"}},
                       Unlocks{0, 50, {"BoostHints", "BoostMagnet", "BoostHappines"}}),
     [](const auto& info) {
-        return std::string(info.param.mode == 0 ? "Championship" : info.param.mode == 2 ? "TimeAttack" : "Career") +
-               "Level" + std::to_string(info.param.level);
+    return std::string(info.param.mode == 0       ? "Championship"
+                           : info.param.mode == 2 ? "TimeAttack"
+                                                  : "Career") +
+        "Level" + std::to_string(info.param.level);
     });
 
 struct TutorialCase {
@@ -135,8 +137,10 @@ TEST_P(TutorialFlags, OnlyTheFirstLevelOfTheFirstWorldGuides) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TutorialFlags,
-                         ::testing::Values(TutorialCase{1, 1, false, true, false}, TutorialCase{1, 2, false, false, true},
-                                           TutorialCase{1, 1, true, false, true}, TutorialCase{2, 1, false, true, false},
+                         ::testing::Values(TutorialCase{1, 1, false, true, false},
+                                           TutorialCase{1, 2, false, false, true},
+                                           TutorialCase{1, 1, true, false, true},
+                                           TutorialCase{2, 1, false, true, false},
                                            TutorialCase{0, 5, true, true, false}));
 
 TEST_F(KitchenTest, TheKitchenIsDressedInTheSelectedWorld) {
@@ -224,12 +228,17 @@ TEST_F(StartPopUps, ALevelThatUnlocksAnItemFillsTheUnlockPopUpForTheWorld) {
         int world;
         std::string picture;
     };
-    for (const Case& c : {Case{1, "world1/unlock_fries"}, Case{2, "world2/unlock_fries"}, Case{0, "world3/unlock_fries"}}) {
+    for (const Case& c :
+         {Case{1, "world1/unlock_fries"}, Case{2, "world2/unlock_fries"}, Case{0, "world3/unlock_fries"}}) {
         ASSERT_NO_FATAL_FAILURE(Open({1, 6, c.world}, 1, [this] { Labels(); }));
         const auto level = LevelsParser::Level(5);
         ASSERT_EQ(level.levelUnlockedItem, 1);
-        const std::string& title = c.world == 1 ? level.levelUnlockedTitleWorld1 : c.world == 2 ? level.levelUnlockedTitleWorld2 : level.levelUnlockedTitleWorld3;
-        const std::string& message = c.world == 1 ? level.levelUnlockedMessageWorld1 : c.world == 2 ? level.levelUnlockedMessageWorld2 : level.levelUnlockedMessageWorld3;
+        const std::string& title = c.world == 1 ? level.levelUnlockedTitleWorld1
+            : c.world == 2                      ? level.levelUnlockedTitleWorld2
+                                                : level.levelUnlockedTitleWorld3;
+        const std::string& message = c.world == 1 ? level.levelUnlockedMessageWorld1
+            : c.world == 2                        ? level.levelUnlockedMessageWorld2
+                                                  : level.levelUnlockedMessageWorld3;
         EXPECT_EQ(TextOf(std::string(kUnlock) + "HeaderHolder/TextHeader"), title);
         EXPECT_EQ(TextOf(std::string(kUnlock) + "ContentHolder/TextBG/TextMessage"), message);
         EXPECT_EQ(SpriteOf(std::string(kUnlock) + "ContentHolder/ItemBG/Item"), c.picture);
@@ -366,7 +375,8 @@ TEST_P(LeavingTheShift, SetsWhatTheLoadingCurtainLoadsNext) {
     ShiftState::Current().winGame = true;
     ShiftState::Current().gameActive = true;
     ShiftState::Current().isMadCustomer = true;
-    ShiftState::Current().hintsPowerActive = ShiftState::Current().tipsMasterPowerActive = ShiftState::Current().happyTimePowerActive = true;
+    ShiftState::Current().hintsPowerActive = ShiftState::Current().tipsMasterPowerActive =
+        ShiftState::Current().happyTimePowerActive = true;
     AnimEvents::startShowned = true;
     lg->ShowIngredientHint(4, true);
     lg->ShowSideFoodHint(2, true);
@@ -375,12 +385,14 @@ TEST_P(LeavingTheShift, SetsWhatTheLoadingCurtainLoadsNext) {
     EXPECT_EQ(GlobalVariables::currentLevel, c.level);
     EXPECT_EQ(GlobalVariables::SceneToLoad, c.sceneToLoad);
     EXPECT_EQ(GlobalVariables::numberOfWorldSelected, c.world);
-    EXPECT_EQ(GlobalVariables::GameplayMode, c.sceneToLoad == SceneTarget::MainMenu ? GameMode::Career : GameMode::TimeAttack);
+    EXPECT_EQ(GlobalVariables::GameplayMode,
+              c.sceneToLoad == SceneTarget::MainMenu ? GameMode::Career : GameMode::TimeAttack);
     EXPECT_EQ(ShiftState::Current().score, 0);
     EXPECT_FALSE(ShiftState::Current().winGame);
     EXPECT_FALSE(ShiftState::Current().gameActive);
     EXPECT_FALSE(ShiftState::Current().isMadCustomer);
-    EXPECT_FALSE(ShiftState::Current().hintsPowerActive || ShiftState::Current().tipsMasterPowerActive || ShiftState::Current().happyTimePowerActive);
+    EXPECT_FALSE(ShiftState::Current().hintsPowerActive || ShiftState::Current().tipsMasterPowerActive ||
+                 ShiftState::Current().happyTimePowerActive);
     EXPECT_FALSE(AnimEvents::startShowned);
     EXPECT_FALSE(IngredientHint(4));
     EXPECT_FALSE(SideHint(2));
@@ -391,15 +403,15 @@ TEST_P(LeavingTheShift, SetsWhatTheLoadingCurtainLoadsNext) {
 
 INSTANTIATE_TEST_SUITE_P(Choices, LeavingTheShift,
                          ::testing::Values(Leaving{"restart", 12, 2, 2}, Leaving{"RESTART", 12, 2, 2},
-                                           Leaving{"home", 12, 0, 1}, Leaving{"Home", 12, 0, 1}, Leaving{"hOmE", 12, 0, 1},
-                                           Leaving{"next", 13, 2, 2}, Leaving{"NEXT", 13, 2, 2},
-                                           Leaving{"elsewhere", 12, 2, 2}),
+                                           Leaving{"home", 12, 0, 1}, Leaving{"Home", 12, 0, 1},
+                                           Leaving{"hOmE", 12, 0, 1}, Leaving{"next", 13, 2, 2},
+                                           Leaving{"NEXT", 13, 2, 2}, Leaving{"elsewhere", 12, 2, 2}),
                          [](const auto& info) {
-                             std::string name = info.param.msg;
-                             for (auto& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name + std::to_string(info.index);
-                         });
+    std::string name = info.param.msg;
+    for (auto& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name + std::to_string(info.index);
+});
 
 TEST_F(KitchenTest, NextAfterTheWorldsLastLevelPlaysItAgain) {
     ASSERT_NO_FATAL_FAILURE(Open({1, 60}));
@@ -419,7 +431,8 @@ TEST_F(KitchenTest, LockedBoostsSayAtWhichLevelTheyOpen) {
         const char* tipMaster;
         const char* happyTime;
     };
-    const Case cases[] = {{3, "第8关开放", "第32关开放", "第48关开放"}, {12, "", "第32关开放", "第48关开放"}, {50, "", "", ""}};
+    const Case cases[] = {
+        {3, "第8关开放", "第32关开放", "第48关开放"}, {12, "", "第32关开放", "第48关开放"}, {50, "", "", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         ASSERT_NO_FATAL_FAILURE(Open({1, c.level}));

@@ -101,8 +101,10 @@ TEST_F(Tips, FourTipsEachHaveTheirOwnPlaceOnTheCounter) {
     }
     for (size_t a = 0; a < places.size(); ++a)
         for (size_t b = a + 1; b < places.size(); ++b) {
-            float w = std::min(places[a].x + places[a].w, places[b].x + places[b].w) - std::max(places[a].x, places[b].x);
-            float h = std::min(places[a].y + places[a].h, places[b].y + places[b].h) - std::max(places[a].y, places[b].y);
+            float w =
+                std::min(places[a].x + places[a].w, places[b].x + places[b].w) - std::max(places[a].x, places[b].x);
+            float h =
+                std::min(places[a].y + places[a].h, places[b].y + places[b].h) - std::max(places[a].y, places[b].y);
             EXPECT_TRUE(w <= 0 || h <= 0) << "tips " << a + 1 << " and " << b + 1 << " overlap";
         }
 }

@@ -88,7 +88,8 @@ TEST(OrderBook, RightTapsCompleteTheOrderForOnePointAnItemAndAWrongOneCountsNoth
                   p + 1 < burger.size() ? OrderBook::Verdict::Placed : OrderBook::Verdict::Done);
     EXPECT_EQ(book.JudgeIngredient(1), OrderBook::Verdict::Wrong) << "a layer on a finished burger";
     EXPECT_FALSE(book.Complete());
-    EXPECT_EQ(book.JudgeSideDish(dishes.front()), dishes.size() == 1 ? OrderBook::Verdict::Done : OrderBook::Verdict::Placed);
+    EXPECT_EQ(book.JudgeSideDish(dishes.front()),
+              dishes.size() == 1 ? OrderBook::Verdict::Done : OrderBook::Verdict::Placed);
     EXPECT_EQ(book.JudgeSideDish(dishes.front()), OrderBook::Verdict::Wrong) << "the same dish twice";
     for (size_t i = 1; i < dishes.size(); ++i) book.JudgeSideDish(dishes[i]);
     EXPECT_TRUE(book.Complete());

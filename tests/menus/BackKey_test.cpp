@@ -21,7 +21,7 @@ struct MainSceneBack : ::testing::Test {
 struct MainRow {
     int popupType;
     const char* panel;  // under "Canvas", or null
-    double lock;        // 0: none
+    double lock;  // 0: none
     int next;
 };
 
@@ -96,10 +96,9 @@ TEST_F(MainSceneBack, FirstFrameStartsFromTheHomeScreen) {
 // ---- "GamePlay": a kitchen reduced to what the back key touches -------------
 
 std::string KitchenScene(bool withGenerator) {
-    std::string s =
-        "object Canvas\n"
-        "  rect stretch\n"
-        "  include parts/GamePlayCanvas\n" +
+    std::string s = "object Canvas\n"
+                    "  rect stretch\n"
+                    "  include parts/GamePlayCanvas\n" +
         PanelText("MainMenu", 1, true) +
         "  object PopUps\n"
         "    rect stretch\n" +
@@ -131,7 +130,7 @@ struct KitchenRow {
     int popupType;
     bool pauseOpen;  // the pause pop-up is open before the press
     double lock;
-    const char* opens;   // pop-up opened by the press
+    const char* opens;  // pop-up opened by the press
     const char* closes;  // pop-up closed by the press
     int next;
     int pauseExpected;  // -1: the clock is not touched; 0/1: LevelTimer.isPause afterwards
@@ -139,18 +138,12 @@ struct KitchenRow {
 
 TEST_F(KitchenBack, TableByModeAndState) {
     const KitchenRow rows[] = {
-        {1, 1, false, 1.5, "PopUpPause", nullptr, 2, 1},
-        {2, 1, false, 1.5, "PopUpPause", nullptr, 2, 1},
-        {1, 2, true, 1.5, nullptr, "PopUpPause", 1, 0},
-        {2, 2, true, 1.5, nullptr, "PopUpPause", 1, 0},
-        {1, 3, false, 1.5, "ShopHolder", nullptr, 1, 1},
-        {0, 1, false, 2.0, "PopUpPause", nullptr, 2, -1},
-        {0, 2, true, 1.5, nullptr, "PopUpPause", 1, -1},
-        {0, 3, false, 1.5, "ShopHolder", nullptr, 1, -1},
-        {0, 5, false, 2.0, nullptr, "PopUpMessage", 3, -1},
-        {1, 0, false, 0, nullptr, nullptr, 0, -1},
-        {1, 4, false, 0, nullptr, nullptr, 4, -1},
-        {0, 0, false, 0, nullptr, nullptr, 0, -1},
+        {1, 1, false, 1.5, "PopUpPause", nullptr, 2, 1},    {2, 1, false, 1.5, "PopUpPause", nullptr, 2, 1},
+        {1, 2, true, 1.5, nullptr, "PopUpPause", 1, 0},     {2, 2, true, 1.5, nullptr, "PopUpPause", 1, 0},
+        {1, 3, false, 1.5, "ShopHolder", nullptr, 1, 1},    {0, 1, false, 2.0, "PopUpPause", nullptr, 2, -1},
+        {0, 2, true, 1.5, nullptr, "PopUpPause", 1, -1},    {0, 3, false, 1.5, "ShopHolder", nullptr, 1, -1},
+        {0, 5, false, 2.0, nullptr, "PopUpMessage", 3, -1}, {1, 0, false, 0, nullptr, nullptr, 0, -1},
+        {1, 4, false, 0, nullptr, nullptr, 4, -1},          {0, 0, false, 0, nullptr, nullptr, 0, -1},
         {3, 1, false, 0, nullptr, nullptr, 1, -1},
     };
     Start();

@@ -44,22 +44,21 @@ TEST(DailyCalendar, ClassifiesTodayAgainstTheReference) {
 
 // The daily reward pop-up as the main menu has it.
 std::string RewardScene() {
-    std::string s =
-        "object DailyReward\n"
-        "  + Animator\n"
-        "    controller = MenuDailyReward\n"
-        "  + DailyRewards\n"
-        "  object AnimationHolder\n"
-        "    object Body\n"
-        "      object CoinsHolder\n"
-        "        object AnimationHolder\n"
-        "          object Text\n"
-        "            + Text\n"
-        "              text = 55\n";
+    std::string s = "object DailyReward\n"
+                    "  + Animator\n"
+                    "    controller = MenuDailyReward\n"
+                    "  + DailyRewards\n"
+                    "  object AnimationHolder\n"
+                    "    object Body\n"
+                    "      object CoinsHolder\n"
+                    "        object AnimationHolder\n"
+                    "          object Text\n"
+                    "            + Text\n"
+                    "              text = 55\n";
     for (int d = 1; d <= 6; ++d)
         s += "      object Day" + std::to_string(d) +
-             "\n        + Animator\n          controller = MenuDailyRewardDay\n        object Image\n"
-             "          + Image\n            color = 0.5 0.5 0.5 1\n";
+            "\n        + Animator\n          controller = MenuDailyRewardDay\n        object Image\n"
+            "          + Image\n            color = 0.5 0.5 0.5 1\n";
     return s;
 }
 
@@ -82,9 +81,7 @@ struct DailyReward : ::testing::Test {
         t.engine->Frames(1);
     }
     DailyRewards& rewards() { return *t.engine->FindObjectOfType<DailyRewards>(); }
-    bool Marked(int d) {
-        return FindComponent<Image>("Day" + std::to_string(d) + "/Image")->color == Color::White();
-    }
+    bool Marked(int d) { return FindComponent<Image>("Day" + std::to_string(d) + "/Image")->color == Color::White(); }
     int Paid(int before) {
         t.engine->Advance(1.5);
         return GlobalVariables::coins - before;
@@ -117,7 +114,8 @@ TEST_F(DailyReward, MissedDayRestartsAtDayOne) {
 }
 
 TEST_F(DailyReward, AfterDaySixComesDayOneNeverDaySeven) {
-    for (auto [ref, today] : {std::pair{Day(2026, 3, 14), Day(2026, 3, 15)}, std::pair{Day(2026, 4, 30), Day(2026, 5, 1)}}) {
+    for (auto [ref, today] :
+         {std::pair{Day(2026, 3, 14), Day(2026, 3, 15)}, std::pair{Day(2026, 4, 30), Day(2026, 5, 1)}}) {
         Visit(ref, today, 6);
         EXPECT_EQ(DailyRewards::LevelReward, 1);
         EXPECT_TRUE(Marked(1)) << "day one is marked also after a 30-day month";

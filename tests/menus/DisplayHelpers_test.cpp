@@ -23,17 +23,17 @@ TEST(RichText, WrapsTheMessageUnchanged) {
 }
 
 TEST(RichText, ColourNamesInOrder) {
-    const char* names[] = {"aqua", "black", "blue", "brown", "cyan", "darkblue", "fuchsia",
-                           "green", "grey", "lightblue", "lime", "magenta", "maroon", "navy",
-                           "olive", "purple", "red", "silver", "teal", "white", "yellow"};
+    const char* names[] = {"aqua",  "black",  "blue",      "brown",  "cyan",    "darkblue", "fuchsia",
+                           "green", "grey",   "lightblue", "lime",   "magenta", "maroon",   "navy",
+                           "olive", "purple", "red",       "silver", "teal",    "white",    "yellow"};
     for (int i = 0; i < 21; ++i) EXPECT_STREQ(ColorName(Colors(i)), names[i]);
 }
 
 TEST(FrameRate, LabelAndColour) {
     const Color red{1, 0, 0, 1}, yellow{1, 0.92f, 0.016f, 1}, green{0, 1, 0, 1};
-    const std::tuple<float, const char*, Color> rows[] = {
-        {24.99f, "24.99 FPS", yellow}, {14.5f, "14.50 FPS", red}, {25.f, "25.00 FPS", green},
-        {15.f, "15.00 FPS", yellow},   {60.f, "60.00 FPS", green}, {0.f, "0.00 FPS", red}};
+    const std::tuple<float, const char*, Color> rows[] = {{24.99f, "24.99 FPS", yellow}, {14.5f, "14.50 FPS", red},
+                                                          {25.f, "25.00 FPS", green},    {15.f, "15.00 FPS", yellow},
+                                                          {60.f, "60.00 FPS", green},    {0.f, "0.00 FPS", red}};
     for (auto& [fps, label, colour] : rows) {
         EXPECT_EQ(FPS_Counter::Label(fps), label);
         EXPECT_EQ(FPS_Counter::LabelColor(fps), colour) << fps;

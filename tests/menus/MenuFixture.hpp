@@ -41,7 +41,7 @@ public:
     OwnAssets() {
         static std::atomic<int> counter{0};
         dir_ = std::filesystem::temp_directory_path() /
-               ("burger-menus-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+            ("burger-menus-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
         std::filesystem::create_directories(dir_ / "scenes" / "parts");
         std::filesystem::copy(std::filesystem::path(RealAssets()) / "animations", dir_ / "animations",
                               std::filesystem::copy_options::recursive);
@@ -145,7 +145,7 @@ inline MenuManager* Manager() { return MenuManager::OnCanvas(); }
 inline std::string PanelText(const std::string& name, int indent, bool active = false) {
     std::string pad(size_t(indent) * 2, ' ');
     return pad + "object " + name + (active ? "" : " inactive") + "\n" + pad + "  rect stretch\n" + pad +
-           "  + Animator\n" + pad + "    controller = Panel\n" + pad + "  + Menu\n";
+        "  + Animator\n" + pad + "    controller = Panel\n" + pad + "  + Menu\n";
 }
 
 }  // namespace menutest

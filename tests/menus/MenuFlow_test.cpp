@@ -17,7 +17,8 @@ class Game {
 public:
     Game() {
         static std::atomic<int> counter{0};
-        data_ = fs::temp_directory_path() / ("burger-menuflow-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+        data_ = fs::temp_directory_path() /
+            ("burger-menuflow-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
         fs::create_directories(data_);
     }
     ~Game() {
@@ -32,8 +33,8 @@ public:
             for (auto& c : commands) out << c << "\n";
             out << "quit\n";
         }
-        const std::string cmd = std::string(BURGER_BINARY) + " --headless --agreed --data " + (data_ / "game").string() + " < " +
-                                script.string() + " 2>/dev/null";
+        const std::string cmd = std::string(BURGER_BINARY) + " --headless --agreed --data " +
+            (data_ / "game").string() + " < " + script.string() + " 2>/dev/null";
         std::vector<std::string> replies;
         FILE* p = popen(cmd.c_str(), "r");
         if (!p) return replies;
@@ -76,116 +77,118 @@ const std::string kPlay = "tap Canvas/Menus/MainMenu/AnimationHolder/ButtonPlay"
 
 TEST(MenuFlow, FirstLaunchReachesTheMenuAndPlayGoesStraightIntoLevelOne) {
     Game game;
-    Play(game, {
-                   {"wait 6", "ok"},
-                   {"scene", "MainScene"},
-                   {"pref appStartedNumber", "1"},
-                   {"text CoinHomeText", "0"},
-                   {"get MenuManager.popupType", "1"},
-                   {"call Canvas MenuManager StartWorldChooser", "ok"},
-                   {"get GlobalVariables.SceneToLoad", "1"},
-                   {"get GlobalVariables.currentLevel", "1"},
-                   {"active Canvas/Menus/WorldChooserMenu", "0"},
-                   {"wait 1", "ok"},
-                   {"scene", "LoadingGamePlayScene"},
-                   {"wait 1.2", "ok"},
-                   {"scene", "GamePlay"},
-               });
+    Play(game,
+         {
+             {"wait 6", "ok"},
+             {"scene", "MainScene"},
+             {"pref appStartedNumber", "1"},
+             {"text CoinHomeText", "0"},
+             {"get MenuManager.popupType", "1"},
+             {"call Canvas MenuManager StartWorldChooser", "ok"},
+             {"get GlobalVariables.SceneToLoad", "1"},
+             {"get GlobalVariables.currentLevel", "1"},
+             {"active Canvas/Menus/WorldChooserMenu", "0"},
+             {"wait 1", "ok"},
+             {"scene", "LoadingGamePlayScene"},
+             {"wait 1.2", "ok"},
+             {"scene", "GamePlay"},
+         });
     Play(game, {{"wait 6", "ok"}, {"scene", "MainScene"}, {"pref appStartedNumber", "2"}});
 }
 
 TEST(MenuFlow, AWonLevelShowsInTheMenusAndTheNextLevelIsOpen) {
     Game game;
-    Play(game, {
-                   {"wait 6", "ok"},
-                   {kPlay, "ok"},
-                   {"wait 2.5", "ok"},
-                   {"scene", "GamePlay"},
-                   {"wait 2", "ok"},
-                   // the shift ends with a score well above the goal
-                   {"set LevelGenerator.score 100000", "ok"},
-                   {"call LevelGenerator LevelGenerator ShowWinLosePopUpWithDelay", "ok"},
-                   {"pref tutorialPassed", "1"},
-                   {"call LevelGenerator LevelGenerator StartLoadingSceneFromGameplay home", "ok"},
-                   {"wait 1.5", "ok"},
-                   {"scene", "MainScene"},
-                   {"text TextStarsCurrentWorldChooser", "3"},
-                   {"text WorldsHolder/World1/StarsHolder/NumberHolder/TextStarsCurrent", "3"},
-                   {kPlay, "ok"},
-                   {"wait 1", "ok"},
-                   {"active Canvas/Menus/WorldChooserMenu", "1"},
-                   {"get MenuManager.popupType", "6"},
-                   {"active Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/WorldsHolder/World2/Locked",
-                    "1"},
-                   // the right arrow brings in the second world, drawn on the right: still closed
-                   {"tap Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ArrowRight", "ok"},
-                   {"state WorldsHolder", "WorldsMove1"},
-                   {"get GlobalVariables.numberOfWorldSelected", "2"},
-                   {"tap Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ButtonStart", "ok"},
-                   {"state World2/Locked", "LockedWorldClick"},
-                   {"active Canvas/Menus/LevelChooserMenu", "0"},
-                   {"tap Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ArrowLeft", "ok"},
-                   {"wait 0.5", "ok"},
-                   {"get GlobalVariables.numberOfWorldSelected", "1"},
-                   {"tap Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ModesHolder/DeselectedHolder/"
-                    "TimeAttackDeselected",
-                    "ok"},
-                   {"get GlobalVariables.GameplayMode", "2"},
-                   {"tap Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ModesHolder/DeselectedHolder/"
-                    "CareerDeselected",
-                    "ok"},
-                   {"get GlobalVariables.GameplayMode", "1"},
-                   {"tap Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ButtonStart", "ok"},
-                   {"wait 0.5", "ok"},
-                   {"active Canvas/Menus/LevelChooserMenu", "1"},
-                   {"get MenuManager.popupType", "7"},
-                   {"active LevelsHolder/Level01/Unlocked/StarsHolder/Star3", "1"},
-                   {"state LevelsHolder/Level02/Unlocked", "LevelSelectSparkleIdle"},
-                   {"active LevelsHolder/Level03/Locked", "1"},
-                   {"tap LevelsHolder/Level03", ""},
-                   {"get GlobalVariables.currentLevel", "1"},
-                   // back closes the level selector, then the world chooser
-                   {"back", "ok"},
-                   {"get MenuManager.popupType", "6"},
-                   {"wait 1.5", "ok"},
-                   {"active Canvas/Menus/LevelChooserMenu", "0"},
-                   {"tap Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ButtonStart", "ok"},
-                   {"wait 0.5", "ok"},
-                   {"tap LevelsHolder/Level02", "ok"},
-                   {"get GlobalVariables.currentLevel", "2"},
-                   {"wait 2.5", "ok"},
-                   {"scene", "GamePlay"},
-               });
+    Play(game,
+         {
+             {"wait 6", "ok"},
+             {kPlay, "ok"},
+             {"wait 2.5", "ok"},
+             {"scene", "GamePlay"},
+             {"wait 2", "ok"},
+             // the shift ends with a score well above the goal
+             {"set LevelGenerator.score 100000", "ok"},
+             {"call LevelGenerator LevelGenerator ShowWinLosePopUpWithDelay", "ok"},
+             {"pref tutorialPassed", "1"},
+             {"call LevelGenerator LevelGenerator StartLoadingSceneFromGameplay home", "ok"},
+             {"wait 1.5", "ok"},
+             {"scene", "MainScene"},
+             {"text TextStarsCurrentWorldChooser", "3"},
+             {"text WorldsHolder/World1/StarsHolder/NumberHolder/TextStarsCurrent", "3"},
+             {kPlay, "ok"},
+             {"wait 1", "ok"},
+             {"active Canvas/Menus/WorldChooserMenu", "1"},
+             {"get MenuManager.popupType", "6"},
+             {"active Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/WorldsHolder/World2/Locked", "1"},
+             // the right arrow brings in the second world, drawn on the right: still closed
+             {"tap Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ArrowRight", "ok"},
+             {"state WorldsHolder", "WorldsMove1"},
+             {"get GlobalVariables.numberOfWorldSelected", "2"},
+             {"tap Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ButtonStart", "ok"},
+             {"state World2/Locked", "LockedWorldClick"},
+             {"active Canvas/Menus/LevelChooserMenu", "0"},
+             {"tap Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ArrowLeft", "ok"},
+             {"wait 0.5", "ok"},
+             {"get GlobalVariables.numberOfWorldSelected", "1"},
+             {"tap Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ModesHolder/DeselectedHolder/"
+              "TimeAttackDeselected",
+              "ok"},
+             {"get GlobalVariables.GameplayMode", "2"},
+             {"tap Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ModesHolder/DeselectedHolder/"
+              "CareerDeselected",
+              "ok"},
+             {"get GlobalVariables.GameplayMode", "1"},
+             {"tap Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ButtonStart", "ok"},
+             {"wait 0.5", "ok"},
+             {"active Canvas/Menus/LevelChooserMenu", "1"},
+             {"get MenuManager.popupType", "7"},
+             {"active LevelsHolder/Level01/Unlocked/StarsHolder/Star3", "1"},
+             {"state LevelsHolder/Level02/Unlocked", "LevelSelectSparkleIdle"},
+             {"active LevelsHolder/Level03/Locked", "1"},
+             {"tap LevelsHolder/Level03", ""},
+             {"get GlobalVariables.currentLevel", "1"},
+             // back closes the level selector, then the world chooser
+             {"back", "ok"},
+             {"get MenuManager.popupType", "6"},
+             {"wait 1.5", "ok"},
+             {"active Canvas/Menus/LevelChooserMenu", "0"},
+             {"tap Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ButtonStart", "ok"},
+             {"wait 0.5", "ok"},
+             {"tap LevelsHolder/Level02", "ok"},
+             {"get GlobalVariables.currentLevel", "2"},
+             {"wait 2.5", "ok"},
+             {"scene", "GamePlay"},
+         });
 }
 
 TEST(MenuFlow, SettingsAndShopFollowTheBackKey) {
     Game game;
-    Play(game, {
-                   {"wait 6", "ok"},
-                   {"sent", ""},
-                   {"tap Canvas/Menus/MainMenu/AnimationHolder/ButtonSettings", "ok"},
-                   {"sent", "ADShowNative 101 | TestADShowNative 101"},
-                   {"get MenuManager.popupType", "4"},
-                   {"back", "ok"},
-                   {"get MenuManager.popupType", "1"},
-                   {"wait 1.5", "ok"},
-                   {"active Canvas/PopUps/PopUpSettings", "0"},
-                   {"tap Canvas/Menus/MainMenu/AnimationHolder/ButtonShop", "ok"},
-                   {"get MenuManager.popupType", "2"},
-                   {"text CoinShopText", "0"},
-                   {"tap Canvas/Menus/ShopHolder/AnimationHolder/ItemsHolder/VideoItem/ButtonVideo", "ok"},
-                   {"sent", "ADShowVideo 100"},
-                   {"host callMsg ok", "ok"},
-                   {"pref coins", "100"},
-                   {"wait 1", "ok"},
-                   {"text CoinShopText", "100"},
-                   {"back", "ok"},
-                   {"wait 1.5", "ok"},
-                   {"active Canvas/Menus/ShopHolder", "0"},
-                   {"text CoinHomeText", ""},
-                   {"back", "ok"},
-                   {"scene", "MainScene"},
-               });
+    Play(game,
+         {
+             {"wait 6", "ok"},
+             {"sent", ""},
+             {"tap Canvas/Menus/MainMenu/AnimationHolder/ButtonSettings", "ok"},
+             {"sent", "ADShowNative 101 | TestADShowNative 101"},
+             {"get MenuManager.popupType", "4"},
+             {"back", "ok"},
+             {"get MenuManager.popupType", "1"},
+             {"wait 1.5", "ok"},
+             {"active Canvas/PopUps/PopUpSettings", "0"},
+             {"tap Canvas/Menus/MainMenu/AnimationHolder/ButtonShop", "ok"},
+             {"get MenuManager.popupType", "2"},
+             {"text CoinShopText", "0"},
+             {"tap Canvas/Menus/ShopHolder/AnimationHolder/ItemsHolder/VideoItem/ButtonVideo", "ok"},
+             {"sent", "ADShowVideo 100"},
+             {"host callMsg ok", "ok"},
+             {"pref coins", "100"},
+             {"wait 1", "ok"},
+             {"text CoinShopText", "100"},
+             {"back", "ok"},
+             {"wait 1.5", "ok"},
+             {"active Canvas/Menus/ShopHolder", "0"},
+             {"text CoinHomeText", ""},
+             {"back", "ok"},
+             {"scene", "MainScene"},
+         });
 }
 
 // No control in the shop grants coins for nothing: tapping every one of them
@@ -227,27 +230,28 @@ TEST(MenuFlow, TheGoalPopUpClosesBackToTheLevelSelector) {
     for (const std::string& leave : {"tap " + goal + "/AnimationHolder/Body/ButtonClose", std::string("back")}) {
         SCOPED_TRACE(leave);
         Game game;
-        Play(game, {
-                       {"wait 6", "ok"},
-                       {"set GlobalVariables.tutorialPassed true", "ok"},
-                       {"set GlobalVariables.numberOfWorldSelected 2", "ok"},
-                       {"set GlobalVariables.GameplayMode 1", "ok"},
-                       {"set GlobalVariables.currentLevel 4", "ok"},
-                       {"load GamePlay", "ok"},
-                       {"wait 3", "ok"},
-                       {"active " + goal, "1"},
-                       {leave, "ok"},
-                       {"wait 4", "ok"},
-                       {"scene", "MainScene"},
-                       {"wait 1", "ok"},
-                       {"active Canvas/Menus/LevelChooserMenu", "1"},
-                       {"text LevelChooseText", "第二章"},
-                       {"get MenuManager.popupType", "7"},
-                       {"get GlobalVariables.numberOfWorldSelected", "2"},
-                       {"back", "ok"},
-                       {"get MenuManager.popupType", "6"},
-                       {"active Canvas/Menus/WorldChooserMenu", "1"},
-                   });
+        Play(game,
+             {
+                 {"wait 6", "ok"},
+                 {"set GlobalVariables.tutorialPassed true", "ok"},
+                 {"set GlobalVariables.numberOfWorldSelected 2", "ok"},
+                 {"set GlobalVariables.GameplayMode 1", "ok"},
+                 {"set GlobalVariables.currentLevel 4", "ok"},
+                 {"load GamePlay", "ok"},
+                 {"wait 3", "ok"},
+                 {"active " + goal, "1"},
+                 {leave, "ok"},
+                 {"wait 4", "ok"},
+                 {"scene", "MainScene"},
+                 {"wait 1", "ok"},
+                 {"active Canvas/Menus/LevelChooserMenu", "1"},
+                 {"text LevelChooseText", "第二章"},
+                 {"get MenuManager.popupType", "7"},
+                 {"get GlobalVariables.numberOfWorldSelected", "2"},
+                 {"back", "ok"},
+                 {"get MenuManager.popupType", "6"},
+                 {"active Canvas/Menus/WorldChooserMenu", "1"},
+             });
     }
 }
 

@@ -16,21 +16,21 @@ std::string StackScene() {
            "  object Extra2\n"
            "  object Menus\n"
            "    rect stretch\n" +
-           PanelText("Home", 2) + PanelText("Shop", 2) +
-           "  object PopUps\n"
-           "    rect stretch\n" +
-           PanelText("PopUpSettings", 2) + PanelText("PopUpPause", 2) + PanelText("PopUpMessage", 2) +
-           "      object AnimationHolder\n"
-           "        object Body\n"
-           "          object HeaderHolder\n"
-           "            object TextHeader\n"
-           "              + Text\n"
-           "                text = old title\n"
-           "          object ContentHolder\n"
-           "            object TextBG\n"
-           "              object TextMessage\n"
-           "                + Text\n"
-           "                  text = old message\n";
+        PanelText("Home", 2) + PanelText("Shop", 2) +
+        "  object PopUps\n"
+        "    rect stretch\n" +
+        PanelText("PopUpSettings", 2) + PanelText("PopUpPause", 2) + PanelText("PopUpMessage", 2) +
+        "      object AnimationHolder\n"
+        "        object Body\n"
+        "          object HeaderHolder\n"
+        "            object TextHeader\n"
+        "              + Text\n"
+        "                text = old title\n"
+        "          object ContentHolder\n"
+        "            object TextBG\n"
+        "              object TextMessage\n"
+        "                + Text\n"
+        "                  text = old message\n";
 }
 
 struct MenuStack : ::testing::Test {

@@ -20,14 +20,14 @@ TEST(RateRule, FromTheThirdLaunchOncePerLaunchUntilAnswered) {
 
 std::string RateScene() {
     std::string s = "object Canvas\n  + MenuManager\n  object PopUps\n" + PanelText("PopUpRate", 2, true) +
-                    "      + Rate\n"
-                    "      object AnimationHolder\n"
-                    "        object Body\n"
-                    "          object ContentHolder\n"
-                    "            object StarsHolder\n";
+        "      + Rate\n"
+        "      object AnimationHolder\n"
+        "        object Body\n"
+        "          object ContentHolder\n"
+        "            object StarsHolder\n";
     for (int k = 1; k <= 5; ++k)
         s += "              object StarBG" + std::to_string(k) + "\n                object Star" + std::to_string(k) +
-             "\n                  + Image\n                    enabled = false\n";
+            "\n                  + Image\n                    enabled = false\n";
     return s;
 }
 

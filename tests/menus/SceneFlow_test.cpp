@@ -74,7 +74,7 @@ TEST(LoadingScene, OpensTheTargetAfterOneSecond) {
     assets.CopyScene("LoadingGamePlayScene");
     assets.Scene("GamePlay", "object Kitchen\n");
     assets.Scene("MainScene", "object Menus\n");
-    const std::pair<int, const char*> rows[] = {{0, "MainScene"}, {1, "GamePlay"}, {2, "GamePlay"},
+    const std::pair<int, const char*> rows[] = {{0, "MainScene"}, {1, "GamePlay"},  {2, "GamePlay"},
                                                 {3, "GamePlay"},  {7, "MainScene"}, {-1, "MainScene"}};
     for (auto [target, scene] : rows) {
         SCOPED_TRACE("SceneToLoad " + std::to_string(target));

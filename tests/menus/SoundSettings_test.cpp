@@ -9,16 +9,15 @@
 namespace {
 
 // The settings pop-up's toggles with their "off" marks, hidden as the scene starts them.
-const char* kSettings =
-    "include parts/PersistentSound\n"
-    "object PopUpSettings\n"
-    "  + SoundSettings\n"
-    "  object SoundOnOff\n"
-    "    + Image\n"
-    "      enabled = false\n"
-    "  object MusicOnOff\n"
-    "    + Image\n"
-    "      enabled = false\n";
+const char* kSettings = "include parts/PersistentSound\n"
+                        "object PopUpSettings\n"
+                        "  + SoundSettings\n"
+                        "  object SoundOnOff\n"
+                        "    + Image\n"
+                        "      enabled = false\n"
+                        "  object MusicOnOff\n"
+                        "    + Image\n"
+                        "      enabled = false\n";
 
 class Settings : public ::testing::Test {
 protected:
@@ -43,9 +42,7 @@ TEST_F(Settings, FirstLaunchHasBothOnAndBothMarksHidden) {
 }
 
 TEST_F(Settings, StoredSwitchesShowTheirMarks) {
-    const struct {
-        int sound, music;
-    } cases[] = {{0, 1}, {1, 0}, {0, 0}};
+    const struct { int sound, music; } cases[] = {{0, 1}, {1, 0}, {0, 0}};
     for (auto c : cases) {
         t.store->SetInt("SoundOn", c.sound);
         t.store->SetInt("MusicOn", c.music);

@@ -9,8 +9,10 @@ using namespace menutest;
 namespace {
 
 const std::string kWorlds = "Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/WorldsHolder";
-const std::string kDeselected = "Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ModesHolder/DeselectedHolder";
-const std::string kSelected = "Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ModesHolder/SelectedHolder";
+const std::string kDeselected =
+    "Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ModesHolder/DeselectedHolder";
+const std::string kSelected =
+    "Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ModesHolder/SelectedHolder";
 
 struct WorldChooser : ::testing::Test {
     MenuEngine t;
@@ -37,9 +39,14 @@ TEST_F(WorldChooser, CarouselMovesByTheTable) {
         const char* state;  // null: nothing played
     };
     const Row rows[] = {
-        {1, true, 2, "WorldsMove1"},         {2, true, 0, "WorldsMove2"},         {0, true, 1, "WorldsMove3"},
-        {1, false, 0, "WorldsMove3Reverse"}, {2, false, 1, "WorldsMove1Reverse"}, {0, false, 2, "WorldsMove2Reverse"},
-        {3, true, 3, nullptr},               {-1, false, -1, nullptr},
+        {1, true, 2, "WorldsMove1"},
+        {2, true, 0, "WorldsMove2"},
+        {0, true, 1, "WorldsMove3"},
+        {1, false, 0, "WorldsMove3Reverse"},
+        {2, false, 1, "WorldsMove1Reverse"},
+        {0, false, 2, "WorldsMove2Reverse"},
+        {3, true, 3, nullptr},
+        {-1, false, -1, nullptr},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(std::to_string(r.before) + (r.left ? " left" : " right"));
@@ -106,7 +113,7 @@ struct GateRow {
     bool open;
 };
 constexpr GateRow kGate[] = {
-    {1, 1, true},  {2, 1, false}, {2, 2, true},  {2, 3, true},  {0, 1, false},
+    {1, 1, true},  {2, 1, false}, {2, 2, true},  {2, 3, true}, {0, 1, false},
     {0, 2, false}, {0, 3, true},  {7, 2, false}, {7, 3, true},
 };
 

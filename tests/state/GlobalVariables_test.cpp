@@ -36,10 +36,14 @@ TEST_F(GameState, FirstLaunchStoresExactlyTheDefaults) {
     t.engine->Frames(1);
 
     const std::vector<std::pair<std::string, int>> ints = {
-        {"tutorialPassed", 0},       {"coins", 0},
-        {"numberOfWorldUnlocked", 1}, {"numberOfLvl", 1},
-        {"numberOfUnlockedIngredients", 5}, {"numberOfUnlockedSideFoods", 0},
-        {"maxLevelWorld1 ", 0},      {"maxLevelWorld2 ", 0},
+        {"tutorialPassed", 0},
+        {"coins", 0},
+        {"numberOfWorldUnlocked", 1},
+        {"numberOfLvl", 1},
+        {"numberOfUnlockedIngredients", 5},
+        {"numberOfUnlockedSideFoods", 0},
+        {"maxLevelWorld1 ", 0},
+        {"maxLevelWorld2 ", 0},
         {"maxLevelWorld3 ", 0},
     };
     for (auto& [key, value] : ints) {
@@ -83,7 +87,8 @@ TEST(GameStateLoad, ReturningLaunchLoadsTheStoredProgress) {
         EXPECT_EQ(GlobalVariables::numberOfUnlockedIngredients, 9);
         EXPECT_EQ(GlobalVariables::numberOfUnlockedSideFoods, 3);
         EXPECT_EQ(fresh.store->GetInt("tutorialPassed"), c.tutorialPassed) << "loading does not rewrite it";
-        EXPECT_EQ(fresh.store->GetString("AllLevels"), GlobalVariables::InitialLedger()) << "a missing ledger is created";
+        EXPECT_EQ(fresh.store->GetString("AllLevels"), GlobalVariables::InitialLedger())
+            << "a missing ledger is created";
     }
 }
 
@@ -163,10 +168,16 @@ const std::vector<CountCase> kCounts = {
     {"Hundred", 1000, "250", 100, {"260", "270", "280", "290", "300", "310", "320", "330", "340", "350", "1100"}},
     {"Five", 250, "250", 5, {"251", "252", "253", "254", "255", "255"}},
     {"Zero", 300, "250", 0, {"300"}},
-    {"PayThousand", 2000, "2000", -1000,
+    {"PayThousand",
+     2000,
+     "2000",
+     -1000,
      {"1900", "1800", "1700", "1600", "1500", "1400", "1300", "1200", "1100", "1000", "1000"}},
     {"LabelNotANumber", 40, "金币", 100, {"10", "20", "30", "40", "50", "60", "70", "80", "90", "100", "140"}},
-    {"AmountTheStepDoesNotDivide", 0, "0", 25,
+    {"AmountTheStepDoesNotDivide",
+     0,
+     "0",
+     25,
      {"2", "4", "6", "8", "10", "12", "14", "16", "18", "20", "22", "24", "25", "25"}},
     {"SmallPayment", 10, "10", -5, {"9", "8", "7", "6", "5", "5"}},
 };
@@ -279,7 +290,7 @@ TEST(GameStateQuit, CarriesOverAStoredRestThisRunHasNotCounted) {
         const char* name;
         float storedRest;
         const char* storedAt;  // en-US, or unreadable
-        float stored;          // at 2026-12-29 22:14:46
+        float stored;  // at 2026-12-29 22:14:46
     };
     const Case cases[] = {
         {"ChampionshipEndedHalfAnHourAgo", 7200, "12/29/2026 9:44:46 PM", 5400},

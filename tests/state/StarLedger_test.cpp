@@ -82,8 +82,8 @@ TEST_F(StarLedger, StarTotalsOpenWorlds) {
         int unlockedBefore;
         int unlockedAfter;
     };
-    for (Case c : {Case{149, 1, 1}, Case{150, 1, 2}, Case{309, 1, 2}, Case{310, 1, 3}, Case{310, 2, 3},
-                   Case{20, 3, 3}, Case{200, 3, 3}}) {
+    for (Case c : {Case{149, 1, 1}, Case{150, 1, 2}, Case{309, 1, 2}, Case{310, 1, 3}, Case{310, 2, 3}, Case{20, 3, 3},
+                   Case{200, 3, 3}}) {
         // Full marks in the first world, the rest in the second.
         Entries w1, w2;
         for (int left = c.stars, i = 0; left > 0; ++i) {
@@ -200,7 +200,8 @@ const Entries kOpen = World({"0"});
 
 const std::vector<Damaged> kDamaged = {
     // Cut inside the first world: what follows the cut is locked.
-    {"CutShort", Ledger(World({"3", "2"}), World({"1"}), kOpen).substr(0, 140), Ledger(World({"3", "2"}), kOpen, kOpen)},
+    {"CutShort", Ledger(World({"3", "2"}), World({"1"}), kOpen).substr(0, 140),
+     Ledger(World({"3", "2"}), kOpen, kOpen)},
     {"GarbageEntry", Ledger(World({"3", "x", "2", "0"}), kOpen, World({"1", "?"})),
      Ledger(World({"3", "-1", "2", "0"}), kOpen, World({"1"}))},
     {"MissingParts", Part(World({"3", "3", "0"})), Ledger(World({"3", "3", "0"}), kOpen, kOpen)},

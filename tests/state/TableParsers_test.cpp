@@ -24,11 +24,12 @@ protected:
 };
 
 std::string Level(int number, const std::string& goal, const std::string& extra = {}) {
-    std::string s = "<level number=\"" + std::to_string(number) + "\"><goal>" + goal + "</goal><unlockedItem>0</unlockedItem>";
+    std::string s =
+        "<level number=\"" + std::to_string(number) + "\"><goal>" + goal + "</goal><unlockedItem>0</unlockedItem>";
     for (int w = 1; w <= 3; ++w) {
         std::string n = std::to_string(w);
-        s += "<unlockedTitleWorld" + n + ">T" + n + "</unlockedTitleWorld" + n + "><unlockedMessageWorld" + n + ">M" + n +
-             "</unlockedMessageWorld" + n + ">";
+        s += "<unlockedTitleWorld" + n + ">T" + n + "</unlockedTitleWorld" + n + "><unlockedMessageWorld" + n + ">M" +
+            n + "</unlockedMessageWorld" + n + ">";
     }
     return s + extra + "</level>";
 }
@@ -57,9 +58,9 @@ TEST_F(Tables, ShippedTablesReadOnFirstFrame) {
         EXPECT_GE(l.levelGoal, levels[0].levelGoal);
         if (next < unlockLevels.size() && unlockLevels[next] == i + 1) {
             EXPECT_EQ(l.levelUnlockedItem, int(next) + 1);
-            for (const std::string* text : {&l.levelUnlockedTitleWorld1, &l.levelUnlockedMessageWorld1,
-                                            &l.levelUnlockedTitleWorld2, &l.levelUnlockedMessageWorld2,
-                                            &l.levelUnlockedTitleWorld3, &l.levelUnlockedMessageWorld3})
+            for (const std::string* text :
+                 {&l.levelUnlockedTitleWorld1, &l.levelUnlockedMessageWorld1, &l.levelUnlockedTitleWorld2,
+                  &l.levelUnlockedMessageWorld2, &l.levelUnlockedTitleWorld3, &l.levelUnlockedMessageWorld3})
                 EXPECT_FALSE(text->empty());
             ++next;
         } else {
@@ -95,13 +96,13 @@ TEST_F(Tables, RecordsAreServedByPositionNotByNumber) {
 
 TEST_F(Tables, ExtraAttributesElementsAndTextAreIgnored) {
     const std::string xml = "<?xml version=\"1.0\"?><xml note=\"x\">stray text<!-- a comment -->" +
-                            std::string("<level number=\"1\" theme=\"grill\"><goal> 120 </goal><stars>3</stars>"
-                                        "<unlockedItem>4</unlockedItem><unlockedTitleWorld1>新<b>食材</b>！"
-                                        "</unlockedTitleWorld1><unlockedMessageWorld1><![CDATA[解锁了<番茄>]]>"
-                                        "</unlockedMessageWorld1><unlockedTitleWorld2/><unlockedMessageWorld2/>"
-                                        "<unlockedTitleWorld3/><unlockedMessageWorld3/>"
-                                        "<goal>999</goal></level>") +
-                            "<other><level number=\"9\"/></other>" + Level(2, "+150") + "</xml>";
+        std::string("<level number=\"1\" theme=\"grill\"><goal> 120 </goal><stars>3</stars>"
+                    "<unlockedItem>4</unlockedItem><unlockedTitleWorld1>新<b>食材</b>！"
+                    "</unlockedTitleWorld1><unlockedMessageWorld1><![CDATA[解锁了<番茄>]]>"
+                    "</unlockedMessageWorld1><unlockedTitleWorld2/><unlockedMessageWorld2/>"
+                    "<unlockedTitleWorld3/><unlockedMessageWorld3/>"
+                    "<goal>999</goal></level>") +
+        "<other><level number=\"9\"/></other>" + Level(2, "+150") + "</xml>";
     EXPECT_EQ(LevelsParser::ParseText(xml), 2);
     ASSERT_EQ(LevelsParser::ListOfLevels.size(), 2u);
     const auto& l = LevelsParser::ListOfLevels[0];
@@ -138,8 +139,9 @@ TEST_F(Tables, FaultyLevelRecordKeepsTheRecordsBeforeIt) {
         EXPECT_EQ(LevelsParser::ListOfLevels[1].levelGoal, 200);
         bool logged = false;
         for (auto& line : t.Logs())
-            logged = logged || (line.find("Levels/Levels.xml record 3") != std::string::npos &&
-                                line.find(c.reason) != std::string::npos);
+            logged = logged ||
+                (line.find("Levels/Levels.xml record 3") != std::string::npos &&
+                 line.find(c.reason) != std::string::npos);
         EXPECT_TRUE(logged);
     }
 }

@@ -15,8 +15,8 @@ TEST(Wallet, EveryChangeIsHeldWithinTheLimitStoredAtOnceAndShown) {
     struct Case {
         int before, amount, after;
     } const cases[] = {
-        {250, 100, 350},       {250, -1000, -750},     {kMax - 100, 500, kMax},
-        {kMax, 500, kMax},     {-kMax + 10, -50, -kMax}, {0, 0, 0},
+        {250, 100, 350},   {250, -1000, -750},       {kMax - 100, 500, kMax},
+        {kMax, 500, kMax}, {-kMax + 10, -50, -kMax}, {0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.before) + " + " + std::to_string(c.amount));

@@ -17,8 +17,9 @@
 // every button shows the colours of its own layer.
 namespace {
 
-const std::vector<std::string> kIngredients{"bun_bottom", "bun_top", "patty",   "cheese", "lettuce",   "tomato",  "onion",
-                                            "pickles",    "bacon",   "egg",     "ketchup", "mushrooms", "chicken", "avocado"};
+const std::vector<std::string> kIngredients{"bun_bottom", "bun_top",   "patty",   "cheese", "lettuce",
+                                            "tomato",     "onion",     "pickles", "bacon",  "egg",
+                                            "ketchup",    "mushrooms", "chicken", "avocado"};
 const std::vector<std::string> kWorlds{"world1", "world2", "world3"};
 
 // Two layers at least this far apart (below) are told apart at a glance.
@@ -40,7 +41,7 @@ struct Lab {
 
 // sRGB to CIE Lab through Little CMS, and the CIEDE2000 difference.
 class Colours {
-  public:
+public:
     Colours() {
         cmsHPROFILE srgb = cmsCreate_sRGBProfile(), lab = cmsCreateLab4Profile(nullptr);
         toLab_ = cmsCreateTransform(srgb, TYPE_RGB_8, lab, TYPE_Lab_DBL, INTENT_PERCEPTUAL, 0);
@@ -61,7 +62,7 @@ class Colours {
         return cmsCIE2000DeltaE(&p, &q, 1, 1, 1);
     }
 
-  private:
+private:
     static unsigned char Byte(double v) { return static_cast<unsigned char>(std::clamp(std::lround(v), 0L, 255L)); }
     cmsHTRANSFORM toLab_;
 };
@@ -156,7 +157,9 @@ double LayerDistance(const Glance& a, const Glance& b) {
                 double best = 1e9;
                 for (int v = std::max(0, y - 1); v <= std::min(to.small.h - 1, y + 1); ++v)
                     for (int u = std::max(0, x - 1); u <= std::min(to.small.w - 1, x + 1); ++u)
-                        best = std::min(best, Colours::Delta(from.lab[size_t(y * from.small.w + x)], to.lab[size_t(v * to.small.w + u)]));
+                        best = std::min(
+                            best,
+                            Colours::Delta(from.lab[size_t(y * from.small.w + x)], to.lab[size_t(v * to.small.w + u)]));
                 sum += best;
                 ++n;
             }
@@ -233,7 +236,8 @@ TEST(ArtFoodPictures, EveryLayerIsToldFromEveryOtherAtAGlance) {
         for (size_t i = 0; i < kIngredients.size(); ++i)
             for (size_t j = i + 1; j < kIngredients.size(); ++j) {
                 const auto &a = kIngredients[i], &b = kIngredients[j];
-                EXPECT_GE(LayerDistance(layers[a], layers[b]), kLayersApart) << world << ": " << a << " and " << b << " look alike";
+                EXPECT_GE(LayerDistance(layers[a], layers[b]), kLayersApart)
+                    << world << ": " << a << " and " << b << " look alike";
             }
     }
 }
@@ -278,8 +282,10 @@ TEST(ArtFoodPictures, EveryButtonShowsTheColoursOfItsLayer) {
         }
         for (const auto& n : kIngredients) {
             SCOPED_TRACE(world + " " + n);
-            EXPECT_LE(ForeignShare(button[n], layer[n]), kForeignShare) << "the button shows colours its layer does not have";
-            EXPECT_LE(ForeignShare(layer[n], button[n]), kForeignShare) << "the layer has colours its button does not show";
+            EXPECT_LE(ForeignShare(button[n], layer[n]), kForeignShare)
+                << "the button shows colours its layer does not have";
+            EXPECT_LE(ForeignShare(layer[n], button[n]), kForeignShare)
+                << "the layer has colours its button does not show";
             for (const auto& other : kIngredients) {
                 if (other != n) {
                     EXPECT_LT(ColourDistance(button[n], layer[n]), ColourDistance(button[n], layer[other]))

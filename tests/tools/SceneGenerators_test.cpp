@@ -56,7 +56,8 @@ TEST(SceneGenerators, EachWritesExactlyItsCheckedInParts) {
         SCOPED_TRACE(g.script);
         const fs::path out = TempDir();
         ASSERT_FALSE(out.empty());
-        ASSERT_EQ(RunShell("python3 '" + (kSource / "tools" / g.script).string() + "' --out '" + out.string() + "'"), 0);
+        ASSERT_EQ(RunShell("python3 '" + (kSource / "tools" / g.script).string() + "' --out '" + out.string() + "'"),
+                  0);
         const std::set<std::string> expected(g.parts.begin(), g.parts.end());
         EXPECT_EQ(FilesUnder(out), expected) << "a generator writes only its own parts";
         for (const auto& part : g.parts)
@@ -70,7 +71,8 @@ TEST(SceneGenerators, WithNoArgumentsAGeneratorRewritesItsOwnParts) {
     const fs::path copy = TempDir();
     ASSERT_FALSE(copy.empty());
     fs::create_directories(copy / "tools");
-    for (const char* file : {"scenegen.py", "gen_reward_days.py"}) fs::copy_file(kSource / "tools" / file, copy / "tools" / file);
+    for (const char* file : {"scenegen.py", "gen_reward_days.py"})
+        fs::copy_file(kSource / "tools" / file, copy / "tools" / file);
     const fs::path part = "assets/scenes/parts/RewardDays.scene";
     fs::create_directories((copy / part).parent_path());
     std::ofstream(copy / part) << "stale\n";

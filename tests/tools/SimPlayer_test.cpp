@@ -19,7 +19,8 @@ TEST(SimPlayer, AShortRunMeetsThePointsOfTheCurveItCovers) {
         std::vector<int> levels;
     } plan[] = {{"new", {4, 8, 44}}, {"average", {1, 44}}, {"skilled", {60}}};
     for (const auto& p : plan)
-        for (int level : p.levels) runs.push_back({p.profile, sim::PlayShift({1, 1, level}, *sim::FindProfile(p.profile), 1)});
+        for (int level : p.levels)
+            runs.push_back({p.profile, sim::PlayShift({1, 1, level}, *sim::FindProfile(p.profile), 1)});
     const auto checks = sim::CheckCurve(sim::Summarise(runs));
     ASSERT_GE(checks.size(), 10u) << "the run covers the on-ramp, the end and the income";
     for (const auto& c : checks) EXPECT_TRUE(c.ok) << c.point << ": " << c.figure;
@@ -64,12 +65,12 @@ TEST(SimPlayer, TheVerdictsHoldForAnyNumberOfShifts) {
         std::vector<int> stars;
         bool judged, met;
     } cases[] = {
-        {{2}, false, true},          // one shift says nothing about 3 of 4
-        {{0, 2}, false, true},       // nor two
+        {{2}, false, true},  // one shift says nothing about 3 of 4
+        {{0, 2}, false, true},  // nor two
         {{2, 2, 0}, false, true},
         {{2, 2, 0, 2}, true, true},  // 3 of 4
         {{2, 0, 0, 2}, true, false},
-        {{2, 2, 0, 2, 0, 2, 2, 2}, true, true},   // 6 of 8
+        {{2, 2, 0, 2, 0, 2, 2, 2}, true, true},  // 6 of 8
         {{2, 2, 0, 2, 0, 2, 0, 2}, true, false},
     };
     for (const auto& c : cases) {
@@ -98,7 +99,8 @@ TEST(SimPlayer, TheSameSeedPlaysTheSameShift) {
     EXPECT_EQ(a.served, b.served);
     EXPECT_EQ(a.wrongTaps, b.wrongTaps);
     EXPECT_EQ(a.lost, b.lost);
-    EXPECT_TRUE(a.score != c.score || a.wrongTaps != c.wrongTaps || a.served != c.served) << "another seed, another shift";
+    EXPECT_TRUE(a.score != c.score || a.wrongTaps != c.wrongTaps || a.served != c.served)
+        << "another seed, another shift";
 }
 
 TEST(SimPlayer, TheTimeAttackRunsOnTheClockAlone) {

@@ -25,15 +25,15 @@ inline void Add(std::string name, int w, int h, std::function<void(Canvas&)> pai
 // The three worlds' palettes: a classic red-and-cream diner, a beach shack,
 // and a neon night diner.
 struct World {
-    int number;            // 1, 2, 3 as in the folder names
-    Col wall, wallDark;    // back wall
-    Col tileA, tileB;      // wall tiles / checker
-    Col accent, accent2;   // signage, awnings
-    Col wood, woodDark;    // shelves, table
+    int number;  // 1, 2, 3 as in the folder names
+    Col wall, wallDark;  // back wall
+    Col tileA, tileB;  // wall tiles / checker
+    Col accent, accent2;  // signage, awnings
+    Col wood, woodDark;  // shelves, table
     Col counter, counterDark;
     Col floorA, floorB;
-    Col sky, skyLow;       // seen through the windows
-    Col trim;              // light trim and highlights
+    Col sky, skyLow;  // seen through the windows
+    Col trim;  // light trim and highlights
 };
 const World& WorldOf(int number);
 std::string WorldDir(int number);  // "world1"

@@ -86,58 +86,77 @@ public:
     }
 
     void Fill(const Paint& p) {
-        Shape(0, 0, float(w_), float(h_), [](float, float) { return -10.f; }, p);
+        Shape(
+            0, 0, float(w_), float(h_), [](float, float) { return -10.f; }, p);
     }
     void Rect(float x, float y, float w, float h, const Paint& p) { RoundRect(x, y, w, h, 0, p); }
     void RoundRect(float x, float y, float w, float h, float r, const Paint& p) {
         float cx = x + w / 2, cy = y + h / 2, hx = w / 2, hy = h / 2;
         r = std::min({r, hx, hy});
-        Shape(x, y, x + w, y + h, [=](float px, float py) {
+        Shape(
+            x, y, x + w, y + h,
+            [=](float px, float py) {
             float qx = std::abs(px - cx) - hx + r, qy = std::abs(py - cy) - hy + r;
             float ox = std::max(qx, 0.f), oy = std::max(qy, 0.f);
             return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - r;
-        }, p);
+            },
+            p);
     }
     void Circle(float cx, float cy, float r, const Paint& p) {
-        Shape(cx - r, cy - r, cx + r, cy + r, [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; }, p);
+        Shape(
+            cx - r, cy - r, cx + r, cy + r, [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; }, p);
     }
     void Ellipse(float cx, float cy, float rx, float ry, const Paint& p) {
         float m = std::min(rx, ry);
-        Shape(cx - rx, cy - ry, cx + rx, cy + ry, [=](float x, float y) {
+        Shape(
+            cx - rx, cy - ry, cx + rx, cy + ry,
+            [=](float x, float y) {
             float k = std::hypot((x - cx) / rx, (y - cy) / ry);
             return (k - 1) * m;
-        }, p);
+            },
+            p);
     }
     // Elliptic ring of the given thickness (drawn around the ellipse line).
     void EllipseRing(float cx, float cy, float rx, float ry, float thick, const Paint& p) {
         float m = std::min(rx, ry);
-        Shape(cx - rx - thick, cy - ry - thick, cx + rx + thick, cy + ry + thick, [=](float x, float y) {
+        Shape(
+            cx - rx - thick, cy - ry - thick, cx + rx + thick, cy + ry + thick,
+            [=](float x, float y) {
             float k = std::hypot((x - cx) / rx, (y - cy) / ry);
             return std::abs((k - 1) * m) - thick / 2;
-        }, p);
+            },
+            p);
     }
     void Ring(float cx, float cy, float r, float thick, const Paint& p) { EllipseRing(cx, cy, r, r, thick, p); }
     // A thick line with round ends.
     void Capsule(float x0, float y0, float x1, float y1, float r, const Paint& p) {
-        Shape(std::min(x0, x1) - r, std::min(y0, y1) - r, std::max(x0, x1) + r, std::max(y0, y1) + r,
-              [=](float x, float y) { return SegDist(x, y, x0, y0, x1, y1) - r; }, p);
+        Shape(
+            std::min(x0, x1) - r, std::min(y0, y1) - r, std::max(x0, x1) + r, std::max(y0, y1) + r,
+            [=](float x, float y) { return SegDist(x, y, x0, y0, x1, y1) - r; }, p);
     }
     void Polygon(const std::vector<P>& pts, const Paint& p) {
         if (pts.size() < 3) return;
         float x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-        for (auto& q : pts) x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
-        Shape(x0, y0, x1, y1, [&](float x, float y) { return PolyDist(pts, x, y); }, p);
+        for (auto& q : pts)
+            x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+        Shape(
+            x0, y0, x1, y1, [&](float x, float y) { return PolyDist(pts, x, y); }, p);
     }
     // Polyline of round-capped segments.
     void Stroke(const std::vector<P>& pts, float r, const Paint& p) {
         if (pts.size() < 2) return;
         float x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-        for (auto& q : pts) x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
-        Shape(x0 - r, y0 - r, x1 + r, y1 + r, [&](float x, float y) {
+        for (auto& q : pts)
+            x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+        Shape(
+            x0 - r, y0 - r, x1 + r, y1 + r,
+            [&](float x, float y) {
             float d = 1e9;
-            for (size_t i = 0; i + 1 < pts.size(); ++i) d = std::min(d, SegDist(x, y, pts[i].x, pts[i].y, pts[i + 1].x, pts[i + 1].y));
+            for (size_t i = 0; i + 1 < pts.size(); ++i)
+                d = std::min(d, SegDist(x, y, pts[i].x, pts[i].y, pts[i + 1].x, pts[i + 1].y));
             return d - r;
-        }, p);
+            },
+            p);
     }
     // Circular arc from angle a0 to a1 (radians, 0 = right, clockwise on screen).
     void Arc(float cx, float cy, float r, float a0, float a1, float thick, const Paint& p) {
@@ -191,7 +210,7 @@ public:
             float t = l2 > 0 ? std::clamp((wx * ex + wy * ey) / l2, 0.f, 1.f) : 0.f;
             float bx = wx - ex * t, by = wy - ey * t;
             d = std::min(d, bx * bx + by * by);
-            bool c1 = y >= v[i].y, c2 = y < v[j].y, c3 = ex * wy > ey * wx;
+            bool c1 = y >= v[i].y, c2 = y<v[j].y, c3 = ex * wy> ey * wx;
             if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
         }
         return s * std::sqrt(d);

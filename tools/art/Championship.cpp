@@ -3,8 +3,8 @@
 // the judges at their table.
 #include <algorithm>
 #include <array>
-#include <vector>
 #include <cmath>
+#include <vector>
 
 #include "Art.hpp"
 
@@ -48,7 +48,8 @@ void Badge(Canvas& c, Col metal, int stars) {
         float x, y;
     };
     static const std::vector<At> kStars[3] = {{{55, 50}}, {{44, 50}, {66, 50}}, {{55, 39}, {43, 60}, {67, 60}}};
-    for (const At& at : kStars[std::clamp(stars, 1, 3) - 1]) c.Star(at.x, at.y, 11, 0.45f, 5, -kPi / 2, Solid(Hex(0xffffff)));
+    for (const At& at : kStars[std::clamp(stars, 1, 3) - 1])
+        c.Star(at.x, at.y, 11, 0.45f, 5, -kPi / 2, Solid(Hex(0xffffff)));
 }
 
 void Podium(Canvas& c, float w, float h, Col top, Col side) {
@@ -82,8 +83,14 @@ void AddChampionshipPictures() {
         c.Rect(w - 40, 0, 40, h, HGrad(Alpha(IceBlue(), 0), IceLight(), w - 40, w));
         c.Rect(0, 0, w, 34, VGrad(IceLight(), Alpha(IceBlue(), 0), 0, 34));
         c.Rect(0, h - 34, w, 34, VGrad(Alpha(IceBlue(), 0), IceLight(), h - 34, h));
-        for (auto [x, y, r] : {std::array<float, 3>{60, 60, 40}, {900, 70, 46}, {70, 470, 44}, {890, 480, 38}, {480, 30, 24},
-                               {480, 512, 24}, {24, 270, 22}, {936, 270, 22}})
+        for (auto [x, y, r] : {std::array<float, 3>{60, 60, 40},
+                               {900, 70, 46},
+                               {70, 470, 44},
+                               {890, 480, 38},
+                               {480, 30, 24},
+                               {480, 512, 24},
+                               {24, 270, 22},
+                               {936, 270, 22}})
             Snowflake(c, x, y, r, Hex(0xffffff, 0.9f));
     });
     Add("ui/ice_clock", 340, 130, [](Canvas& c) {

@@ -16,10 +16,10 @@ struct TypeStyle {
     Neck neck;
     bool chubby;
 };
-const TypeStyle kTypes[7] = {
-    {Hat::Cap, Neck::Badge, false},    {Hat::TopHat, Neck::Tie, false}, {Hat::Bun, Neck::Pearls, true},
-    {Hat::Headband, Neck::Collar, false}, {Hat::Beanie, Neck::Scarf, true}, {Hat::Mohawk, Neck::Necklace, false},
-    {Hat::Bow, Neck::BowTie, false}};
+const TypeStyle kTypes[7] = {{Hat::Cap, Neck::Badge, false},   {Hat::TopHat, Neck::Tie, false},
+                             {Hat::Bun, Neck::Pearls, true},   {Hat::Headband, Neck::Collar, false},
+                             {Hat::Beanie, Neck::Scarf, true}, {Hat::Mohawk, Neck::Necklace, false},
+                             {Hat::Bow, Neck::BowTie, false}};
 
 const uint32_t kSkins[3] = {0xffd9b3, 0xe0a872, 0x9a6440};
 const uint32_t kShirts[7][3] = {{0x4f9de8, 0x5fcf6f, 0xf2a33a}, {0x3a4660, 0x5b4a7a, 0x6b3a3a},
@@ -59,17 +59,24 @@ void Head(Canvas& c, const Look& l) {
     c.Circle(w * 0.72f, h * 0.66f, w * 0.06f, Solid(Hex(0xff7a7a, 0.35f)));
     // Hair line on top, shaped by the type.
     if (l.type.hat != Hat::Mohawk)
-        c.Shape(0, 0, w, h * 0.4f, [&](float x, float y) {
+        c.Shape(
+            0, 0, w, h * 0.4f,
+            [&](float x, float y) {
             float k = std::hypot((x - w / 2) / (rx - 4), (y - h / 2) / (ry - 4));
             return std::max((k - 1) * ry, y - h * (0.22f + 0.04f * std::sin(x / w * 12)));
-        }, Solid(l.hair));
+            },
+            Solid(l.hair));
 }
 
 void Body(Canvas& c, const Look& l) {
     float w = float(c.w()), h = float(c.h());
     float sh = l.type.chubby ? 0.02f : 0.1f;
-    std::vector<P> torso{{w * sh, h * 0.18f}, {w * 0.3f, h * 0.02f}, {w * 0.7f, h * 0.02f}, {w * (1 - sh), h * 0.18f},
-                         {w * (l.type.chubby ? 0.98f : 0.86f), h * 0.98f}, {w * (l.type.chubby ? 0.02f : 0.14f), h * 0.98f}};
+    std::vector<P> torso{{w * sh, h * 0.18f},
+                         {w * 0.3f, h * 0.02f},
+                         {w * 0.7f, h * 0.02f},
+                         {w * (1 - sh), h * 0.18f},
+                         {w * (l.type.chubby ? 0.98f : 0.86f), h * 0.98f},
+                         {w * (l.type.chubby ? 0.02f : 0.14f), h * 0.98f}};
     OutlinedPolygon(c, torso, l.shirt, 10);
     c.Polygon({{w * 0.38f, h * 0.02f}, {w * 0.62f, h * 0.02f}, {w / 2, h * 0.16f}}, Solid(l.skin));
     c.Rect(w * 0.15f, h * 0.78f, w * 0.7f, h * 0.08f, Solid(Shade(l.shirt, 0.75f)));
@@ -94,7 +101,8 @@ void Fist(Canvas& c, const Look& l, bool open) {
         OutlinedCircle(c, w / 2, h * 0.6f, w * 0.36f, l.skin, 5);
     } else {
         OutlinedCircle(c, w / 2, h / 2, w * 0.44f, l.skin, 5);
-        for (int i = 0; i < 3; ++i) c.Capsule(w * 0.3f, h * (0.35f + i * 0.15f), w * 0.55f, h * (0.35f + i * 0.15f), 2, Solid(l.skinDark));
+        for (int i = 0; i < 3; ++i)
+            c.Capsule(w * 0.3f, h * (0.35f + i * 0.15f), w * 0.55f, h * (0.35f + i * 0.15f), 2, Solid(l.skinDark));
     }
 }
 
@@ -144,17 +152,21 @@ void AddLook(int index) {
     Add(d + "eyeWhiteNormal", 60, 70, [](Canvas& c) { c.Ellipse(30, 35, 26, 31, Solid(Hex(0xffffff))); });
     // Mad eyes are cut by a slanted lid line.
     Add(d + "eyeOutlineMad", 60, 60, [](Canvas& c) {
-        c.Shape(0, 0, 60, 60, [](float x, float y) {
+        c.Shape(
+            0, 0, 60, 60,
+            [](float x, float y) {
             float ring = std::abs(std::hypot(x - 30, y - 32) - 24) - 3;
             float cut = (x * 0.35f + 14) - y;
             return std::max(ring, cut);
-        }, Solid(Ink()));
+            },
+            Solid(Ink()));
         c.Capsule(6, 16, 54, 32, 3.5f, Solid(Ink()));
     });
     Add(d + "eyeWhiteMad", 60, 60, [](Canvas& c) {
-        c.Shape(0, 0, 60, 60, [](float x, float y) {
-            return std::max(std::hypot(x - 30, y - 32) - 25, (x * 0.35f + 16) - y);
-        }, Solid(Hex(0xffffff)));
+        c.Shape(
+            0, 0, 60, 60,
+            [](float x, float y) { return std::max(std::hypot(x - 30, y - 32) - 25, (x * 0.35f + 16) - y); },
+            Solid(Hex(0xffffff)));
     });
     Add(d + "eyeLidOpen", 60, 40, [l](Canvas& c) {
         c.Pie(30, 38, 28, kPi, 2 * kPi, Solid(Ink()));
@@ -171,7 +183,8 @@ void AddLook(int index) {
         c.Circle(12, 12, 11, Solid(Hex(0x241a14)));
         c.Circle(8, 8, 3.5f, Solid(Hex(0xffffff)));
     });
-    Add(d + "eyeBag", 60, 24, [](Canvas& c) { c.Arc(30, -6, 24, kPi * 0.2f, kPi * 0.8f, 5, Solid(Hex(0x6b3b5a, 0.6f))); });
+    Add(d + "eyeBag", 60, 24,
+        [](Canvas& c) { c.Arc(30, -6, 24, kPi * 0.2f, kPi * 0.8f, 5, Solid(Hex(0x6b3b5a, 0.6f))); });
     Add(d + "eyeBrown", 70, 24, [l](Canvas& c) { c.Capsule(8, 6, 62, 18, 6, Solid(Shade(l.hair, 0.8f))); });
     Add(d + "nose", 50, 50, [l](Canvas& c) {
         OutlinedEllipse(c, 25, 27, 18, 20, l.skinDark, 4);
@@ -180,75 +193,78 @@ void AddLook(int index) {
     Add(d + "whiteCircle", 200, 60, [](Canvas& c) { c.Ellipse(100, 30, 98, 28, Solid(Hex(0x000000, 0.22f))); });
     Add(d + "downAccessory", 120, 80, [l](Canvas& c) {
         switch (l.type.neck) {
-        case Neck::BowTie:
-            OutlinedPolygon(c, {{10, 10}, {60, 34}, {10, 70}}, l.accent, 5);
-            OutlinedPolygon(c, {{110, 10}, {60, 34}, {110, 70}}, l.accent, 5);
-            OutlinedCircle(c, 60, 40, 13, Shade(l.accent, 0.8f), 4);
-            break;
-        case Neck::Tie:
-            OutlinedPolygon(c, {{48, 2}, {72, 2}, {66, 16}, {74, 74}, {60, 80}, {46, 74}, {54, 16}}, l.accent, 4);
-            break;
-        case Neck::Necklace:
-            c.Arc(60, 0, 50, kPi * 0.1f, kPi * 0.9f, 5, Solid(Hex(0xd9b04a)));
-            OutlinedCircle(c, 60, 52, 12, Hex(0xffd54a), 4);
-            break;
-        case Neck::Scarf:
-            OutlinedRoundRect(c, 4, 6, 112, 30, 14, l.accent, 5);
-            OutlinedRoundRect(c, 70, 20, 28, 58, 10, Shade(l.accent, 0.85f), 5);
-            break;
-        case Neck::Badge:
-            OutlinedCircle(c, 60, 40, 30, Hex(0xffd54a), 5);
-            c.Star(60, 40, 18, 0.45f, 5, 0, Solid(l.accent));
-            break;
-        case Neck::Collar:
-            OutlinedPolygon(c, {{6, 6}, {58, 10}, {40, 60}}, Hex(0xffffff), 5);
-            OutlinedPolygon(c, {{114, 6}, {62, 10}, {80, 60}}, Hex(0xffffff), 5);
-            break;
-        case Neck::Pearls:
-            for (int i = 0; i < 9; ++i) {
-                float a = kPi * (0.1f + i * 0.1f);
-                OutlinedCircle(c, 60 + std::cos(a) * 48, std::sin(a) * 50 + 4, 8, Hex(0xfaf5ee), 3);
-            }
-            break;
+            case Neck::BowTie:
+                OutlinedPolygon(c, {{10, 10}, {60, 34}, {10, 70}}, l.accent, 5);
+                OutlinedPolygon(c, {{110, 10}, {60, 34}, {110, 70}}, l.accent, 5);
+                OutlinedCircle(c, 60, 40, 13, Shade(l.accent, 0.8f), 4);
+                break;
+            case Neck::Tie:
+                OutlinedPolygon(c, {{48, 2}, {72, 2}, {66, 16}, {74, 74}, {60, 80}, {46, 74}, {54, 16}}, l.accent, 4);
+                break;
+            case Neck::Necklace:
+                c.Arc(60, 0, 50, kPi * 0.1f, kPi * 0.9f, 5, Solid(Hex(0xd9b04a)));
+                OutlinedCircle(c, 60, 52, 12, Hex(0xffd54a), 4);
+                break;
+            case Neck::Scarf:
+                OutlinedRoundRect(c, 4, 6, 112, 30, 14, l.accent, 5);
+                OutlinedRoundRect(c, 70, 20, 28, 58, 10, Shade(l.accent, 0.85f), 5);
+                break;
+            case Neck::Badge:
+                OutlinedCircle(c, 60, 40, 30, Hex(0xffd54a), 5);
+                c.Star(60, 40, 18, 0.45f, 5, 0, Solid(l.accent));
+                break;
+            case Neck::Collar:
+                OutlinedPolygon(c, {{6, 6}, {58, 10}, {40, 60}}, Hex(0xffffff), 5);
+                OutlinedPolygon(c, {{114, 6}, {62, 10}, {80, 60}}, Hex(0xffffff), 5);
+                break;
+            case Neck::Pearls:
+                for (int i = 0; i < 9; ++i) {
+                    float a = kPi * (0.1f + i * 0.1f);
+                    OutlinedCircle(c, 60 + std::cos(a) * 48, std::sin(a) * 50 + 4, 8, Hex(0xfaf5ee), 3);
+                }
+                break;
         }
     });
     Add(d + "upAccessory", 220, 140, [l](Canvas& c) {
         switch (l.type.hat) {
-        case Hat::Cap:
-            c.Pie(110, 120, 90, kPi, 2 * kPi, Solid(Ink()));
-            c.Pie(110, 120, 84, kPi, 2 * kPi, Solid(l.accent));
-            OutlinedRoundRect(c, 110, 104, 108, 26, 13, Shade(l.accent, 0.8f), 5);
-            OutlinedCircle(c, 110, 32, 9, Shade(l.accent, 0.7f), 3);
-            break;
-        case Hat::TopHat:
-            OutlinedRoundRect(c, 55, 4, 110, 114, 10, Hex(0x26262e), 6);
-            c.Rect(61, 80, 98, 20, Solid(l.accent));
-            OutlinedRoundRect(c, 10, 110, 200, 26, 13, Hex(0x26262e), 6);
-            break;
-        case Hat::Bun:
-            OutlinedCircle(c, 110, 50, 44, l.hair, 6);
-            c.Arc(110, 50, 26, 0.5f, 4.0f, 4, Solid(Shade(l.hair, 0.75f)));
-            OutlinedRoundRect(c, 60, 96, 100, 20, 10, l.accent, 5);
-            break;
-        case Hat::Headband:
-            OutlinedRoundRect(c, 10, 96, 200, 34, 17, l.accent, 6);
-            c.Rect(16, 108, 188, 8, Solid(Hex(0xffffff)));
-            break;
-        case Hat::Beanie:
-            c.Pie(110, 124, 92, kPi, 2 * kPi, Solid(Ink()));
-            c.Pie(110, 124, 86, kPi, 2 * kPi, Solid(l.accent));
-            for (int i = 0; i < 6; ++i) c.Rect(40 + i * 26, 60, 6, 60, Solid(Shade(l.accent, 0.85f)));
-            OutlinedRoundRect(c, 14, 104, 192, 32, 14, Shade(l.accent, 0.8f), 5);
-            OutlinedCircle(c, 110, 22, 20, Hex(0xffffff), 5);
-            break;
-        case Hat::Mohawk:
-            for (int i = 0; i < 5; ++i) OutlinedPolygon(c, {{70.f + i * 16, 136}, {80.f + i * 16, 10.f + (i % 2) * 20}, {94.f + i * 16, 136}}, l.accent, 4);
-            break;
-        case Hat::Bow:
-            OutlinedPolygon(c, {{40, 30}, {110, 80}, {40, 130}}, l.accent, 6);
-            OutlinedPolygon(c, {{180, 30}, {110, 80}, {180, 130}}, l.accent, 6);
-            OutlinedCircle(c, 110, 80, 20, Shade(l.accent, 0.8f), 5);
-            break;
+            case Hat::Cap:
+                c.Pie(110, 120, 90, kPi, 2 * kPi, Solid(Ink()));
+                c.Pie(110, 120, 84, kPi, 2 * kPi, Solid(l.accent));
+                OutlinedRoundRect(c, 110, 104, 108, 26, 13, Shade(l.accent, 0.8f), 5);
+                OutlinedCircle(c, 110, 32, 9, Shade(l.accent, 0.7f), 3);
+                break;
+            case Hat::TopHat:
+                OutlinedRoundRect(c, 55, 4, 110, 114, 10, Hex(0x26262e), 6);
+                c.Rect(61, 80, 98, 20, Solid(l.accent));
+                OutlinedRoundRect(c, 10, 110, 200, 26, 13, Hex(0x26262e), 6);
+                break;
+            case Hat::Bun:
+                OutlinedCircle(c, 110, 50, 44, l.hair, 6);
+                c.Arc(110, 50, 26, 0.5f, 4.0f, 4, Solid(Shade(l.hair, 0.75f)));
+                OutlinedRoundRect(c, 60, 96, 100, 20, 10, l.accent, 5);
+                break;
+            case Hat::Headband:
+                OutlinedRoundRect(c, 10, 96, 200, 34, 17, l.accent, 6);
+                c.Rect(16, 108, 188, 8, Solid(Hex(0xffffff)));
+                break;
+            case Hat::Beanie:
+                c.Pie(110, 124, 92, kPi, 2 * kPi, Solid(Ink()));
+                c.Pie(110, 124, 86, kPi, 2 * kPi, Solid(l.accent));
+                for (int i = 0; i < 6; ++i) c.Rect(40 + i * 26, 60, 6, 60, Solid(Shade(l.accent, 0.85f)));
+                OutlinedRoundRect(c, 14, 104, 192, 32, 14, Shade(l.accent, 0.8f), 5);
+                OutlinedCircle(c, 110, 22, 20, Hex(0xffffff), 5);
+                break;
+            case Hat::Mohawk:
+                for (int i = 0; i < 5; ++i)
+                    OutlinedPolygon(c,
+                                    {{70.f + i * 16, 136}, {80.f + i * 16, 10.f + (i % 2) * 20}, {94.f + i * 16, 136}},
+                                    l.accent, 4);
+                break;
+            case Hat::Bow:
+                OutlinedPolygon(c, {{40, 30}, {110, 80}, {40, 130}}, l.accent, 6);
+                OutlinedPolygon(c, {{180, 30}, {110, 80}, {180, 130}}, l.accent, 6);
+                OutlinedCircle(c, 110, 80, 20, Shade(l.accent, 0.8f), 5);
+                break;
         }
     });
 }

@@ -5,8 +5,9 @@
 namespace art {
 
 const std::vector<std::string>& IngredientNames() {
-    static const std::vector<std::string> names{"bun_bottom", "bun_top", "patty", "cheese", "lettuce", "tomato", "onion",
-                                                "pickles", "bacon", "egg", "ketchup", "mushrooms", "chicken", "avocado"};
+    static const std::vector<std::string> names{"bun_bottom", "bun_top",   "patty",   "cheese", "lettuce",
+                                                "tomato",     "onion",     "pickles", "bacon",  "egg",
+                                                "ketchup",    "mushrooms", "chicken", "avocado"};
     return names;
 }
 const std::vector<std::string>& SideNames() {
@@ -22,9 +23,9 @@ constexpr float kPi = 3.14159265f;
 // boxes of one size still looks like a burger.
 float Thickness(const std::string& n) {
     static const std::vector<std::pair<std::string, float>> t{
-        {"bun_bottom", 0.5f}, {"bun_top", 0.74f}, {"patty", 0.46f}, {"cheese", 0.42f}, {"lettuce", 0.36f},
-        {"tomato", 0.38f}, {"onion", 0.26f}, {"pickles", 0.3f}, {"bacon", 0.34f}, {"egg", 0.42f},
-        {"ketchup", 0.36f}, {"mushrooms", 0.34f}, {"chicken", 0.5f}, {"avocado", 0.32f}};
+        {"bun_bottom", 0.5f}, {"bun_top", 0.74f},   {"patty", 0.46f},  {"cheese", 0.42f}, {"lettuce", 0.36f},
+        {"tomato", 0.38f},    {"onion", 0.26f},     {"pickles", 0.3f}, {"bacon", 0.34f},  {"egg", 0.42f},
+        {"ketchup", 0.36f},   {"mushrooms", 0.34f}, {"chicken", 0.5f}, {"avocado", 0.32f}};
     for (auto& [k, v] : t)
         if (k == n) return v;
     return 0.4f;
@@ -93,7 +94,8 @@ void PickleSlice(Canvas& c, float cx, float cy, float rx, float ry, float L) {
     c.Ellipse(cx, cy, rx - L * 2.4f, ry - L * 2.2f, Solid(kPickleFlesh));
     for (int s = 0; s < 5; ++s) {
         float a = s * 2 * kPi / 5 + 0.3f;
-        c.Ellipse(cx + std::cos(a) * rx * 0.42f, cy + std::sin(a) * ry * 0.42f, std::max(L * 0.8f, rx * 0.07f), std::max(L * 0.8f, ry * 0.07f), Solid(kPickleSeed));
+        c.Ellipse(cx + std::cos(a) * rx * 0.42f, cy + std::sin(a) * ry * 0.42f, std::max(L * 0.8f, rx * 0.07f),
+                  std::max(L * 0.8f, ry * 0.07f), Solid(kPickleSeed));
     }
 }
 
@@ -109,7 +111,8 @@ void Cutlet(Canvas& c, float cx, float cy, float rx, float ry, int lumps, float 
     OutlinedPolygon(c, Bumpy(cx, cy, rx, ry, lumps, 0.08f, 0.7f), kChicken, L);
     for (int i = 0; i < 22; ++i) {
         float a = rng.Next() * 2 * kPi, d = std::sqrt(rng.Next()) * 0.78f;
-        c.Circle(cx + std::cos(a) * rx * d, cy + std::sin(a) * ry * d, std::max(L * 0.9f, ry * 0.09f), Solid(i % 3 ? kChickenCrumb : kChickenDark));
+        c.Circle(cx + std::cos(a) * rx * d, cy + std::sin(a) * ry * d, std::max(L * 0.9f, ry * 0.09f),
+                 Solid(i % 3 ? kChickenCrumb : kChickenDark));
     }
 }
 
@@ -126,14 +129,20 @@ void PaintLayer(Canvas& c, const std::string& n, float x, float y, float w, floa
         OutlinedRoundRect(c, x + w * 0.04f, top, w * 0.92f, th, th * 0.45f, Hex(0xe8a04a), L);
         c.RoundRect(x + w * 0.04f + L, top + L, w * 0.92f - 2 * L, th * 0.42f, th * 0.2f, Solid(Hex(0xf8dca6)));
     } else if (n == "bun_top") {
-        c.Shape(x, top, x + w, top + th, [&](float px, float py) {
+        c.Shape(
+            x, top, x + w, top + th,
+            [&](float px, float py) {
             float k = std::hypot((px - cx) / (w * 0.47f), (py - (top + th)) / th);
             return std::max((k - 1) * th, py - (top + th));
-        }, Solid(Ink()));
-        c.Shape(x, top, x + w, top + th, [&](float px, float py) {
+            },
+            Solid(Ink()));
+        c.Shape(
+            x, top, x + w, top + th,
+            [&](float px, float py) {
             float k = std::hypot((px - cx) / (w * 0.47f - L), (py - (top + th - L)) / (th - 2 * L));
             return std::max((k - 1) * th, py - (top + th - L));
-        }, VGrad(Hex(0xf0aa52), Hex(0xd98a32), top, top + th));
+            },
+            VGrad(Hex(0xf0aa52), Hex(0xd98a32), top, top + th));
         Gloss(c, cx - w * 0.25f, top + th * 0.18f, w * 0.2f, th * 0.12f);
         for (int i = 0; i < 9; ++i) {
             float sx = cx + (rng.Next() - 0.5f) * w * 0.7f, sy = top + th * (0.3f + rng.Next() * 0.45f);
@@ -141,7 +150,9 @@ void PaintLayer(Canvas& c, const std::string& n, float x, float y, float w, floa
         }
     } else if (n == "patty") {
         OutlinedRoundRect(c, x + w * 0.02f, top, w * 0.96f, th, th * 0.4f, Hex(0x7a3e1d), L);
-        for (int i = 0; i < 6; ++i) c.Capsule(x + w * (0.15f + i * 0.13f), top + th * 0.3f, x + w * (0.2f + i * 0.13f), top + th * 0.6f, L * 0.7f, Solid(Hex(0x4e2410)));
+        for (int i = 0; i < 6; ++i)
+            c.Capsule(x + w * (0.15f + i * 0.13f), top + th * 0.3f, x + w * (0.2f + i * 0.13f), top + th * 0.6f,
+                      L * 0.7f, Solid(Hex(0x4e2410)));
         c.RoundRect(x + w * 0.1f, top + L * 1.5f, w * 0.6f, th * 0.12f, th * 0.06f, Solid(Hex(0xa35a30)));
     } else if (n == "cheese") {
         float sh = th * 0.45f;
@@ -167,7 +178,8 @@ void PaintLayer(Canvas& c, const std::string& n, float x, float y, float w, floa
             float sx = x + w * 0.02f + sw * (i + 0.5f);
             OutlinedEllipse(c, sx, top + th / 2, sw * 0.56f, th / 2, Hex(0xe63b2e), L);
             c.Ellipse(sx, top + th / 2, sw * 0.56f - L * 2.2f, th / 2 - L * 2, Solid(Hex(0xff7a5c)));
-            for (int s = -1; s <= 1; ++s) c.Ellipse(sx + s * sw * 0.18f, top + th / 2, sw * 0.05f, th * 0.12f, Solid(Hex(0xfff0b0)));
+            for (int s = -1; s <= 1; ++s)
+                c.Ellipse(sx + s * sw * 0.18f, top + th / 2, sw * 0.05f, th * 0.12f, Solid(Hex(0xfff0b0)));
         }
     } else if (n == "pickles") {
         const int k = 4;
@@ -219,10 +231,13 @@ void PaintLayer(Canvas& c, const std::string& n, float x, float y, float w, floa
             // layer above.
             const float base = top + th * 0.7f, rx = w * 0.16f, ry = th * 0.7f;
             auto cap = [&](float grow, Col col) {
-                c.Shape(sx - rx - grow, base - ry - grow, sx + rx + grow, base, [=](float px, float py) {
+                c.Shape(
+                    sx - rx - grow, base - ry - grow, sx + rx + grow, base,
+                    [=](float px, float py) {
                     float k = std::hypot((px - sx) / (rx + grow), (py - base) / (ry + grow));
                     return std::max((k - 1) * (ry + grow), py - base);
-                }, Solid(col));
+                    },
+                    Solid(col));
             };
             cap(0, Ink());
             cap(-L, Hex(0xb0835a));
@@ -249,15 +264,20 @@ void PaintTopView(Canvas& c, const std::string& n, float x, float y, float w, fl
             }
         } else {
             c.Ring(cx, cy, r * 0.72f, L * 2.5f, Solid(Hex(0xe8a04a)));
-            for (int i = 0; i < 10; ++i) c.Circle(cx + (rng.Next() - 0.5f) * r, cy + (rng.Next() - 0.5f) * r, L * 0.8f, Solid(Hex(0xe9c585)));
+            for (int i = 0; i < 10; ++i)
+                c.Circle(cx + (rng.Next() - 0.5f) * r, cy + (rng.Next() - 0.5f) * r, L * 0.8f, Solid(Hex(0xe9c585)));
         }
     } else if (n == "patty") {
         OutlinedCircle(c, cx, cy, r * 0.85f, Hex(0x7a3e1d), L);
         c.Arc(cx, cy, r * 0.66f, kPi * 1.05f, kPi * 1.45f, r * 0.1f, Solid(Hex(0xa35a30)));
-        for (int i = -2; i <= 2; ++i) c.Capsule(cx - r * 0.5f + i * r * 0.12f, cy - r * 0.4f, cx - r * 0.2f + i * r * 0.12f + r * 0.3f, cy + r * 0.4f, L, Solid(Hex(0x4e2410)));
+        for (int i = -2; i <= 2; ++i)
+            c.Capsule(cx - r * 0.5f + i * r * 0.12f, cy - r * 0.4f, cx - r * 0.2f + i * r * 0.12f + r * 0.3f,
+                      cy + r * 0.4f, L, Solid(Hex(0x4e2410)));
     } else if (n == "cheese") {
         OutlinedRoundRect(c, cx - r * 0.78f, cy - r * 0.78f, r * 1.56f, r * 1.56f, r * 0.1f, Hex(0xffc93c), L);
-        for (int i = 0; i < 5; ++i) c.Circle(cx + (rng.Next() - 0.5f) * r * 1.1f, cy + (rng.Next() - 0.5f) * r * 1.1f, r * (0.08f + rng.Next() * 0.06f), Solid(Hex(0xe9a91e)));
+        for (int i = 0; i < 5; ++i)
+            c.Circle(cx + (rng.Next() - 0.5f) * r * 1.1f, cy + (rng.Next() - 0.5f) * r * 1.1f,
+                     r * (0.08f + rng.Next() * 0.06f), Solid(Hex(0xe9a91e)));
     } else if (n == "lettuce") {
         std::vector<P> leaf;
         for (int i = 0; i < 60; ++i) {
@@ -267,13 +287,16 @@ void PaintTopView(Canvas& c, const std::string& n, float x, float y, float w, fl
         }
         OutlinedPolygon(c, leaf, Hex(0x7dc242), L);
         c.Capsule(cx - r * 0.6f, cy + r * 0.3f, cx + r * 0.6f, cy - r * 0.3f, L, Solid(Hex(0xc3ea8a)));
-        for (int s = -1; s <= 1; s += 2) c.Capsule(cx + s * r * 0.1f, cy - s * r * 0.05f, cx + s * r * 0.35f, cy + s * r * 0.35f, L * 0.7f, Solid(Hex(0xc3ea8a)));
+        for (int s = -1; s <= 1; s += 2)
+            c.Capsule(cx + s * r * 0.1f, cy - s * r * 0.05f, cx + s * r * 0.35f, cy + s * r * 0.35f, L * 0.7f,
+                      Solid(Hex(0xc3ea8a)));
     } else if (n == "tomato") {
         OutlinedCircle(c, cx, cy, r * 0.82f, Hex(0xe63b2e), L);
         c.Circle(cx, cy, r * 0.64f, Solid(Hex(0xff7a5c)));
         for (int i = 0; i < 3; ++i) {
             float a = i * 2 * kPi / 3 - kPi / 2;
-            c.Ellipse(cx + std::cos(a) * r * 0.36f, cy + std::sin(a) * r * 0.36f, r * 0.17f, r * 0.17f, Solid(Hex(0xd8342a)));
+            c.Ellipse(cx + std::cos(a) * r * 0.36f, cy + std::sin(a) * r * 0.36f, r * 0.17f, r * 0.17f,
+                      Solid(Hex(0xd8342a)));
             c.Circle(cx + std::cos(a) * r * 0.36f, cy + std::sin(a) * r * 0.36f, r * 0.06f, Solid(Hex(0xfff0b0)));
         }
         c.Circle(cx, cy, r * 0.1f, Solid(Hex(0xffb29a)));
@@ -281,9 +304,11 @@ void PaintTopView(Canvas& c, const std::string& n, float x, float y, float w, fl
         for (int i = 0; i < 3; ++i) c.Ring(cx, cy, r * (0.78f - i * 0.22f), L * 2.4f, Solid(Hex(0x8a3f8f)));
         for (int i = 0; i < 3; ++i) c.Ring(cx, cy, r * (0.78f - i * 0.22f), L * 1.2f, Solid(Hex(0xf1e2f3)));
     } else if (n == "pickles") {
-        for (int i = 0; i < 3; ++i) PickleSlice(c, cx + (i - 1) * r * 0.5f, cy + (i == 1 ? -r * 0.3f : r * 0.2f), r * 0.36f, r * 0.36f, L);
+        for (int i = 0; i < 3; ++i)
+            PickleSlice(c, cx + (i - 1) * r * 0.5f, cy + (i == 1 ? -r * 0.3f : r * 0.2f), r * 0.36f, r * 0.36f, L);
     } else if (n == "bacon") {
-        for (int s = 0; s < 2; ++s) BaconStrip(c, Wave(cx - r * 0.78f, cx + r * 0.78f, cy + (s - 0.5f) * r * 0.7f, r * 0.1f, 2), r * 0.2f, L);
+        for (int s = 0; s < 2; ++s)
+            BaconStrip(c, Wave(cx - r * 0.78f, cx + r * 0.78f, cy + (s - 0.5f) * r * 0.7f, r * 0.1f, 2), r * 0.2f, L);
     } else if (n == "egg") {
         std::vector<P> blob;
         for (int i = 0; i < 48; ++i) {
@@ -316,7 +341,8 @@ void PaintTopView(Canvas& c, const std::string& n, float x, float y, float w, fl
         Cutlet(c, cx, cy, r * 0.8f, r * 0.62f, 11, L, rng);
     } else if (n == "avocado") {
         // Slices laid side by side, as on a burger.
-        for (int i = 0; i < 3; ++i) AvocadoSlice(c, cx + (i - 1) * r * 0.12f, cy + (i - 1) * r * 0.5f, r * 1.5f, r * 0.5f, (i - 1) * 0.12f, L);
+        for (int i = 0; i < 3; ++i)
+            AvocadoSlice(c, cx + (i - 1) * r * 0.12f, cy + (i - 1) * r * 0.5f, r * 1.5f, r * 0.5f, (i - 1) * 0.12f, L);
     }
 }
 
@@ -327,19 +353,35 @@ void PaintSide(Canvas& c, const std::string& n, float x, float y, float w, float
         for (int i = 0; i < 7; ++i) {
             float fx = x + w * (0.25f + i * 0.085f), tilt = (i - 3) * w * 0.02f;
             c.Capsule(fx, y + h * 0.5f, fx + tilt, y + h * (0.08f + (i % 3) * 0.05f), w * 0.045f, Solid(Ink()));
-            c.Capsule(fx, y + h * 0.5f, fx + tilt, y + h * (0.08f + (i % 3) * 0.05f), w * 0.045f - L * 0.8f, Solid(Hex(0xffd54a)));
+            c.Capsule(fx, y + h * 0.5f, fx + tilt, y + h * (0.08f + (i % 3) * 0.05f), w * 0.045f - L * 0.8f,
+                      Solid(Hex(0xffd54a)));
         }
-        OutlinedPolygon(c, {{x + w * 0.15f, y + h * 0.38f}, {x + w * 0.85f, y + h * 0.38f}, {x + w * 0.75f, y + h * 0.96f}, {x + w * 0.25f, y + h * 0.96f}}, Hex(0xe63b2e), L);
+        OutlinedPolygon(c,
+                        {{x + w * 0.15f, y + h * 0.38f},
+                         {x + w * 0.85f, y + h * 0.38f},
+                         {x + w * 0.75f, y + h * 0.96f},
+                         {x + w * 0.25f, y + h * 0.96f}},
+                        Hex(0xe63b2e), L);
         c.Circle(cx, y + h * 0.64f, w * 0.12f, Solid(Hex(0xffd54a)));
         c.Circle(cx, y + h * 0.64f, w * 0.07f, Solid(Hex(0xe63b2e)));
     } else if (n == "soda") {
         c.Capsule(cx + w * 0.05f, y + h * 0.22f, cx + w * 0.2f, y + h * 0.02f, w * 0.035f, Solid(Hex(0xff4f6d)));
-        OutlinedPolygon(c, {{x + w * 0.2f, y + h * 0.22f}, {x + w * 0.8f, y + h * 0.22f}, {x + w * 0.7f, y + h * 0.97f}, {x + w * 0.3f, y + h * 0.97f}}, Hex(0x3fa9f5), L);
+        OutlinedPolygon(c,
+                        {{x + w * 0.2f, y + h * 0.22f},
+                         {x + w * 0.8f, y + h * 0.22f},
+                         {x + w * 0.7f, y + h * 0.97f},
+                         {x + w * 0.3f, y + h * 0.97f}},
+                        Hex(0x3fa9f5), L);
         OutlinedRoundRect(c, x + w * 0.14f, y + h * 0.16f, w * 0.72f, h * 0.1f, h * 0.04f, Hex(0xffffff), L);
         c.Rect(x + w * 0.27f, y + h * 0.5f, w * 0.46f, h * 0.16f, Solid(Hex(0xffffff)));
         c.Circle(cx, y + h * 0.58f, w * 0.06f, Solid(Hex(0xe63b2e)));
     } else if (n == "onion_rings") {
-        OutlinedPolygon(c, {{x + w * 0.12f, y + h * 0.45f}, {x + w * 0.88f, y + h * 0.45f}, {x + w * 0.78f, y + h * 0.96f}, {x + w * 0.22f, y + h * 0.96f}}, Hex(0x2f8f4e), L);
+        OutlinedPolygon(c,
+                        {{x + w * 0.12f, y + h * 0.45f},
+                         {x + w * 0.88f, y + h * 0.45f},
+                         {x + w * 0.78f, y + h * 0.96f},
+                         {x + w * 0.22f, y + h * 0.96f}},
+                        Hex(0x2f8f4e), L);
         for (int i = 0; i < 3; ++i) {
             float rx = x + w * (0.3f + i * 0.2f), ry = y + h * (0.32f + (i % 2) * 0.08f);
             c.Ring(rx, ry, w * 0.14f, w * 0.09f, Solid(Ink()));
@@ -347,8 +389,11 @@ void PaintSide(Canvas& c, const std::string& n, float x, float y, float w, float
         }
         c.Rect(x + w * 0.3f, y + h * 0.62f, w * 0.4f, h * 0.12f, Solid(Hex(0xffffff)));
     } else if (n == "ice_cream") {
-        OutlinedPolygon(c, {{x + w * 0.25f, y + h * 0.45f}, {x + w * 0.75f, y + h * 0.45f}, {cx, y + h * 0.98f}}, Hex(0xe0a45a), L);
-        for (int i = 0; i < 3; ++i) c.Capsule(x + w * (0.33f + i * 0.12f), y + h * 0.5f, cx - w * 0.05f + i * w * 0.04f, y + h * 0.8f, L * 0.5f, Solid(Hex(0xb9772f)));
+        OutlinedPolygon(c, {{x + w * 0.25f, y + h * 0.45f}, {x + w * 0.75f, y + h * 0.45f}, {cx, y + h * 0.98f}},
+                        Hex(0xe0a45a), L);
+        for (int i = 0; i < 3; ++i)
+            c.Capsule(x + w * (0.33f + i * 0.12f), y + h * 0.5f, cx - w * 0.05f + i * w * 0.04f, y + h * 0.8f, L * 0.5f,
+                      Solid(Hex(0xb9772f)));
         OutlinedCircle(c, cx, y + h * 0.34f, w * 0.3f, Hex(0xffb6d5), L);
         OutlinedCircle(c, cx, y + h * 0.16f, w * 0.2f, Hex(0xfff4e0), L);
         c.Circle(cx + w * 0.05f, y + h * 0.04f, w * 0.06f, Solid(Hex(0xe63b2e)));

@@ -9,15 +9,15 @@ std::vector<Picture>& Pictures() {
 
 const World& WorldOf(int n) {
     static const World worlds[3] = {
-        {1, Hex(0xf7e6c4), Hex(0xe8cf9f), Hex(0xffffff), Hex(0xd9473d), Hex(0xd9473d), Hex(0xf2b233),
-         Hex(0xb8773f), Hex(0x7d4a22), Hex(0xc8d2d8), Hex(0x8e9aa3), Hex(0xe9e1d4), Hex(0x3c3c46),
-         Hex(0x8fd3f5), Hex(0xd7f0fb), Hex(0xfff8ea)},
-        {2, Hex(0xbfeae3), Hex(0x8fd3cb), Hex(0xe8fbf7), Hex(0x5cc2b8), Hex(0xff7f5a), Hex(0xffd25a),
-         Hex(0xd6a965), Hex(0x946a35), Hex(0xf3dcae), Hex(0xc9a772), Hex(0xf2d9a0), Hex(0xe2c07e),
-         Hex(0x4fb8e8), Hex(0xb8ecff), Hex(0xffffff)},
-        {3, Hex(0x2f2a5c), Hex(0x221e45), Hex(0x3b3572), Hex(0x4a4290), Hex(0xff4fa3), Hex(0x39d5ff),
-         Hex(0x6b5aa8), Hex(0x3f3370), Hex(0x7d8bbf), Hex(0x4f5a8c), Hex(0x26233f), Hex(0x1a1830),
-         Hex(0x130f33), Hex(0x4b2b7a), Hex(0xe6e0ff)},
+        {1, Hex(0xf7e6c4), Hex(0xe8cf9f), Hex(0xffffff), Hex(0xd9473d), Hex(0xd9473d), Hex(0xf2b233), Hex(0xb8773f),
+         Hex(0x7d4a22), Hex(0xc8d2d8), Hex(0x8e9aa3), Hex(0xe9e1d4), Hex(0x3c3c46), Hex(0x8fd3f5), Hex(0xd7f0fb),
+         Hex(0xfff8ea)},
+        {2, Hex(0xbfeae3), Hex(0x8fd3cb), Hex(0xe8fbf7), Hex(0x5cc2b8), Hex(0xff7f5a), Hex(0xffd25a), Hex(0xd6a965),
+         Hex(0x946a35), Hex(0xf3dcae), Hex(0xc9a772), Hex(0xf2d9a0), Hex(0xe2c07e), Hex(0x4fb8e8), Hex(0xb8ecff),
+         Hex(0xffffff)},
+        {3, Hex(0x2f2a5c), Hex(0x221e45), Hex(0x3b3572), Hex(0x4a4290), Hex(0xff4fa3), Hex(0x39d5ff), Hex(0x6b5aa8),
+         Hex(0x3f3370), Hex(0x7d8bbf), Hex(0x4f5a8c), Hex(0x26233f), Hex(0x1a1830), Hex(0x130f33), Hex(0x4b2b7a),
+         Hex(0xe6e0ff)},
     };
     return worlds[std::clamp(n, 1, 3) - 1];
 }
@@ -38,7 +38,8 @@ void OutlinedEllipse(Canvas& c, float cx, float cy, float rx, float ry, Col fill
 }
 void OutlinedPolygon(Canvas& c, const std::vector<P>& pts, Col fill, float line, Col ink) {
     c.Polygon(pts, Solid(fill));
-    for (size_t i = 0; i < pts.size(); ++i) c.Capsule(pts[i].x, pts[i].y, pts[(i + 1) % pts.size()].x, pts[(i + 1) % pts.size()].y, line / 2, Solid(ink));
+    for (size_t i = 0; i < pts.size(); ++i)
+        c.Capsule(pts[i].x, pts[i].y, pts[(i + 1) % pts.size()].x, pts[(i + 1) % pts.size()].y, line / 2, Solid(ink));
 }
 void Gloss(Canvas& c, float x, float y, float w, float h) {
     c.RoundRect(x, y, w, h, h / 2, Solid(Hex(0xffffff, 0.35f)));
@@ -55,15 +56,19 @@ void Window(Canvas& c, const World& W, float x, float y, float w, float h) {
     } else if (W.number == 2) {  // sea and sun
         c.Rect(x + 16, y + h * 0.62f, w - 32, h * 0.38f - 16, Solid(Hex(0x2a9fd6)));
         c.Circle(x + w * 0.7f, y + h * 0.45f, h * 0.14f, Solid(Hex(0xffe27a)));
-        for (int i = 0; i < 3; ++i) c.Capsule(x + 40 + i * w * 0.25f, y + h * 0.75f, x + 90 + i * w * 0.25f, y + h * 0.75f, 3, Solid(Hex(0xffffff, 0.7f)));
+        for (int i = 0; i < 3; ++i)
+            c.Capsule(x + 40 + i * w * 0.25f, y + h * 0.75f, x + 90 + i * w * 0.25f, y + h * 0.75f, 3,
+                      Solid(Hex(0xffffff, 0.7f)));
     } else {  // night skyline and stars
         Rng r(7);
-        for (int i = 0; i < 14; ++i) c.Circle(x + 20 + r.Next() * (w - 40), y + 20 + r.Next() * h * 0.5f, 2.5f, Solid(Hex(0xffffff)));
+        for (int i = 0; i < 14; ++i)
+            c.Circle(x + 20 + r.Next() * (w - 40), y + 20 + r.Next() * h * 0.5f, 2.5f, Solid(Hex(0xffffff)));
         c.Circle(x + w * 0.25f, y + h * 0.3f, h * 0.1f, Solid(Hex(0xf4f0c8)));
         for (int i = 0; i < 5; ++i) {
             float bw = (w - 32) / 5, bh = h * (0.25f + 0.08f * ((i * 3) % 4));
             c.Rect(x + 16 + i * bw, y + h - 16 - bh, bw - 6, bh, Solid(Hex(0x1e1a40)));
-            for (int k = 0; k < 3; ++k) c.Rect(x + 28 + i * bw + k * 14, y + h - bh + 8, 7, 10, Solid(Hex(0xffd66b, 0.8f)));
+            for (int k = 0; k < 3; ++k)
+                c.Rect(x + 28 + i * bw + k * 14, y + h - bh + 8, 7, 10, Solid(Hex(0xffd66b, 0.8f)));
         }
     }
     c.Rect(x + w / 2 - 5, y + 10, 10, h - 20, Solid(W.trim));
@@ -102,7 +107,8 @@ void PaintKitchen(Canvas& c, const World& W) {
     float aw = 120;
     for (int i = 0; i * aw < Wd; ++i) {
         Col sc = i % 2 ? W.accent : W.trim;
-        c.Polygon({{i * aw, 430}, {i * aw + aw, 430}, {i * aw + aw, 470}, {i * aw + aw / 2, 500}, {i * aw, 470}}, Solid(sc));
+        c.Polygon({{i * aw, 430}, {i * aw + aw, 430}, {i * aw + aw, 470}, {i * aw + aw / 2, 500}, {i * aw, 470}},
+                  Solid(sc));
     }
     // Counter and floor.
     float counterY = H * 0.72f;
@@ -148,7 +154,9 @@ void PaintTable(Canvas& c, const World& W) {
     const float Wd = float(c.w()), H = float(c.h());
     c.Rect(0, 0, Wd, H, Solid(Ink()));
     c.Rect(6, 6, Wd - 12, H - 12, VGrad(Shade(W.wood, 1.1f), W.wood, 0, H));
-    for (int i = 0; i < 5; ++i) c.Capsule(40, 30 + i * (H - 60) / 4, Wd - 40 - (i % 3) * 200, 30 + i * (H - 60) / 4, 2, Solid(Alpha(W.woodDark, 0.35f)));
+    for (int i = 0; i < 5; ++i)
+        c.Capsule(40, 30 + i * (H - 60) / 4, Wd - 40 - (i % 3) * 200, 30 + i * (H - 60) / 4, 2,
+                  Solid(Alpha(W.woodDark, 0.35f)));
     c.Rect(6, 6, Wd - 12, 14, Solid(Shade(W.wood, 1.3f)));
     c.Rect(6, H - 34, Wd - 12, 28, Solid(W.woodDark));
 }
@@ -215,11 +223,15 @@ void AddKitchenPictures() {
         const World& W = WorldOf(n);
         std::string d = WorldDir(n) + "/";
         // Stored at half size: the backdrop is big and flat, and mostly covered.
-        Add(d + "kitchen_bg", 1920, 1080, [&W](Canvas& c) { PaintKitchen(c, W); }, 2);
-        Add(d + "kitchen_bg_blur", 1920, 1080, [&W](Canvas& c) {
+        Add(
+            d + "kitchen_bg", 1920, 1080, [&W](Canvas& c) { PaintKitchen(c, W); }, 2);
+        Add(
+            d + "kitchen_bg_blur", 1920, 1080,
+            [&W](Canvas& c) {
             PaintKitchen(c, W);
             c.Blur(12, 3);
-        }, 4);
+            },
+            4);
         Add(d + "restaurant", 1920, 540, [&W](Canvas& c) { PaintRestaurant(c, W); });
         Add(d + "tray", 560, 160, [&W](Canvas& c) { PaintTray(c, W); });
         Add(d + "plate", 420, 110, [&W](Canvas& c) { PaintPlate(c, W); });

@@ -8,7 +8,7 @@ constexpr float kPi = 3.14159265f;
 
 const std::vector<std::pair<std::string, uint32_t>>& ButtonColours() {
     static const std::vector<std::pair<std::string, uint32_t>> c{
-        {"green", 0x4cc34f}, {"red", 0xe8493f}, {"blue", 0x3d8fe8}, {"yellow", 0xffc631},
+        {"green", 0x4cc34f},  {"red", 0xe8493f},    {"blue", 0x3d8fe8}, {"yellow", 0xffc631},
         {"orange", 0xff8c2e}, {"purple", 0x9b59d0}, {"grey", 0x9aa3ab}, {"pink", 0xff6fa5}};
     return c;
 }
@@ -33,76 +33,107 @@ void Round(Canvas& c, Col fill) {
 using Icon = std::function<void(Canvas&, float cx, float cy, float r, Col col)>;
 std::vector<std::pair<std::string, Icon>> Icons() {
     return {
-        {"home", [](Canvas& c, float cx, float cy, float r, Col k) {
-             c.Polygon({{cx - r, cy}, {cx, cy - r}, {cx + r, cy}}, Solid(k));
-             c.Rect(cx - r * 0.65f, cy - r * 0.05f, r * 1.3f, r * 0.95f, Solid(k));
-             c.Rect(cx - r * 0.2f, cy + r * 0.35f, r * 0.4f, r * 0.55f, Solid(Hex(0, 0.35f)));
+        {"home",
+         [](Canvas& c, float cx, float cy, float r, Col k) {
+        c.Polygon({{cx - r, cy}, {cx, cy - r}, {cx + r, cy}}, Solid(k));
+        c.Rect(cx - r * 0.65f, cy - r * 0.05f, r * 1.3f, r * 0.95f, Solid(k));
+        c.Rect(cx - r * 0.2f, cy + r * 0.35f, r * 0.4f, r * 0.55f, Solid(Hex(0, 0.35f)));
          }},
-        {"restart", [](Canvas& c, float cx, float cy, float r, Col k) {
-             c.Arc(cx, cy, r * 0.7f, -kPi * 0.3f, kPi * 1.4f, r * 0.28f, Solid(k));
-             c.Polygon({{cx + r * 0.25f, cy - r * 1.0f}, {cx + r * 0.95f, cy - r * 0.62f}, {cx + r * 0.3f, cy - r * 0.2f}}, Solid(k));
+        {"restart",
+         [](Canvas& c, float cx, float cy, float r, Col k) {
+        c.Arc(cx, cy, r * 0.7f, -kPi * 0.3f, kPi * 1.4f, r * 0.28f, Solid(k));
+        c.Polygon({{cx + r * 0.25f, cy - r * 1.0f}, {cx + r * 0.95f, cy - r * 0.62f}, {cx + r * 0.3f, cy - r * 0.2f}},
+                  Solid(k));
          }},
-        {"next", [](Canvas& c, float cx, float cy, float r, Col k) {
-             c.Polygon({{cx - r * 0.8f, cy - r * 0.8f}, {cx + r * 0.1f, cy}, {cx - r * 0.8f, cy + r * 0.8f}}, Solid(k));
-             c.Polygon({{cx - r * 0.1f, cy - r * 0.8f}, {cx + r * 0.8f, cy}, {cx - r * 0.1f, cy + r * 0.8f}}, Solid(k));
+        {"next",
+         [](Canvas& c, float cx, float cy, float r, Col k) {
+        c.Polygon({{cx - r * 0.8f, cy - r * 0.8f}, {cx + r * 0.1f, cy}, {cx - r * 0.8f, cy + r * 0.8f}}, Solid(k));
+        c.Polygon({{cx - r * 0.1f, cy - r * 0.8f}, {cx + r * 0.8f, cy}, {cx - r * 0.1f, cy + r * 0.8f}}, Solid(k));
          }},
-        {"play", [](Canvas& c, float cx, float cy, float r, Col k) {
-             c.Polygon({{cx - r * 0.55f, cy - r * 0.85f}, {cx + r * 0.85f, cy}, {cx - r * 0.55f, cy + r * 0.85f}}, Solid(k));
+        {"play",
+         [](Canvas& c, float cx, float cy, float r, Col k) {
+        c.Polygon({{cx - r * 0.55f, cy - r * 0.85f}, {cx + r * 0.85f, cy}, {cx - r * 0.55f, cy + r * 0.85f}}, Solid(k));
          }},
-        {"pause", [](Canvas& c, float cx, float cy, float r, Col k) {
-             c.RoundRect(cx - r * 0.7f, cy - r * 0.8f, r * 0.5f, r * 1.6f, r * 0.12f, Solid(k));
-             c.RoundRect(cx + r * 0.2f, cy - r * 0.8f, r * 0.5f, r * 1.6f, r * 0.12f, Solid(k));
+        {"pause",
+         [](Canvas& c, float cx, float cy, float r, Col k) {
+        c.RoundRect(cx - r * 0.7f, cy - r * 0.8f, r * 0.5f, r * 1.6f, r * 0.12f, Solid(k));
+        c.RoundRect(cx + r * 0.2f, cy - r * 0.8f, r * 0.5f, r * 1.6f, r * 0.12f, Solid(k));
          }},
-        {"settings", [](Canvas& c, float cx, float cy, float r, Col k) {
-             c.Star(cx, cy, r * 0.95f, 0.78f, 8, 0, Solid(k));
-             c.Circle(cx, cy, r * 0.62f, Solid(k));
-             c.Circle(cx, cy, r * 0.3f, Solid(Hex(0, 0.4f)));
+        {"settings",
+         [](Canvas& c, float cx, float cy, float r, Col k) {
+        c.Star(cx, cy, r * 0.95f, 0.78f, 8, 0, Solid(k));
+        c.Circle(cx, cy, r * 0.62f, Solid(k));
+        c.Circle(cx, cy, r * 0.3f, Solid(Hex(0, 0.4f)));
          }},
-        {"sound", [](Canvas& c, float cx, float cy, float r, Col k) {
-             c.Polygon({{cx - r * 0.9f, cy - r * 0.3f}, {cx - r * 0.45f, cy - r * 0.3f}, {cx + r * 0.1f, cy - r * 0.85f},
-                        {cx + r * 0.1f, cy + r * 0.85f}, {cx - r * 0.45f, cy + r * 0.3f}, {cx - r * 0.9f, cy + r * 0.3f}}, Solid(k));
-             c.Arc(cx + r * 0.1f, cy, r * 0.45f, -0.8f, 0.8f, r * 0.14f, Solid(k));
-             c.Arc(cx + r * 0.1f, cy, r * 0.8f, -0.8f, 0.8f, r * 0.14f, Solid(k));
+        {"sound",
+         [](Canvas& c, float cx, float cy, float r, Col k) {
+        c.Polygon({{cx - r * 0.9f, cy - r * 0.3f},
+                   {cx - r * 0.45f, cy - r * 0.3f},
+                   {cx + r * 0.1f, cy - r * 0.85f},
+                   {cx + r * 0.1f, cy + r * 0.85f},
+                   {cx - r * 0.45f, cy + r * 0.3f},
+                   {cx - r * 0.9f, cy + r * 0.3f}},
+                  Solid(k));
+        c.Arc(cx + r * 0.1f, cy, r * 0.45f, -0.8f, 0.8f, r * 0.14f, Solid(k));
+        c.Arc(cx + r * 0.1f, cy, r * 0.8f, -0.8f, 0.8f, r * 0.14f, Solid(k));
          }},
-        {"music", [](Canvas& c, float cx, float cy, float r, Col k) {
-             c.Ellipse(cx - r * 0.5f, cy + r * 0.55f, r * 0.32f, r * 0.25f, Solid(k));
-             c.Ellipse(cx + r * 0.5f, cy + r * 0.4f, r * 0.32f, r * 0.25f, Solid(k));
-             c.Rect(cx - r * 0.3f, cy - r * 0.7f, r * 0.14f, r * 1.3f, Solid(k));
-             c.Rect(cx + r * 0.7f, cy - r * 0.85f, r * 0.14f, r * 1.3f, Solid(k));
-             c.Polygon({{cx - r * 0.3f, cy - r * 0.7f}, {cx + r * 0.84f, cy - r * 0.95f}, {cx + r * 0.84f, cy - r * 0.6f}, {cx - r * 0.3f, cy - r * 0.35f}}, Solid(k));
+        {"music",
+         [](Canvas& c, float cx, float cy, float r, Col k) {
+        c.Ellipse(cx - r * 0.5f, cy + r * 0.55f, r * 0.32f, r * 0.25f, Solid(k));
+        c.Ellipse(cx + r * 0.5f, cy + r * 0.4f, r * 0.32f, r * 0.25f, Solid(k));
+        c.Rect(cx - r * 0.3f, cy - r * 0.7f, r * 0.14f, r * 1.3f, Solid(k));
+        c.Rect(cx + r * 0.7f, cy - r * 0.85f, r * 0.14f, r * 1.3f, Solid(k));
+        c.Polygon({{cx - r * 0.3f, cy - r * 0.7f},
+                   {cx + r * 0.84f, cy - r * 0.95f},
+                   {cx + r * 0.84f, cy - r * 0.6f},
+                   {cx - r * 0.3f, cy - r * 0.35f}},
+                  Solid(k));
          }},
-        {"off", [](Canvas& c, float cx, float cy, float r, Col) {
-             c.Capsule(cx - r * 0.8f, cy - r * 0.8f, cx + r * 0.8f, cy + r * 0.8f, r * 0.2f, Solid(Ink()));
-             c.Capsule(cx - r * 0.8f, cy - r * 0.8f, cx + r * 0.8f, cy + r * 0.8f, r * 0.12f, Solid(Hex(0xe8493f)));
+        {"off",
+         [](Canvas& c, float cx, float cy, float r, Col) {
+        c.Capsule(cx - r * 0.8f, cy - r * 0.8f, cx + r * 0.8f, cy + r * 0.8f, r * 0.2f, Solid(Ink()));
+        c.Capsule(cx - r * 0.8f, cy - r * 0.8f, cx + r * 0.8f, cy + r * 0.8f, r * 0.12f, Solid(Hex(0xe8493f)));
          }},
-        {"close", [](Canvas& c, float cx, float cy, float r, Col k) {
-             c.Capsule(cx - r * 0.6f, cy - r * 0.6f, cx + r * 0.6f, cy + r * 0.6f, r * 0.17f, Solid(k));
-             c.Capsule(cx - r * 0.6f, cy + r * 0.6f, cx + r * 0.6f, cy - r * 0.6f, r * 0.17f, Solid(k));
+        {"close",
+         [](Canvas& c, float cx, float cy, float r, Col k) {
+        c.Capsule(cx - r * 0.6f, cy - r * 0.6f, cx + r * 0.6f, cy + r * 0.6f, r * 0.17f, Solid(k));
+        c.Capsule(cx - r * 0.6f, cy + r * 0.6f, cx + r * 0.6f, cy - r * 0.6f, r * 0.17f, Solid(k));
          }},
-        {"check", [](Canvas& c, float cx, float cy, float r, Col k) {
-             c.Stroke({{cx - r * 0.7f, cy}, {cx - r * 0.15f, cy + r * 0.55f}, {cx + r * 0.75f, cy - r * 0.55f}}, r * 0.17f, Solid(k));
+        {"check",
+         [](Canvas& c, float cx, float cy, float r, Col k) {
+        c.Stroke({{cx - r * 0.7f, cy}, {cx - r * 0.15f, cy + r * 0.55f}, {cx + r * 0.75f, cy - r * 0.55f}}, r * 0.17f,
+                 Solid(k));
          }},
-        {"plus", [](Canvas& c, float cx, float cy, float r, Col k) {
-             c.Capsule(cx - r * 0.7f, cy, cx + r * 0.7f, cy, r * 0.18f, Solid(k));
-             c.Capsule(cx, cy - r * 0.7f, cx, cy + r * 0.7f, r * 0.18f, Solid(k));
+        {"plus",
+         [](Canvas& c, float cx, float cy, float r, Col k) {
+        c.Capsule(cx - r * 0.7f, cy, cx + r * 0.7f, cy, r * 0.18f, Solid(k));
+        c.Capsule(cx, cy - r * 0.7f, cx, cy + r * 0.7f, r * 0.18f, Solid(k));
          }},
-        {"shop", [](Canvas& c, float cx, float cy, float r, Col k) {
-             c.Polygon({{cx - r * 0.8f, cy - r * 0.3f}, {cx + r * 0.8f, cy - r * 0.3f}, {cx + r * 0.6f, cy + r * 0.8f}, {cx - r * 0.6f, cy + r * 0.8f}}, Solid(k));
-             c.Arc(cx, cy - r * 0.3f, r * 0.45f, kPi, 2 * kPi, r * 0.14f, Solid(k));
+        {"shop",
+         [](Canvas& c, float cx, float cy, float r, Col k) {
+        c.Polygon({{cx - r * 0.8f, cy - r * 0.3f},
+                   {cx + r * 0.8f, cy - r * 0.3f},
+                   {cx + r * 0.6f, cy + r * 0.8f},
+                   {cx - r * 0.6f, cy + r * 0.8f}},
+                  Solid(k));
+        c.Arc(cx, cy - r * 0.3f, r * 0.45f, kPi, 2 * kPi, r * 0.14f, Solid(k));
          }},
-        {"video", [](Canvas& c, float cx, float cy, float r, Col k) {
-             c.RoundRect(cx - r * 0.9f, cy - r * 0.55f, r * 1.3f, r * 1.1f, r * 0.2f, Solid(k));
-             c.Polygon({{cx + r * 0.35f, cy}, {cx + r * 0.95f, cy - r * 0.5f}, {cx + r * 0.95f, cy + r * 0.5f}}, Solid(k));
+        {"video",
+         [](Canvas& c, float cx, float cy, float r, Col k) {
+        c.RoundRect(cx - r * 0.9f, cy - r * 0.55f, r * 1.3f, r * 1.1f, r * 0.2f, Solid(k));
+        c.Polygon({{cx + r * 0.35f, cy}, {cx + r * 0.95f, cy - r * 0.5f}, {cx + r * 0.95f, cy + r * 0.5f}}, Solid(k));
          }},
-        {"back", [](Canvas& c, float cx, float cy, float r, Col k) {
-             c.Polygon({{cx - r * 0.85f, cy}, {cx, cy - r * 0.75f}, {cx, cy + r * 0.75f}}, Solid(k));
-             c.Rect(cx - r * 0.1f, cy - r * 0.28f, r * 0.9f, r * 0.56f, Solid(k));
+        {"back",
+         [](Canvas& c, float cx, float cy, float r, Col k) {
+        c.Polygon({{cx - r * 0.85f, cy}, {cx, cy - r * 0.75f}, {cx, cy + r * 0.75f}}, Solid(k));
+        c.Rect(cx - r * 0.1f, cy - r * 0.28f, r * 0.9f, r * 0.56f, Solid(k));
          }},
-        {"info", [](Canvas& c, float cx, float cy, float r, Col k) {
-             c.Circle(cx, cy - r * 0.6f, r * 0.18f, Solid(k));
-             c.RoundRect(cx - r * 0.16f, cy - r * 0.25f, r * 0.32f, r * 1.05f, r * 0.1f, Solid(k));
+        {"info",
+         [](Canvas& c, float cx, float cy, float r, Col k) {
+        c.Circle(cx, cy - r * 0.6f, r * 0.18f, Solid(k));
+        c.RoundRect(cx - r * 0.16f, cy - r * 0.25f, r * 0.32f, r * 1.05f, r * 0.1f, Solid(k));
          }},
-    };
+        };
 }
 
 void Coin(Canvas& c, float cx, float cy, float r) { PaintCoin(c, cx, cy, r); }
@@ -230,7 +261,8 @@ void AddUiPictures() {
         for (int i = 12; i > 0; --i) c.Circle(128, 128, i * 10.f, Solid(Hex(0xfff3b0, 0.1f)));
     });
     Add("ui/sunburst", 512, 512, [](Canvas& c) {
-        for (int i = 0; i < 16; ++i) c.Pie(256, 256, 256, i * kPi / 8, i * kPi / 8 + kPi / 16, Solid(Hex(0xffffff, 0.4f)));
+        for (int i = 0; i < 16; ++i)
+            c.Pie(256, 256, 256, i * kPi / 8, i * kPi / 8 + kPi / 16, Solid(Hex(0xffffff, 0.4f)));
     });
     Add("ui/level_button", 200, 200, [](Canvas& c) { Round(c, Hex(0xff8c2e)); });
     Add("ui/level_locked", 200, 200, [](Canvas& c) {
@@ -300,7 +332,8 @@ void AddUiPictures() {
     });
     Add("ui/boost_hint", 400, 400, [](Canvas& c) {
         c.Circle(200, 200, 196, Solid(Hex(0x9b59d0)));
-        for (int i = 0; i < 12; ++i) c.Pie(200, 200, 196, i * kPi / 6, i * kPi / 6 + kPi / 12, Solid(Hex(0xffffff, 0.25f)));
+        for (int i = 0; i < 12; ++i)
+            c.Pie(200, 200, 196, i * kPi / 6, i * kPi / 6 + kPi / 12, Solid(Hex(0xffffff, 0.25f)));
         c.Polygon({{230, 40}, {110, 220}, {190, 220}, {160, 360}, {290, 170}, {210, 170}}, Solid(Hex(0xffc631)));
     });
     // Start-of-shift boosts and in-shift power-ups.
@@ -334,11 +367,13 @@ void AddUiPictures() {
     });
     Add("ui/loading_bg", 960, 540, [](Canvas& c) {
         c.Fill(VGrad(Hex(0xffc631), Hex(0xff8c2e), 0, 540));
-        for (int i = 0; i < 24; ++i) c.Pie(480, 270, 700, i * kPi / 12, i * kPi / 12 + kPi / 24, Solid(Hex(0xffffff, 0.18f)));
+        for (int i = 0; i < 24; ++i)
+            c.Pie(480, 270, 700, i * kPi / 12, i * kPi / 12 + kPi / 24, Solid(Hex(0xffffff, 0.18f)));
     });
     Add("ui/menu_bg", 960, 540, [](Canvas& c) {
         c.Fill(VGrad(Hex(0x8fd3f5), Hex(0xfbe3b0), 0, 540));
-        for (int i = 0; i < 24; ++i) c.Pie(480, 600, 900, kPi + i * kPi / 24, kPi + i * kPi / 24 + kPi / 48, Solid(Hex(0xffffff, 0.16f)));
+        for (int i = 0; i < 24; ++i)
+            c.Pie(480, 600, 900, kPi + i * kPi / 24, kPi + i * kPi / 24 + kPi / 48, Solid(Hex(0xffffff, 0.16f)));
         c.Rect(0, 440, 960, 100, Solid(Hex(0xd9473d)));
         for (int i = 0; i < 16; ++i) c.Rect(i * 60.f, 440, 30, 100, Solid(Hex(0xffffff)));
     });

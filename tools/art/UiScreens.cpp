@@ -29,7 +29,8 @@ void PillButton(Canvas& c, Col fill) {
 void Backdrop(Canvas& c, Col top, Col bottom, Col rays, bool stripes) {
     float w = float(c.w()), h = float(c.h());
     c.Fill(VGrad(top, bottom, 0, h));
-    for (int i = 0; i < 24; ++i) c.Pie(w / 2, h * 1.1f, w, kPi + i * kPi / 24, kPi + i * kPi / 24 + kPi / 48, Solid(rays));
+    for (int i = 0; i < 24; ++i)
+        c.Pie(w / 2, h * 1.1f, w, kPi + i * kPi / 24, kPi + i * kPi / 24 + kPi / 48, Solid(rays));
     if (stripes) {
         c.Rect(0, h * 0.86f, w, h * 0.14f, Solid(Hex(0xd9473d)));
         for (int i = 0; i * 40 < w; ++i) c.Rect(i * 40.f, h * 0.86f, 20, h * 0.14f, Solid(Hex(0xffffff)));
@@ -54,7 +55,8 @@ void Heart(Canvas& c, float cx, float cy, float s, Col fill) {
 }
 
 void Clock(Canvas& c, float cx, float cy, float r, Col face) {
-    OutlinedRoundRect(c, cx - r * 0.2f, cy - r * 1.25f, r * 0.4f, r * 0.35f, r * 0.08f, Hex(0xe8493f), std::max(3.f, r * 0.08f));
+    OutlinedRoundRect(c, cx - r * 0.2f, cy - r * 1.25f, r * 0.4f, r * 0.35f, r * 0.08f, Hex(0xe8493f),
+                      std::max(3.f, r * 0.08f));
     OutlinedCircle(c, cx, cy, r, face, std::max(3.f, r * 0.12f));
     c.Capsule(cx, cy, cx, cy - r * 0.6f, r * 0.08f, Solid(Ink()));
     c.Capsule(cx, cy, cx + r * 0.45f, cy, r * 0.08f, Solid(Ink()));
@@ -89,69 +91,100 @@ void AddScreenPictures() {
     };
     auto white = Solid(Hex(0xffffff));
     std::vector<RoundIcon> rounds{
-        {"ui/button_back", 110, 0xffc631, [](Canvas& c, float cx, float cy, float r) {
-             c.Polygon({{cx - r * 0.7f, cy}, {cx + r * 0.05f, cy - r * 0.6f}, {cx + r * 0.05f, cy + r * 0.6f}}, Solid(Hex(0xffffff)));
-             c.Rect(cx - r * 0.05f, cy - r * 0.22f, r * 0.75f, r * 0.44f, Solid(Hex(0xffffff)));
+        {"ui/button_back", 110, 0xffc631,
+         [](Canvas& c, float cx, float cy, float r) {
+        c.Polygon({{cx - r * 0.7f, cy}, {cx + r * 0.05f, cy - r * 0.6f}, {cx + r * 0.05f, cy + r * 0.6f}},
+                  Solid(Hex(0xffffff)));
+        c.Rect(cx - r * 0.05f, cy - r * 0.22f, r * 0.75f, r * 0.44f, Solid(Hex(0xffffff)));
          }},
-        {"ui/button_close", 110, 0xe8493f, [](Canvas& c, float cx, float cy, float r) {
-             c.Capsule(cx - r * 0.45f, cy - r * 0.45f, cx + r * 0.45f, cy + r * 0.45f, r * 0.14f, Solid(Hex(0xffffff)));
-             c.Capsule(cx - r * 0.45f, cy + r * 0.45f, cx + r * 0.45f, cy - r * 0.45f, r * 0.14f, Solid(Hex(0xffffff)));
+        {"ui/button_close", 110, 0xe8493f,
+         [](Canvas& c, float cx, float cy, float r) {
+        c.Capsule(cx - r * 0.45f, cy - r * 0.45f, cx + r * 0.45f, cy + r * 0.45f, r * 0.14f, Solid(Hex(0xffffff)));
+        c.Capsule(cx - r * 0.45f, cy + r * 0.45f, cx + r * 0.45f, cy - r * 0.45f, r * 0.14f, Solid(Hex(0xffffff)));
          }},
-        {"ui/button_pause", 100, 0x3d8fe8, [](Canvas& c, float cx, float cy, float r) {
-             c.RoundRect(cx - r * 0.45f, cy - r * 0.5f, r * 0.3f, r, r * 0.08f, Solid(Hex(0xffffff)));
-             c.RoundRect(cx + r * 0.15f, cy - r * 0.5f, r * 0.3f, r, r * 0.08f, Solid(Hex(0xffffff)));
+        {"ui/button_pause", 100, 0x3d8fe8,
+         [](Canvas& c, float cx, float cy, float r) {
+        c.RoundRect(cx - r * 0.45f, cy - r * 0.5f, r * 0.3f, r, r * 0.08f, Solid(Hex(0xffffff)));
+        c.RoundRect(cx + r * 0.15f, cy - r * 0.5f, r * 0.3f, r, r * 0.08f, Solid(Hex(0xffffff)));
          }},
         // Their labels sit on top: the icons stay faint behind the text.
-        {"ui/button_settings", 200, 0x9aa3ab, [](Canvas& c, float cx, float cy, float r) {
-             c.Star(cx, cy, r * 0.7f, 0.78f, 8, 0, Solid(Hex(0xffffff, 0.4f)));
-             c.Circle(cx, cy, r * 0.45f, Solid(Hex(0xffffff, 0.4f)));
-             c.Circle(cx, cy, r * 0.2f, Solid(Hex(0x6b747b, 0.4f)));
+        {"ui/button_settings", 200, 0x9aa3ab,
+         [](Canvas& c, float cx, float cy, float r) {
+        c.Star(cx, cy, r * 0.7f, 0.78f, 8, 0, Solid(Hex(0xffffff, 0.4f)));
+        c.Circle(cx, cy, r * 0.45f, Solid(Hex(0xffffff, 0.4f)));
+        c.Circle(cx, cy, r * 0.2f, Solid(Hex(0x6b747b, 0.4f)));
          }},
-        {"ui/button_shop", 200, 0xff8c2e, [](Canvas& c, float cx, float cy, float r) {
-             c.Polygon({{cx - r * 0.55f, cy - r * 0.15f}, {cx + r * 0.55f, cy - r * 0.15f}, {cx + r * 0.42f, cy + r * 0.6f}, {cx - r * 0.42f, cy + r * 0.6f}}, Solid(Hex(0xffffff, 0.4f)));
-             c.Arc(cx, cy - r * 0.15f, r * 0.32f, kPi, 2 * kPi, r * 0.1f, Solid(Hex(0xffffff, 0.4f)));
+        {"ui/button_shop", 200, 0xff8c2e,
+         [](Canvas& c, float cx, float cy, float r) {
+        c.Polygon({{cx - r * 0.55f, cy - r * 0.15f},
+                   {cx + r * 0.55f, cy - r * 0.15f},
+                   {cx + r * 0.42f, cy + r * 0.6f},
+                   {cx - r * 0.42f, cy + r * 0.6f}},
+                  Solid(Hex(0xffffff, 0.4f)));
+        c.Arc(cx, cy - r * 0.15f, r * 0.32f, kPi, 2 * kPi, r * 0.1f, Solid(Hex(0xffffff, 0.4f)));
          }},
-        {"ui/sound_on", 260, 0x3d8fe8, [](Canvas& c, float cx, float cy, float r) {
-             c.Polygon({{cx - r * 0.6f, cy - r * 0.2f}, {cx - r * 0.3f, cy - r * 0.2f}, {cx + r * 0.05f, cy - r * 0.55f},
-                        {cx + r * 0.05f, cy + r * 0.55f}, {cx - r * 0.3f, cy + r * 0.2f}, {cx - r * 0.6f, cy + r * 0.2f}}, Solid(Hex(0xffffff)));
-             c.Arc(cx + r * 0.05f, cy, r * 0.3f, -0.8f, 0.8f, r * 0.09f, Solid(Hex(0xffffff)));
-             c.Arc(cx + r * 0.05f, cy, r * 0.52f, -0.8f, 0.8f, r * 0.09f, Solid(Hex(0xffffff)));
+        {"ui/sound_on", 260, 0x3d8fe8,
+         [](Canvas& c, float cx, float cy, float r) {
+        c.Polygon({{cx - r * 0.6f, cy - r * 0.2f},
+                   {cx - r * 0.3f, cy - r * 0.2f},
+                   {cx + r * 0.05f, cy - r * 0.55f},
+                   {cx + r * 0.05f, cy + r * 0.55f},
+                   {cx - r * 0.3f, cy + r * 0.2f},
+                   {cx - r * 0.6f, cy + r * 0.2f}},
+                  Solid(Hex(0xffffff)));
+        c.Arc(cx + r * 0.05f, cy, r * 0.3f, -0.8f, 0.8f, r * 0.09f, Solid(Hex(0xffffff)));
+        c.Arc(cx + r * 0.05f, cy, r * 0.52f, -0.8f, 0.8f, r * 0.09f, Solid(Hex(0xffffff)));
          }},
-        {"ui/music_on", 260, 0x9b59d0, [](Canvas& c, float cx, float cy, float r) {
-             c.Ellipse(cx - r * 0.32f, cy + r * 0.36f, r * 0.2f, r * 0.16f, Solid(Hex(0xffffff)));
-             c.Ellipse(cx + r * 0.32f, cy + r * 0.26f, r * 0.2f, r * 0.16f, Solid(Hex(0xffffff)));
-             c.Rect(cx - r * 0.18f, cy - r * 0.45f, r * 0.09f, r * 0.82f, Solid(Hex(0xffffff)));
-             c.Rect(cx + r * 0.46f, cy - r * 0.55f, r * 0.09f, r * 0.82f, Solid(Hex(0xffffff)));
-             c.Polygon({{cx - r * 0.18f, cy - r * 0.45f}, {cx + r * 0.55f, cy - r * 0.62f}, {cx + r * 0.55f, cy - r * 0.4f}, {cx - r * 0.18f, cy - r * 0.23f}}, Solid(Hex(0xffffff)));
+        {"ui/music_on", 260, 0x9b59d0,
+         [](Canvas& c, float cx, float cy, float r) {
+        c.Ellipse(cx - r * 0.32f, cy + r * 0.36f, r * 0.2f, r * 0.16f, Solid(Hex(0xffffff)));
+        c.Ellipse(cx + r * 0.32f, cy + r * 0.26f, r * 0.2f, r * 0.16f, Solid(Hex(0xffffff)));
+        c.Rect(cx - r * 0.18f, cy - r * 0.45f, r * 0.09f, r * 0.82f, Solid(Hex(0xffffff)));
+        c.Rect(cx + r * 0.46f, cy - r * 0.55f, r * 0.09f, r * 0.82f, Solid(Hex(0xffffff)));
+        c.Polygon({{cx - r * 0.18f, cy - r * 0.45f},
+                   {cx + r * 0.55f, cy - r * 0.62f},
+                   {cx + r * 0.55f, cy - r * 0.4f},
+                   {cx - r * 0.18f, cy - r * 0.23f}},
+                  Solid(Hex(0xffffff)));
          }},
-        {"ui/video", 220, 0xe8493f, [](Canvas& c, float cx, float cy, float r) {
-             c.RoundRect(cx - r * 0.55f, cy - r * 0.32f, r * 0.75f, r * 0.64f, r * 0.12f, Solid(Hex(0xffffff)));
-             c.Polygon({{cx + r * 0.2f, cy}, {cx + r * 0.6f, cy - r * 0.3f}, {cx + r * 0.6f, cy + r * 0.3f}}, Solid(Hex(0xffffff)));
+        {"ui/video", 220, 0xe8493f,
+         [](Canvas& c, float cx, float cy, float r) {
+        c.RoundRect(cx - r * 0.55f, cy - r * 0.32f, r * 0.75f, r * 0.64f, r * 0.12f, Solid(Hex(0xffffff)));
+        c.Polygon({{cx + r * 0.2f, cy}, {cx + r * 0.6f, cy - r * 0.3f}, {cx + r * 0.6f, cy + r * 0.3f}},
+                  Solid(Hex(0xffffff)));
          }},
-        {"ui/boost_happy_time", 170, 0xffc631, [](Canvas& c, float cx, float cy, float r) {
-             c.Circle(cx, cy, r * 0.55f, Solid(Hex(0xffffff)));
-             c.Circle(cx - r * 0.2f, cy - r * 0.12f, r * 0.08f, Solid(Ink()));
-             c.Circle(cx + r * 0.2f, cy - r * 0.12f, r * 0.08f, Solid(Ink()));
-             c.Arc(cx, cy + r * 0.02f, r * 0.28f, 0.3f, kPi - 0.3f, r * 0.08f, Solid(Ink()));
+        {"ui/boost_happy_time", 170, 0xffc631,
+         [](Canvas& c, float cx, float cy, float r) {
+        c.Circle(cx, cy, r * 0.55f, Solid(Hex(0xffffff)));
+        c.Circle(cx - r * 0.2f, cy - r * 0.12f, r * 0.08f, Solid(Ink()));
+        c.Circle(cx + r * 0.2f, cy - r * 0.12f, r * 0.08f, Solid(Ink()));
+        c.Arc(cx, cy + r * 0.02f, r * 0.28f, 0.3f, kPi - 0.3f, r * 0.08f, Solid(Ink()));
          }},
-        {"ui/powerup_freeze_time", 120, 0x3d8fe8, [](Canvas& c, float cx, float cy, float r) {
-             Clock(c, cx, cy + r * 0.08f, r * 0.48f, Hex(0xbfeaff));
-             for (int i = 0; i < 6; ++i) {
-                 float a = i * kPi / 3;
-                 c.Capsule(cx + r * 0.6f, cy - r * 0.55f, cx + r * 0.6f + std::cos(a) * r * 0.22f, cy - r * 0.55f + std::sin(a) * r * 0.22f, r * 0.04f, Solid(Hex(0xffffff)));
-             }
+        {"ui/powerup_freeze_time", 120, 0x3d8fe8,
+         [](Canvas& c, float cx, float cy, float r) {
+        Clock(c, cx, cy + r * 0.08f, r * 0.48f, Hex(0xbfeaff));
+        for (int i = 0; i < 6; ++i) {
+            float a = i * kPi / 3;
+            c.Capsule(cx + r * 0.6f, cy - r * 0.55f, cx + r * 0.6f + std::cos(a) * r * 0.22f,
+                      cy - r * 0.55f + std::sin(a) * r * 0.22f, r * 0.04f, Solid(Hex(0xffffff)));
+        }
          }},
-        {"ui/boost_bought", 70, 0x4cc34f, [](Canvas& c, float cx, float cy, float r) {
-             c.Stroke({{cx - r * 0.45f, cy}, {cx - r * 0.1f, cy + r * 0.35f}, {cx + r * 0.5f, cy - r * 0.35f}}, r * 0.13f, Solid(Hex(0xffffff)));
+        {"ui/boost_bought", 70, 0x4cc34f,
+         [](Canvas& c, float cx, float cy, float r) {
+        c.Stroke({{cx - r * 0.45f, cy}, {cx - r * 0.1f, cy + r * 0.35f}, {cx + r * 0.5f, cy - r * 0.35f}}, r * 0.13f,
+                 Solid(Hex(0xffffff)));
          }},
-        {"ui/correct", 110, 0x4cc34f, [](Canvas& c, float cx, float cy, float r) {
-             c.Stroke({{cx - r * 0.45f, cy}, {cx - r * 0.1f, cy + r * 0.35f}, {cx + r * 0.5f, cy - r * 0.35f}}, r * 0.13f, Solid(Hex(0xffffff)));
+        {"ui/correct", 110, 0x4cc34f,
+         [](Canvas& c, float cx, float cy, float r) {
+        c.Stroke({{cx - r * 0.45f, cy}, {cx - r * 0.1f, cy + r * 0.35f}, {cx + r * 0.5f, cy - r * 0.35f}}, r * 0.13f,
+                 Solid(Hex(0xffffff)));
          }},
-        {"ui/incorrect", 110, 0xe8493f, [](Canvas& c, float cx, float cy, float r) {
-             c.Capsule(cx - r * 0.4f, cy - r * 0.4f, cx + r * 0.4f, cy + r * 0.4f, r * 0.13f, Solid(Hex(0xffffff)));
-             c.Capsule(cx - r * 0.4f, cy + r * 0.4f, cx + r * 0.4f, cy - r * 0.4f, r * 0.13f, Solid(Hex(0xffffff)));
+        {"ui/incorrect", 110, 0xe8493f,
+         [](Canvas& c, float cx, float cy, float r) {
+        c.Capsule(cx - r * 0.4f, cy - r * 0.4f, cx + r * 0.4f, cy + r * 0.4f, r * 0.13f, Solid(Hex(0xffffff)));
+        c.Capsule(cx - r * 0.4f, cy + r * 0.4f, cx + r * 0.4f, cy - r * 0.4f, r * 0.13f, Solid(Hex(0xffffff)));
          }},
-    };
+        };
     (void)white;
     for (auto& ri : rounds) {
         Col fill = Hex(ri.fill);
@@ -235,7 +268,8 @@ void AddScreenPictures() {
     Add("ui/verdict_bg", 800, 600, [](Canvas& c) {
         c.RoundRect(0, 0, 800, 600, 48, Solid(Ink()));
         c.RoundRect(10, 10, 780, 580, 40, VGrad(Hex(0x5aa8f0), Hex(0x2a6fb8), 10, 590));
-        for (int i = 0; i < 16; ++i) c.Pie(400, 300, 420, i * kPi / 8, i * kPi / 8 + kPi / 16, Solid(Hex(0xffffff, 0.08f)));
+        for (int i = 0; i < 16; ++i)
+            c.Pie(400, 300, 420, i * kPi / 8, i * kPi / 8 + kPi / 16, Solid(Hex(0xffffff, 0.08f)));
     });
     Add("ui/reward_day", 260, 320, [](Canvas& c) {
         OutlinedRoundRect(c, 0, 0, 260, 320, 30, Hex(0xfff6e6), 8);
@@ -260,7 +294,8 @@ void AddScreenPictures() {
         c.Rect(292, 356, 16, 40, Solid(Ink()));
     });
     Add("ui/unlock_glow", 240, 240, [](Canvas& c) {
-        for (int i = 0; i < 12; ++i) c.Pie(120, 120, 120, i * kPi / 6, i * kPi / 6 + kPi / 12, Solid(Hex(0xfff3b0, 0.6f)));
+        for (int i = 0; i < 12; ++i)
+            c.Pie(120, 120, 120, i * kPi / 6, i * kPi / 6 + kPi / 12, Solid(Hex(0xfff3b0, 0.6f)));
         for (int i = 8; i > 0; --i) c.Circle(120, 120, 11.f * i, Solid(Hex(0xffffff, 0.12f)));
     });
     Add("ui/smoke", 90, 90, [](Canvas& c) {
@@ -311,10 +346,12 @@ void AddScreenPictures() {
         uint32_t top, bottom;
         bool stripes;
     };
-    for (auto s : {Scene{"ui/intro_bg", 0xffc631, 0xff8c2e, false}, Scene{"ui/splash_bg", 0xff9f4a, 0xe8493f, false},
-                   Scene{"ui/world_chooser_bg", 0x8fd3f5, 0xfbe3b0, true}, Scene{"ui/level_chooser_bg", 0x9be3c8, 0xfbe3b0, true},
-                   Scene{"ui/shop_bg", 0xc9a0f0, 0xfbe3b0, true}}) {
-        Add(s.name, 960, 540, [s](Canvas& c) { Backdrop(c, Hex(s.top), Hex(s.bottom), Hex(0xffffff, 0.16f), s.stripes); });
+    for (auto s :
+         {Scene{"ui/intro_bg", 0xffc631, 0xff8c2e, false}, Scene{"ui/splash_bg", 0xff9f4a, 0xe8493f, false},
+          Scene{"ui/world_chooser_bg", 0x8fd3f5, 0xfbe3b0, true},
+          Scene{"ui/level_chooser_bg", 0x9be3c8, 0xfbe3b0, true}, Scene{"ui/shop_bg", 0xc9a0f0, 0xfbe3b0, true}}) {
+        Add(s.name, 960, 540,
+            [s](Canvas& c) { Backdrop(c, Hex(s.top), Hex(s.bottom), Hex(0xffffff, 0.16f), s.stripes); });
     }
 }
 

@@ -104,8 +104,10 @@ std::vector<Check> CheckCurve(const std::vector<Summary>& all) {
         int fewest = levels.front()->runs;
         for (const auto* s : levels) fewest = std::min(fewest, s->runs);
         if (fewest < shifts) {
-            checks.push_back({point, true, "not judged: " + std::to_string(fewest) + " shifts a level, it needs " +
-                                               std::to_string(shifts) + " (more --seeds or --worlds)", false});
+            checks.push_back({point, true,
+                              "not judged: " + std::to_string(fewest) + " shifts a level, it needs " +
+                                  std::to_string(shifts) + " (more --seeds or --worlds)",
+                              false});
             return;
         }
         auto missed = levelsWhere(levels, [rate](const Summary& s) { return s.winRate < rate; });
@@ -132,7 +134,8 @@ std::vector<Check> CheckCurve(const std::vector<Summary>& all) {
     if (auto late = Career(all, "average", 40); !late.empty()) {
         auto three = levelsWhere(late, [](const Summary& s) { return s.typicalStars == 3; });
         checks.push_back({"the average player earns three stars on at most a third of the levels from 40 on",
-                          share(three, late) <= 1.0 / 3, Percent(share(three, late)) + " of the levels: " + Levels(three)});
+                          share(three, late) <= 1.0 / 3,
+                          Percent(share(three, late)) + " of the levels: " + Levels(three)});
     }
     if (auto late = Career(all, "new", 40); !late.empty()) {
         auto lost = levelsWhere(late, [](const Summary& s) { return s.typicalStars == 0; });
@@ -187,7 +190,11 @@ std::string Markdown(const std::vector<Summary>& all, const std::vector<Check>& 
     out << "# The level curve, played by the simulated player\n\n" << how << "\n\n";
     out << "## The points of the curve\n\n| Point | Met | Measured |\n|---|---|---|\n";
     for (const auto& c : checks)
-        out << "| " << c.point << " | " << (!c.judged ? "not judged" : c.ok ? "yes" : "**no**") << " | " << c.figure << " |\n";
+        out << "| " << c.point << " | "
+            << (!c.judged  ? "not judged"
+                    : c.ok ? "yes"
+                           : "**no**")
+            << " | " << c.figure << " |\n";
     out << "\n![The level curve](level_curve.png)\n";
 
     std::vector<std::string> profiles;
@@ -195,7 +202,8 @@ std::string Markdown(const std::vector<Summary>& all, const std::vector<Check>& 
         if (std::find(profiles.begin(), profiles.end(), s.profile) == profiles.end()) profiles.push_back(s.profile);
     for (const auto& p : profiles) {
         out << "\n## " << p << "\n\n"
-            << "| Level | Goal | Won | Stars | 3 stars | Score / goal (lowest) | Served | Lost | Wrong taps | Meal | Tips |\n"
+            << "| Level | Goal | Won | Stars | 3 stars | Score / goal (lowest) | Served | Lost | Wrong taps | Meal | "
+               "Tips |\n"
             << "|---|---|---|---|---|---|---|---|---|---|---|\n";
         for (const auto& s : all) {
             if (s.profile != p) continue;
@@ -208,8 +216,8 @@ std::string Markdown(const std::vector<Summary>& all, const std::vector<Check>& 
         for (const auto& s : all)
             if (s.profile == p && s.mode == 2)
                 out << "\nTime attack (" << s.runs << " shifts): " << Fixed(s.served, 1) << " orders served, "
-                    << Fixed(s.wrongTaps, 1) << " wrong taps, " << Fixed(s.score, 0) << " points, the clock lasting up to "
-                    << Fixed(s.seconds, 0) << " s.\n";
+                    << Fixed(s.wrongTaps, 1) << " wrong taps, " << Fixed(s.score, 0)
+                    << " points, the clock lasting up to " << Fixed(s.seconds, 0) << " s.\n";
     }
     return out.str();
 }

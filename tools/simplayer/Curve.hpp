@@ -23,8 +23,8 @@ struct Summary {
     int goal = 0;
     int runs = 0;
     double winRate = 0;
-    int typicalStars = 0;      // the median shift's stars (the lower of the two middle ones), 0 when lost
-    double stars = 0;          // mean stars, 0 for a lost shift
+    int typicalStars = 0;  // the median shift's stars (the lower of the two middle ones), 0 when lost
+    double stars = 0;  // mean stars, 0 for a lost shift
     double threeStarRate = 0;
     double scoreOverGoal = 0;  // mean score / goal
     double minScoreOverGoal = 0;

@@ -139,7 +139,8 @@ private:
         Button* button = want.side ? SideButton(want.id) : IngredientButton(want.id);
         if (Chance(p_.wrongRate)) {
             // A slip onto a neighbouring ingredient: the order starts again.
-            const int unlocked = std::clamp(GlobalVariables::numberOfUnlockedIngredients, 2, LevelGenerator::kIngredientCount);
+            const int unlocked =
+                std::clamp(GlobalVariables::numberOfUnlockedIngredients, 2, LevelGenerator::kIngredientCount);
             int id = std::uniform_int_distribution<int>(1, unlocked - 1)(rng_);
             if (!want.side && id >= want.id) ++id;
             if (Button* wrong = IngredientButton(id); wrong && wrong->Tappable()) {
@@ -201,7 +202,8 @@ ShiftResult PlayShift(const ShiftSetup& setup, const Profile& profile, uint64_t 
     GlobalVariables::tutorialPassed = true;
     // The sound manager lives through every load in the game; the kitchen's
     // sounds play on it (silently without a sound device).
-    if (!engine->LoadScene("parts/PersistentSound")) Log::Line("simplayer: no sound manager: " + engine->lastLoadError());
+    if (!engine->LoadScene("parts/PersistentSound"))
+        Log::Line("simplayer: no sound manager: " + engine->lastLoadError());
     if (!engine->LoadScene("GamePlay")) {
         out.error = "the kitchen does not load: " + engine->lastLoadError();
         Store::SetCurrent(nullptr);

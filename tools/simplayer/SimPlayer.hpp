@@ -25,7 +25,7 @@ const std::vector<Profile>& Profiles();
 const Profile* FindProfile(const std::string& name);
 
 struct ShiftSetup {
-    int mode = 1;   // 1 career, 2 time attack
+    int mode = 1;  // 1 career, 2 time attack
     int world = 1;  // 1, 2, or 0 for the third world
     int level = 1;
 };
@@ -38,11 +38,11 @@ struct ShiftResult {
     int mealPoints = 0;
     int tipPoints = 0;
     int served = 0;
-    int lost = 0;       // customers who left angry
+    int lost = 0;  // customers who left angry
     int wrongTaps = 0;
     bool won = false;
-    int stars = 0;      // 0 when lost
-    double seconds = 0; // from the shift running (after the start wait) to 00:00
+    int stars = 0;  // 0 when lost
+    double seconds = 0;  // from the shift running (after the start wait) to 00:00
 };
 
 // Plays one shift from the kitchen's loading to its result. The same seed

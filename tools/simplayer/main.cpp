@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--levels" && value(v)) {
             const auto dash = v.find('-');
             const std::string a = v.substr(0, dash), b = dash == std::string::npos ? a : v.substr(dash + 1);
-            if (!ParseInt(a, fromLevel) || !ParseInt(b, toLevel) || fromLevel < 1 || toLevel > 60 || fromLevel > toLevel)
+            if (!ParseInt(a, fromLevel) || !ParseInt(b, toLevel) || fromLevel < 1 || toLevel > 60 ||
+                fromLevel > toLevel)
                 return Usage("--levels takes A-B within 1-60");
         } else if (arg == "--worlds" && value(v)) {
             worlds.clear();
@@ -112,7 +113,8 @@ int main(int argc, char** argv) {
                 for (int level = fromLevel; level <= toLevel; ++level, ++shifts)
                     runs.push_back({name, sim::PlayShift({1, world, level}, profile, uint64_t(seed), assetsDir)});
             if (timeAttack)
-                for (int world : worlds) runs.push_back({name, sim::PlayShift({2, world, 1}, profile, uint64_t(seed), assetsDir)});
+                for (int world : worlds)
+                    runs.push_back({name, sim::PlayShift({2, world, 1}, profile, uint64_t(seed), assetsDir)});
         }
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - profileBegan).count();
         std::fprintf(stderr, "simplayer: %s: %d career shifts and %s in %.2f s\n", name.c_str(), shifts,
@@ -130,7 +132,11 @@ int main(int argc, char** argv) {
     const auto checks = sim::CheckCurve(summaries);
     bool allMet = true;
     for (const auto& c : checks) {
-        std::printf("%s  %s (%s)\n", !c.judged ? "n/a   " : c.ok ? "met   " : "MISSED", c.point.c_str(), c.figure.c_str());
+        std::printf("%s  %s (%s)\n",
+                    !c.judged  ? "n/a   "
+                        : c.ok ? "met   "
+                               : "MISSED",
+                    c.point.c_str(), c.figure.c_str());
         allMet = allMet && (c.ok || !c.judged);
     }
 
@@ -139,9 +145,9 @@ int main(int argc, char** argv) {
         out << "profile,mode,world,level,goal,score,meal,tips,served,lost,wrong_taps,won,stars,seconds\n";
         for (const auto& r : runs) {
             const auto& s = r.result;
-            out << r.profile << ',' << s.setup.mode << ',' << s.setup.world << ',' << s.setup.level << ',' << s.goal << ','
-                << s.score << ',' << s.mealPoints << ',' << s.tipPoints << ',' << s.served << ',' << s.lost << ','
-                << s.wrongTaps << ',' << s.won << ',' << s.stars << ',' << s.seconds << '\n';
+            out << r.profile << ',' << s.setup.mode << ',' << s.setup.world << ',' << s.setup.level << ',' << s.goal
+                << ',' << s.score << ',' << s.mealPoints << ',' << s.tipPoints << ',' << s.served << ',' << s.lost
+                << ',' << s.wrongTaps << ',' << s.won << ',' << s.stars << ',' << s.seconds << '\n';
         }
     }
 

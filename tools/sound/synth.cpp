@@ -31,11 +31,11 @@ enum class Wave { Sine, Square, Triangle, Saw, Noise };
 float Osc(Wave w, float phase) {
     float p = phase - std::floor(phase);
     switch (w) {
-    case Wave::Sine: return std::sin(2 * kPi * p);
-    case Wave::Square: return p < 0.5f ? 0.6f : -0.6f;
-    case Wave::Triangle: return 4 * std::abs(p - 0.5f) - 1;
-    case Wave::Saw: return (2 * p - 1) * 0.6f;
-    case Wave::Noise: return Noise();
+        case Wave::Sine: return std::sin(2 * kPi * p);
+        case Wave::Square: return p < 0.5f ? 0.6f : -0.6f;
+        case Wave::Triangle: return 4 * std::abs(p - 0.5f) - 1;
+        case Wave::Saw: return (2 * p - 1) * 0.6f;
+        case Wave::Noise: return Noise();
     }
     return 0;
 }
@@ -57,7 +57,8 @@ void Render(Buffer& b, const Note& n) {
         float f = n.f0 * std::pow(f1 / n.f0, u);
         if (n.vibrato > 0) f *= 1 + 0.02f * std::sin(2 * kPi * n.vibrato * t);
         phase += f / kRate;
-        float env = std::min(1.f, t / std::max(n.attack, 1e-4f)) * std::min(1.f, (n.length - t) / std::max(n.release, 1e-4f));
+        float env =
+            std::min(1.f, t / std::max(n.attack, 1e-4f)) * std::min(1.f, (n.length - t) / std::max(n.release, 1e-4f));
         b[s0 + i] += Osc(n.wave, phase) * env * n.volume;
     }
 }
@@ -114,33 +115,133 @@ struct Effect {
 
 std::vector<Effect> Effects() {
     return {
-        {"button_click", [] { Buffer b; Render(b, {0, 0.06f, 1400, 700, 0.6f, Wave::Square, 0.001f, 0.03f}); return b; }},
-        {"ingredient", [] { Buffer b; Render(b, {0, 0.12f, 500, 900, 0.6f, Wave::Sine, 0.002f, 0.06f}); Render(b, {0, 0.05f, 300, 200, 0.3f, Wave::Noise, 0.001f, 0.04f}); return b; }},
-        {"wrong_ingredient", [] { Buffer b; Render(b, {0, 0.18f, 180, 120, 0.5f, Wave::Saw}); Render(b, {0.2f, 0.25f, 150, 90, 0.5f, Wave::Saw}); return b; }},
-        {"side_food", [] { Buffer b; Render(b, {0, 0.1f, 700, 1100, 0.5f, Wave::Triangle}); Render(b, {0.08f, 0.12f, 1100, 1400, 0.4f, Wave::Triangle}); return b; }},
-        {"customer_arrival", [] { return Arp({72, 76, 79}, 0.08f, Wave::Triangle); }},
-        {"customer_mad_departing", [] { Buffer b; Render(b, {0, 0.5f, 300, 110, 0.5f, Wave::Saw, 0.01f, 0.2f, 6}); return b; }},
-        {"customer_mad", [] { Buffer b; for (int i = 0; i < 3; ++i) Render(b, {i * 0.18f, 0.14f, 220, 180, 0.45f, Wave::Square}); return b; }},
-        {"customer_happy_departing", [] { return Arp({76, 79, 84, 88}, 0.07f, Wave::Square, 0.35f); }},
-        {"unlock_new_item", [] { return Arp({67, 72, 76, 79, 84, 88}, 0.09f, Wave::Triangle); }},
-        {"coins", [] { Buffer b; Render(b, {0, 0.08f, Midi(83), 0, 0.4f, Wave::Square}); Render(b, {0.07f, 0.3f, Midi(88), 0, 0.4f, Wave::Square, 0.002f, 0.25f}); return b; }},
-        {"no_money", [] { Buffer b; Render(b, {0, 0.15f, 250, 0, 0.45f, Wave::Square}); Render(b, {0.17f, 0.3f, 190, 0, 0.45f, Wave::Square}); return b; }},
-        {"power_up", [] { Buffer b; Render(b, {0, 0.5f, 300, 1600, 0.45f, Wave::Triangle, 0.01f, 0.1f, 12}); return b; }},
-        {"boost", [] { Buffer b; Render(b, {0, 0.4f, 200, 1200, 0.4f, Wave::Square, 0.01f, 0.1f}); Render(b, {0.3f, 0.3f, 1200, 0, 0.3f, Wave::Triangle}); return b; }},
-        {"win", [] { return Arp({72, 76, 79, 84, 79, 84, 88}, 0.12f, Wave::Square, 0.35f); }},
-        {"lose", [] { return Arp({67, 66, 65, 64}, 0.25f, Wave::Triangle); }},
-        {"time_countdown", [] {
-             Buffer b;
-             for (int i = 0; i < 10; ++i) Render(b, {float(i), 0.08f, i < 7 ? 900.f : 1300.f, 0, 0.5f, Wave::Square, 0.001f, 0.05f});
-             b.resize(size_t(10 * kRate), 0);
-             return b;
+        {"button_click",
+         [] {
+        Buffer b;
+        Render(b, {0, 0.06f, 1400, 700, 0.6f, Wave::Square, 0.001f, 0.03f});
+        return b;
          }},
-        {"tips_collect", [] { return Arp({84, 88, 91}, 0.05f, Wave::Square, 0.3f); }},
-        {"world_choose", [] { Buffer b; Render(b, {0, 0.25f, 400, 800, 0.4f, Wave::Sine}); Render(b, {0, 0.25f, 100, 50, 0.2f, Wave::Noise, 0.01f, 0.2f}); return b; }},
-        {"loading_arrival", [] { Buffer b; Render(b, {0, 0.45f, 2000, 300, 0.25f, Wave::Noise, 0.05f, 0.2f}); Render(b, {0.3f, 0.2f, 330, 0, 0.4f, Wave::Triangle}); return b; }},
-        {"loading_departing", [] { Buffer b; Render(b, {0, 0.45f, 300, 2000, 0.25f, Wave::Noise, 0.05f, 0.2f}); Render(b, {0, 0.2f, 440, 0, 0.4f, Wave::Triangle}); return b; }},
-        {"locked_item", [] { Buffer b; Render(b, {0, 0.07f, 900, 600, 0.5f, Wave::Square}); Render(b, {0.09f, 0.07f, 700, 450, 0.5f, Wave::Square}); return b; }},
-    };
+        {"ingredient",
+         [] {
+        Buffer b;
+        Render(b, {0, 0.12f, 500, 900, 0.6f, Wave::Sine, 0.002f, 0.06f});
+        Render(b, {0, 0.05f, 300, 200, 0.3f, Wave::Noise, 0.001f, 0.04f});
+        return b;
+         }},
+        {"wrong_ingredient",
+         [] {
+        Buffer b;
+        Render(b, {0, 0.18f, 180, 120, 0.5f, Wave::Saw});
+        Render(b, {0.2f, 0.25f, 150, 90, 0.5f, Wave::Saw});
+        return b;
+         }},
+        {"side_food",
+         [] {
+        Buffer b;
+        Render(b, {0, 0.1f, 700, 1100, 0.5f, Wave::Triangle});
+        Render(b, {0.08f, 0.12f, 1100, 1400, 0.4f, Wave::Triangle});
+        return b;
+         }},
+        {"customer_arrival",
+         [] {
+        return Arp({72, 76, 79}, 0.08f, Wave::Triangle);
+         }},
+        {"customer_mad_departing",
+         [] {
+        Buffer b;
+        Render(b, {0, 0.5f, 300, 110, 0.5f, Wave::Saw, 0.01f, 0.2f, 6});
+        return b;
+         }},
+        {"customer_mad",
+         [] {
+        Buffer b;
+        for (int i = 0; i < 3; ++i) Render(b, {i * 0.18f, 0.14f, 220, 180, 0.45f, Wave::Square});
+        return b;
+         }},
+        {"customer_happy_departing",
+         [] {
+        return Arp({76, 79, 84, 88}, 0.07f, Wave::Square, 0.35f);
+         }},
+        {"unlock_new_item",
+         [] {
+        return Arp({67, 72, 76, 79, 84, 88}, 0.09f, Wave::Triangle);
+         }},
+        {"coins",
+         [] {
+        Buffer b;
+        Render(b, {0, 0.08f, Midi(83), 0, 0.4f, Wave::Square});
+        Render(b, {0.07f, 0.3f, Midi(88), 0, 0.4f, Wave::Square, 0.002f, 0.25f});
+        return b;
+         }},
+        {"no_money",
+         [] {
+        Buffer b;
+        Render(b, {0, 0.15f, 250, 0, 0.45f, Wave::Square});
+        Render(b, {0.17f, 0.3f, 190, 0, 0.45f, Wave::Square});
+        return b;
+         }},
+        {"power_up",
+         [] {
+        Buffer b;
+        Render(b, {0, 0.5f, 300, 1600, 0.45f, Wave::Triangle, 0.01f, 0.1f, 12});
+        return b;
+         }},
+        {"boost",
+         [] {
+        Buffer b;
+        Render(b, {0, 0.4f, 200, 1200, 0.4f, Wave::Square, 0.01f, 0.1f});
+        Render(b, {0.3f, 0.3f, 1200, 0, 0.3f, Wave::Triangle});
+        return b;
+         }},
+        {"win",
+         [] {
+        return Arp({72, 76, 79, 84, 79, 84, 88}, 0.12f, Wave::Square, 0.35f);
+         }},
+        {"lose",
+         [] {
+        return Arp({67, 66, 65, 64}, 0.25f, Wave::Triangle);
+         }},
+        {"time_countdown",
+         [] {
+        Buffer b;
+        for (int i = 0; i < 10; ++i)
+            Render(b, {float(i), 0.08f, i < 7 ? 900.f : 1300.f, 0, 0.5f, Wave::Square, 0.001f, 0.05f});
+        b.resize(size_t(10 * kRate), 0);
+        return b;
+         }},
+        {"tips_collect",
+         [] {
+        return Arp({84, 88, 91}, 0.05f, Wave::Square, 0.3f);
+         }},
+        {"world_choose",
+         [] {
+        Buffer b;
+        Render(b, {0, 0.25f, 400, 800, 0.4f, Wave::Sine});
+        Render(b, {0, 0.25f, 100, 50, 0.2f, Wave::Noise, 0.01f, 0.2f});
+        return b;
+         }},
+        {"loading_arrival",
+         [] {
+        Buffer b;
+        Render(b, {0, 0.45f, 2000, 300, 0.25f, Wave::Noise, 0.05f, 0.2f});
+        Render(b, {0.3f, 0.2f, 330, 0, 0.4f, Wave::Triangle});
+        return b;
+         }},
+        {"loading_departing",
+         [] {
+        Buffer b;
+        Render(b, {0, 0.45f, 300, 2000, 0.25f, Wave::Noise, 0.05f, 0.2f});
+        Render(b, {0, 0.2f, 440, 0, 0.4f, Wave::Triangle});
+        return b;
+         }},
+        {"locked_item",
+         [] {
+        Buffer b;
+        Render(b, {0, 0.07f, 900, 600, 0.5f, Wave::Square});
+        Render(b, {0.09f, 0.07f, 700, 450, 0.5f, Wave::Square});
+        return b;
+         }},
+        };
 }
 
 // A loop of bars: bass on the beat, chord stabs off the beat, a melody on top.
@@ -154,7 +255,8 @@ Buffer Music(const std::vector<std::vector<int>>& chords, const std::vector<int>
         for (int k = 0; k < 4; ++k) {
             float t = (bar * 4 + k) * beat;
             Render(b, {t, beat * 0.45f, Midi(ch[0] - 12), 0, 0.35f, Wave::Triangle, 0.005f, 0.08f});
-            for (size_t i = 1; i < ch.size(); ++i) Render(b, {t + beat / 2, beat * 0.3f, Midi(ch[i]), 0, 0.09f, Wave::Square, 0.004f, 0.08f});
+            for (size_t i = 1; i < ch.size(); ++i)
+                Render(b, {t + beat / 2, beat * 0.3f, Midi(ch[i]), 0, 0.09f, Wave::Square, 0.004f, 0.08f});
             Render(b, {t, 0.03f, 6000, 3000, k % 2 ? 0.12f : 0.05f, Wave::Noise, 0.001f, 0.025f});
         }
     }
@@ -186,14 +288,40 @@ int main(int argc, char** argv) {
     };
     for (auto& e : Effects()) save("sfx/" + e.name, e.make, 0.8f, e.name == "time_countdown" ? 11025 : 22050);
     // Menu: a relaxed I-vi-IV-V in C; gameplay: a busier loop in G.
-    save("music/menu", [] { return Music({{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}, {60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}},
-                             {76, 0, 79, 76, 72, 0, 74, 76, 72, 0, 69, 72, 76, 0, 0, 0, 77, 0, 76, 74, 72, 0, 74, 0, 71, 0, 74, 77, 79, 0, 0, 0,
-                              76, 0, 79, 76, 72, 0, 74, 76, 72, 0, 69, 72, 76, 0, 0, 0, 77, 76, 74, 72, 74, 0, 76, 0, 72, 0, 0, 0, 0, 0, 0, 0},
-                             104, Wave::Triangle); }, 0.7f, 16000);
-    save("music/gameplay", [] { return Music({{55, 59, 62}, {52, 55, 59}, {48, 52, 55}, {50, 54, 57}, {55, 59, 62}, {52, 55, 59}, {48, 52, 55}, {50, 54, 57}},
-                                 {79, 81, 83, 79, 86, 0, 83, 0, 84, 83, 81, 79, 76, 0, 79, 0, 76, 78, 79, 81, 83, 0, 79, 0, 78, 76, 74, 76, 78, 0, 81, 0,
-                                  79, 81, 83, 79, 86, 0, 88, 86, 84, 83, 81, 79, 76, 0, 79, 0, 76, 78, 79, 81, 83, 81, 79, 78, 79, 0, 0, 0, 79, 0, 0, 0},
-                                 140, Wave::Square); }, 0.7f, 16000);
+    save(
+        "music/menu",
+        [] {
+        return Music({{60, 64, 67},
+                      {57, 60, 64},
+                      {53, 57, 60},
+                      {55, 59, 62},
+                      {60, 64, 67},
+                      {57, 60, 64},
+                      {53, 57, 60},
+                      {55, 59, 62}},
+                     {76, 0, 79, 76, 72, 0,  74, 76, 72, 0, 69, 72, 76, 0,  0,  0, 77, 0,  76, 74, 72, 0,
+                      74, 0, 71, 0,  74, 77, 79, 0,  0,  0, 76, 0,  79, 76, 72, 0, 74, 76, 72, 0,  69, 72,
+                      76, 0, 0,  0,  77, 76, 74, 72, 74, 0, 76, 0,  72, 0,  0,  0, 0,  0,  0,  0},
+                     104, Wave::Triangle);
+        },
+        0.7f, 16000);
+    save(
+        "music/gameplay",
+        [] {
+        return Music({{55, 59, 62},
+                      {52, 55, 59},
+                      {48, 52, 55},
+                      {50, 54, 57},
+                      {55, 59, 62},
+                      {52, 55, 59},
+                      {48, 52, 55},
+                      {50, 54, 57}},
+                     {79, 81, 83, 79, 86, 0,  83, 0,  84, 83, 81, 79, 76, 0,  79, 0, 76, 78, 79, 81, 83, 0,
+                      79, 0,  78, 76, 74, 76, 78, 0,  81, 0,  79, 81, 83, 79, 86, 0, 88, 86, 84, 83, 81, 79,
+                      76, 0,  79, 0,  76, 78, 79, 81, 83, 81, 79, 78, 79, 0,  0,  0, 79, 0,  0,  0},
+                     140, Wave::Square);
+        },
+        0.7f, 16000);
     std::printf("%d sounds written to %s\n", written, out.c_str());
     return failed ? 1 : 0;
 }
