@@ -40,7 +40,9 @@ TEST(OrderBook, EveryOrderIsABurgerOfUnlockedItemsOrDistinctSideDishesAndNeverTw
             const auto& burger = book.ingredientsList;
             const bool hasBurger = book.numberofMainMealOrders == 1;
             ASSERT_EQ(hasBurger, !burger.empty());
-            if (n == 0) EXPECT_TRUE(hasBurger && book.sideFoodOrders.empty()) << "the first order is a plain burger";
+            if (n == 0) {
+                EXPECT_TRUE(hasBurger && book.sideFoodOrders.empty()) << "the first order is a plain burger";
+            }
             EXPECT_TRUE(hasBurger || lastHadBurger) << "order " << n;
             EXPECT_FALSE(!hasBurger && book.sideFoodOrders.empty()) << "order " << n << " asks for nothing";
             lastHadBurger = hasBurger;
