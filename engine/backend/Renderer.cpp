@@ -382,6 +382,29 @@ void Renderer::DrawSpriteRenderer(const VisualNode& n, const SpriteRenderer& s) 
     Quad(n, e.texture, e.opaque, e.w, e.h, 0, 0, n.w, n.h, 0, 0, 1, 1, tint, &s.sprite.name);
 }
 
+Vec2 Renderer::TextBlockPlace(TextAlign alignment, float w, float h, float bw, float bh) {
+    float x = 0, top = h;
+    switch (alignment) {
+        case TextAlign::UpperCenter:
+        case TextAlign::MiddleCenter:
+        case TextAlign::LowerCenter: x = (w - bw) / 2; break;
+        case TextAlign::UpperRight:
+        case TextAlign::MiddleRight:
+        case TextAlign::LowerRight: x = w - bw; break;
+        default: break;
+    }
+    switch (alignment) {
+        case TextAlign::MiddleLeft:
+        case TextAlign::MiddleCenter:
+        case TextAlign::MiddleRight: top = (h + bh) / 2; break;
+        case TextAlign::LowerLeft:
+        case TextAlign::LowerCenter:
+        case TextAlign::LowerRight: top = bh; break;
+        default: break;
+    }
+    return {x, top};
+}
+
 void Renderer::DrawText(const VisualNode& n, const Text& t) {
     if (n.alpha <= 0.002f || t.text.empty()) return;
     // Rendered at the view's scale: one label pixel per output pixel.
@@ -390,25 +413,8 @@ void Renderer::DrawText(const VisualNode& n, const Text& t) {
     if (!b) return;
     ++stats_.texts;
     float bw = (b->w - 2 * b->pad) / k, bh = (b->h - 2 * b->pad) / k, pad = b->pad / k;
-    float x = 0, top = n.h;
-    switch (t.alignment) {
-        case TextAlign::UpperCenter:
-        case TextAlign::MiddleCenter:
-        case TextAlign::LowerCenter: x = (n.w - bw) / 2; break;
-        case TextAlign::UpperRight:
-        case TextAlign::MiddleRight:
-        case TextAlign::LowerRight: x = n.w - bw; break;
-        default: break;
-    }
-    switch (t.alignment) {
-        case TextAlign::MiddleLeft:
-        case TextAlign::MiddleCenter:
-        case TextAlign::MiddleRight: top = (n.h + bh) / 2; break;
-        case TextAlign::LowerLeft:
-        case TextAlign::LowerCenter:
-        case TextAlign::LowerRight: top = bh; break;
-        default: break;
-    }
+    const Vec2 place = TextBlockPlace(t.alignment, n.w, n.h, bw, bh);
+    float x = place.x, top = place.y;
     // Whole pixels keep glyphs sharp when nothing is scaled.
     if (std::abs(n.toScreen.a - k) < 1e-4f && std::abs(n.toScreen.d + k) < 1e-4f) {
         Vec2 p = n.toScreen.Apply({x, top});

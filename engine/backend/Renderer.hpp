@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Math.hpp"
+#include "engine/Text.hpp"
 #include "engine/backend/SceneWalk.hpp"
 
 struct SDL_Renderer;
@@ -64,6 +65,10 @@ public:
     TextRenderer& text() { return *text_; }
     const std::vector<VisualNode>& nodes() const { return nodes_; }
     static int LayerRank(const std::string& layer);
+    // Where a label's block of text (bw x bh, without its padding) stands in
+    // its rectangle (w x h) by the label's alignment: the block's left edge
+    // and its top, measured up from the rectangle's bottom.
+    static Vec2 TextBlockPlace(TextAlign alignment, float w, float h, float bw, float bh);
 
 private:
     enum class Kind { Image, Text, Sprite, Particles };

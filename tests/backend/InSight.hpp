@@ -22,6 +22,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Image.hpp"
 #include "engine/Text.hpp"
+#include "engine/backend/Renderer.hpp"
 #include "engine/backend/SceneWalk.hpp"
 #include "engine/backend/TextRenderer.hpp"
 
@@ -195,25 +196,8 @@ private:
         SDL_FreeSurface(raw);
         if (!a.s) return;
         const float bw = float(a.s->w - 2 * pad), bh = float(a.s->h - 2 * pad);
-        float x = 0, top = n.h;
-        switch (t.alignment) {
-            case TextAlign::UpperCenter:
-            case TextAlign::MiddleCenter:
-            case TextAlign::LowerCenter: x = (n.w - bw) / 2; break;
-            case TextAlign::UpperRight:
-            case TextAlign::MiddleRight:
-            case TextAlign::LowerRight: x = n.w - bw; break;
-            default: break;
-        }
-        switch (t.alignment) {
-            case TextAlign::MiddleLeft:
-            case TextAlign::MiddleCenter:
-            case TextAlign::MiddleRight: top = (n.h + bh) / 2; break;
-            case TextAlign::LowerLeft:
-            case TextAlign::LowerCenter:
-            case TextAlign::LowerRight: top = bh; break;
-            default: break;
-        }
+        const Vec2 place = Renderer::TextBlockPlace(t.alignment, n.w, n.h, bw, bh);
+        const float x = place.x, top = place.y;
         Part p{n.object, true, i, end, group_, {}, 0};
         // Strokes are thinner than a cell: a cell shows the label where any
         // of its pixels does.
