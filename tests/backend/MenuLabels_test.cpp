@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Contrast.hpp"
 #include "Offscreen.hpp"
 #include "TestScene.hpp"
 #include "channel/HostActivity.hpp"
@@ -21,11 +22,7 @@
 // reads by its own colour, and a locked level still shows its number.
 namespace {
 
-float Luminance(SDL_Color c) {
-    auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * lin(c.r / 255.f) + 0.7152f * lin(c.g / 255.f) + 0.0722f * lin(c.b / 255.f);
-}
-float Contrast(float a, float b) { return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f); }
+float Luminance(SDL_Color c) { return ::Luminance(c.r / 255.f, c.g / 255.f, c.b / 255.f); }
 
 struct MenuLabels : ::testing::Test {
     RecordingHost host;

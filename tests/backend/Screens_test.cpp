@@ -11,6 +11,7 @@
 #include <functional>
 #include <set>
 
+#include "Contrast.hpp"
 #include "InSight.hpp"
 #include "Offscreen.hpp"
 #include "TestScene.hpp"
@@ -765,17 +766,6 @@ TEST_F(ScreensTest, TheUpperBunStandsClearOfTheLayerUnderItInTheBubble) {
     }
     drawn(LevelGenerator::kBurgerRows, LevelGenerator::kBurgerRows);
 }
-
-namespace {
-
-// Relative luminance of an sRGB colour (0..1 channels), as WCAG defines it.
-float Luminance(float r, float g, float b) {
-    auto lin = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * lin(r) + 0.7152f * lin(g) + 0.0722f * lin(b);
-}
-float Contrast(float a, float b) { return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f); }
-
-}  // namespace
 
 // Every label a player meets, on every screen of the menus and the kitchen,
 // is drawn in a colour that stands out from what is drawn behind it: at

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "StoreLocker.hpp"
 #include "engine/Log.hpp"
 #include "engine/Store.hpp"
 #include "engine/WallClock.hpp"
@@ -327,24 +328,9 @@ protected:
     }
 };
 
-// Another process holds the file in exclusive mode for longer than the wait.
-struct Locker {
-    explicit Locker(const std::string& path) {
-        sqlite3_open(path.c_str(), &db);
-        sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = value", nullptr,
-                     nullptr, nullptr);
-    }
-    void Release() {
-        if (db) sqlite3_close(db);  // rolls back and drops the lock
-        db = nullptr;
-    }
-    ~Locker() { Release(); }
-    sqlite3* db = nullptr;
-};
-
 TEST_F(SickMachine, LockHeldPastTheWaitLeavesTheFileAndItsProgress) {
     const std::string before = ReadBytes(path);
-    Locker other(path);
+    StoreLocker other(path);
     {
         sqlite3* probe = nullptr;
         sqlite3_open(path.c_str(), &probe);
@@ -388,7 +374,7 @@ TEST_F(SickMachine, LockHeldPastTheWaitLeavesTheFileAndItsProgress) {
 }
 
 TEST_F(SickMachine, LockReleasedWithinTheWaitIsWaitedFor) {
-    Locker other(path);
+    StoreLocker other(path);
     std::thread release([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
         other.Release();

@@ -8,6 +8,7 @@
 
 #include "DriverRun.hpp"
 #include "DriverSession.hpp"
+#include "StoreLocker.hpp"
 #include "engine/Store.hpp"
 
 namespace fs = std::filesystem;
@@ -20,21 +21,6 @@ std::string Bytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
-
-// Another program holding the store's file, so that nothing else may read it.
-struct Holder {
-    explicit Holder(const fs::path& path) {
-        sqlite3_open(path.c_str(), &db);
-        sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = value", nullptr,
-                     nullptr, nullptr);
-    }
-    void Release() {
-        if (db) sqlite3_close(db);  // rolls back and drops the lock
-        db = nullptr;
-    }
-    ~Holder() { Release(); }
-    sqlite3* db = nullptr;
-};
 
 // The save held by another program for longer than the start's wait: the
 // player stays on the loading screen with a line that says why, nothing is
@@ -51,7 +37,7 @@ TEST(BusyStore, TheGameWaitsOnTheLoadingScreenThenReadsAndSavesThePlayersProgres
         ASSERT_TRUE(s.Save());
     }
     const std::string before = Bytes(db);
-    Holder other(db);
+    StoreLocker other(db.string());
     Session game(dir, true);
     ASSERT_EQ(game("wait 3"), "ok");
     EXPECT_EQ(game("scene"), "Start");
