@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Contrast.hpp"
+#include "DrawnGame.hpp"
 #include "Offscreen.hpp"
 #include "TestScene.hpp"
 #include "channel/HostActivity.hpp"
@@ -24,27 +25,12 @@ namespace {
 
 float Luminance(SDL_Color c) { return ::Luminance(c.r / 255.f, c.g / 255.f, c.b / 255.f); }
 
-struct MenuLabels : ::testing::Test {
-    RecordingHost host;
-    std::unique_ptr<TestEngine> t;
-    std::unique_ptr<Offscreen> off;
-
+struct MenuLabels : DrawnGame {
     void SetUp() override {
-        HostActivity::SetCurrent(&host);
-        t = std::make_unique<TestEngine>(7);
-        NPrivacyPolicy::agreedOnCommandLine = true;
-        ASSERT_TRUE(t->engine->LoadScene(0)) << t->engine->lastLoadError();
-        t->engine->Advance(1);
-        off = std::make_unique<Offscreen>(*t->engine);
+        ASSERT_NO_FATAL_FAILURE(DrawnGame::SetUp());
         ASSERT_TRUE(E().LoadScene("MainScene")) << E().lastLoadError();
         E().Advance(2);
     }
-    void TearDown() override {
-        off.reset();
-        t.reset();
-        HostActivity::SetCurrent(nullptr);
-    }
-    Engine& E() { return *t->engine; }
     void Call(const std::string& op, const Arg& arg = {}) {
         Component* menus = E().FindObject("Canvas")->GetComponent("MenuManager");
         ASSERT_NE(menus, nullptr);

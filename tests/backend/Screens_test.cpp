@@ -12,6 +12,7 @@
 #include <set>
 
 #include "Contrast.hpp"
+#include "DrawnGame.hpp"
 #include "InSight.hpp"
 #include "Offscreen.hpp"
 #include "TestScene.hpp"
@@ -52,25 +53,7 @@ GameObject* FindNamed(GameObject* o, const std::string& name) {
     return nullptr;
 }
 
-struct ScreensTest : ::testing::Test {
-    RecordingHost host;
-    std::unique_ptr<TestEngine> t;
-    std::unique_ptr<Offscreen> off;
-
-    void SetUp() override {
-        HostActivity::SetCurrent(&host);
-        t = std::make_unique<TestEngine>(7);
-        NPrivacyPolicy::agreedOnCommandLine = true;  // the next engine puts it back
-        ASSERT_TRUE(t->engine->LoadScene(0)) << t->engine->lastLoadError();
-        t->engine->Advance(1);
-        off = std::make_unique<Offscreen>(*t->engine);
-    }
-    void TearDown() override {
-        off.reset();
-        t.reset();
-        HostActivity::SetCurrent(nullptr);
-    }
-    Engine& E() { return *t->engine; }
+struct ScreensTest : DrawnGame {
     GameObject* Label(const std::string& text) {
         for (auto& r : E().roots())
             if (auto* f = FindLabel(r.get(), text)) return f;
