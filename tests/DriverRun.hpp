@@ -23,12 +23,23 @@ struct DriverRun {
     int exitCode = -1;
 };
 
+// A new, empty data folder under the system's temporary folder; it goes, with
+// everything in it, when the test process that made it ends.
 inline std::filesystem::path FreshDataDir(const std::string& tag) {
+    struct Made {
+        std::vector<std::filesystem::path> dirs;
+        ~Made() {
+            std::error_code ec;
+            for (const auto& dir : dirs) std::filesystem::remove_all(dir, ec);
+        }
+    };
+    static Made made;
     static int counter = 0;
     auto dir = std::filesystem::temp_directory_path() /
         ("burger-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    made.dirs.push_back(dir);
     return dir;
 }
 

@@ -2,11 +2,13 @@
 
 // One running game binary with the scripted driver, answering one command at
 // a time, so that a script can read the game and decide its next tap; as a
-// player who has agreed to the privacy policy. A data
+// player who has agreed to the privacy policy unless other arguments are
+// given. A data
 // folder given to several sessions in turn is one player's device across
 // launches.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,7 +23,9 @@ class Session {
 public:
     explicit Session(const std::string& tag) : Session(FreshDataDir(tag), true) {}
     // A later launch on the same data folder.
-    Session(const std::filesystem::path& dir, bool) : dir_(dir) {
+    Session(const std::filesystem::path& dir, bool) : Session(dir, {"--agreed", "--seed", "7"}) {}
+    // A launch with these arguments after --headless --data DIR.
+    Session(const std::filesystem::path& dir, const std::vector<std::string>& args) : dir_(dir) {
         int toGame[2], fromGame[2];
         if (::pipe(toGame) != 0 || ::pipe(fromGame) != 0) return;
         pid_ = ::fork();
@@ -32,8 +36,10 @@ public:
             if (FILE* e = std::fopen(errors.c_str(), "a")) ::dup2(::fileno(e), 2);
             ::close(toGame[1]);
             ::close(fromGame[0]);
-            ::execl(BURGER_BINARY, BURGER_BINARY, "--headless", "--agreed", "--data", dir_.c_str(), "--seed", "7",
-                    nullptr);
+            std::vector<const char*> argv = {BURGER_BINARY, "--headless", "--data", dir_.c_str()};
+            for (const auto& a : args) argv.push_back(a.c_str());
+            argv.push_back(nullptr);
+            ::execv(BURGER_BINARY, const_cast<char* const*>(argv.data()));
             ::_exit(127);
         }
         ::close(toGame[0]);
@@ -49,6 +55,12 @@ public:
         in_ = out_ = nullptr;
         if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
         pid_ = -1;
+    }
+    // Ends the game as a power cut or the system's out-of-memory killer would:
+    // SIGKILL, no quit-time save, nothing flushed.
+    void Kill() {
+        if (pid_ > 0) ::kill(pid_, SIGKILL);
+        Close();
     }
     bool running() const { return in_ && out_; }
     pid_t pid() const { return pid_; }
