@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "TestScene.hpp"
@@ -10,13 +11,24 @@
 namespace {
 
 constexpr int kMax = GlobalVariables::kMaxCoins;
+constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr int kIntMin = std::numeric_limits<int>::min();
 
 TEST(Wallet, EveryChangeIsHeldWithinTheLimitStoredAtOnceAndShown) {
     struct Case {
         int before, amount, after;
     } const cases[] = {
-        {250, 100, 350},   {250, -1000, -750},       {kMax - 100, 500, kMax},
-        {kMax, 500, kMax}, {-kMax + 10, -50, -kMax}, {0, 0, 0},
+        {250, 100, 350},
+        {250, -1000, -750},
+        {kMax - 100, 500, kMax},
+        {kMax, 500, kMax},
+        {-kMax + 10, -50, -kMax},
+        {0, 0, 0},
+        // Amounts whose sum with the balance is past what an int holds.
+        {kMax, kIntMax, kMax},
+        {1, kIntMax, kMax},
+        {-kMax, kIntMin, -kMax},
+        {-1, kIntMin, -kMax},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.before) + " + " + std::to_string(c.amount));
