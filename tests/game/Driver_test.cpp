@@ -39,9 +39,9 @@ TEST(Driver, AnswersEveryCommandWithOneLine) {
     EXPECT_EQ(run.replies[6], "missing");
     EXPECT_TRUE(Contains(run.replies[7], "AllLevels=0!-1!-1")) << run.replies[7];
     EXPECT_TRUE(Contains(run.replies[7], " | coins=0")) << run.replies[7];
-    EXPECT_EQ(run.replies[8].rfind("error: ", 0), 0u);
-    EXPECT_EQ(run.replies[9].rfind("error: ", 0), 0u);
-    EXPECT_EQ(run.replies[10].rfind("error: ", 0), 0u);
+    EXPECT_EQ(run.replies[8], "error: unknown command \"nonsense\"");
+    EXPECT_EQ(run.replies[9], "error: no button at \"Nowhere/Button\"");
+    EXPECT_EQ(run.replies[10], "error: no component type NoSuchType");
     EXPECT_EQ(run.replies[11], "ok");
     EXPECT_EQ(run.replies[12], "1");
     EXPECT_EQ(run.exitCode, 0);
@@ -73,7 +73,8 @@ TEST(Driver, HostCallbacksReachTheReceiverAndSentListsCommands) {
     EXPECT_EQ(run.replies[3], "ok");
     EXPECT_EQ(run.replies[4], "vivo");
     EXPECT_EQ(run.replies[5], "true");
-    EXPECT_EQ(run.replies[6].rfind("error: ", 0), 0u);
+    EXPECT_EQ(run.replies[6].rfind("error: ClientIdeMessage has no host callback \"noSuchCallback\"", 0), 0u)
+        << run.replies[6];
 }
 
 TEST(Driver, SameSeedSameCommandsSameReplies) {
@@ -104,7 +105,7 @@ TEST(Driver, LoadAnswersWithTheLoadsOwnResult) {
     EXPECT_EQ(run.replies[2].rfind("error: ", 0), 0u) << run.replies[2];
     EXPECT_TRUE(Contains(run.replies[2], "NoSuchScene")) << run.replies[2];
     EXPECT_EQ(run.replies[3], before) << "a failed load leaves the scene as it was";
-    EXPECT_EQ(run.replies[4].rfind("error: ", 0), 0u) << run.replies[4];
+    EXPECT_EQ(run.replies[4], "error: \"../MainScene\" is not a scene name (names inside the scenes folder only)");
     EXPECT_EQ(run.replies[5], "ok");
     EXPECT_EQ(run.replies[6], "MainScene");
 }

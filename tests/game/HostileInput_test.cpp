@@ -166,11 +166,11 @@ TEST(HostileInput, WaitsThatNoClockCanHoldAreRefused) {
 // A time or speed that no clock can hold is refused wherever it is set.
 TEST(HostileInput, TimesThatAreNotFiniteAreRefusedWhereTheyEnter) {
     ExpectReplies({{"load GamePlay", "ok"},
-                   {"set LevelTimer.counterTime nan", "error: "},
-                   {"set LevelTimer.counterTime inf", "error: "},
-                   {"set LevelTimer.counterTime -inf", "error: "},
-                   {"set LevelTimer.counterTime 1e39", "error: "},
-                   {"set LevelTimer.timeUnit 1e300", "error: "},
+                   {"set LevelTimer.counterTime nan", "error: not a finite number"},
+                   {"set LevelTimer.counterTime inf", "error: not a finite number"},
+                   {"set LevelTimer.counterTime -inf", "error: not a finite number"},
+                   {"set LevelTimer.counterTime 1e39", "error: not a finite number"},
+                   {"set LevelTimer.timeUnit 1e300", "error: not a finite number"},
                    {"set LevelTimer.counterTime 30", "ok"},
                    {"get LevelTimer.counterTime", "30"}},
                   FreshDataDir("hostile-times"));
@@ -196,12 +196,13 @@ TEST(HostileInput, SceneNamesStayInsideTheScenesFolder) {
     std::string up;
     for (int i = 0; i < 40; ++i) up += "../";
     const std::string outside = up + (dir / "evil").string().substr(1);
-    ExpectReplies({{("load " + outside).c_str(), "error: "},
-                   {"load ../scenes/MainScene", "error: "},
-                   {"load /etc/passwd", "error: "},
-                   {"load MainScene/../Splash", "error: "},
-                   {"load ./MainScene", "error: "},
-                   {"load Main\\Scene", "error: "},
+    const std::string outsideRefused = "error: \"" + outside + "\" is not a scene name";
+    ExpectReplies({{("load " + outside).c_str(), outsideRefused.c_str()},
+                   {"load ../scenes/MainScene", "error: \"../scenes/MainScene\" is not a scene name"},
+                   {"load /etc/passwd", "error: \"/etc/passwd\" is not a scene name"},
+                   {"load MainScene/../Splash", "error: \"MainScene/../Splash\" is not a scene name"},
+                   {"load ./MainScene", "error: \"./MainScene\" is not a scene name"},
+                   {"load Main\\Scene", "error: \"Main\\Scene\" is not a scene name"},
                    {"load MainScene", "ok"}},
                   dir);
 }
@@ -233,7 +234,10 @@ TEST(HostileInput, CoinsSaturateAndNumbersThatSelectAreCheckedWhereTheyEnter) {
     EXPECT_EQ(run.replies[3], "999999999");
     EXPECT_EQ(run.replies[4], "999999999");
     EXPECT_EQ(run.replies[5], "999999999");
-    for (int i = 6; i <= 10; ++i) EXPECT_TRUE(StartsWith(run.replies[size_t(i)], "error: ")) << run.replies[size_t(i)];
+    const char* refusals[] = {"error: coins takes", "error: currentLevel takes", "error: numberOfWorldSelected takes",
+                              "error: GameplayMode takes", "error: numberOfUnlockedIngredients takes"};
+    for (int i = 6; i <= 10; ++i)
+        EXPECT_TRUE(StartsWith(run.replies[size_t(i)], refusals[i - 6])) << run.replies[size_t(i)];
     EXPECT_NE(run.replies[11], "-2147483648");
     const std::string& log = run.replies[17];
     for (const char* part :
