@@ -139,6 +139,18 @@ public:
         }
         return reply;
     }
+    // Asks command, letting game time pass a quarter second at a time, until
+    // its reply is wanted or gameSeconds of game time have passed; the last
+    // reply. Before each step the worker threads are settled (downloads,
+    // unpacks), so no step waits in real time for anything but them.
+    std::string AdvanceUntil(const std::string& command, const std::string& wanted, double gameSeconds = 30) {
+        std::string reply = Ask(command);
+        for (double passed = 0; reply != wanted && passed < gameSeconds && to_; passed += 0.25) {
+            if (Ask("settle").rfind("error", 0) == 0 || Ask("wait 0.25") != "ok") break;
+            reply = Ask(command);
+        }
+        return reply;
+    }
     // Ends the driver; its exit code.
     int Close() {
         if (to_) std::fclose(to_), to_ = nullptr;

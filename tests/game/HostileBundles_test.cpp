@@ -57,7 +57,7 @@ TEST(HostileBundles, ABundleThatCannotBeUnpackedIsRefusedWithItsReasonAndNotKept
         server.Add("/b.bundle", c.route);
         auto dir = FreshDataDir("hostile-bundle");
         DriverSession game(dir, Args(server.Url("/b.bundle")));
-        EXPECT_EQ(game.WaitFor("active Canvas/FailPanel", "1"), "1") << game.StderrText();
+        EXPECT_EQ(game.AdvanceUntil("active Canvas/FailPanel", "1"), "1") << game.StderrText();
         const std::string message = game.Ask("text Canvas/FailPanel/Message");
         EXPECT_TRUE(Has(message, c.reason)) << message;
         EXPECT_EQ(game.Ask("scene"), "Start");
@@ -75,12 +75,12 @@ TEST(HostileBundles, ABrokenCachedCopyIsDroppedAndARetryDownloadsTheBundleAgain)
     fs::create_directories(cached.parent_path());
     std::ofstream(cached, std::ios::binary) << good.substr(0, good.size() - 4);
     DriverSession game(dir, Args(server.Url("/b.bundle")));
-    EXPECT_EQ(game.WaitFor("active Canvas/FailPanel", "1"), "1") << game.StderrText();
+    EXPECT_EQ(game.AdvanceUntil("active Canvas/FailPanel", "1"), "1") << game.StderrText();
     const std::string message = game.Ask("text Canvas/FailPanel/Message");
     EXPECT_TRUE(Has(message, "ends early or is damaged")) << message;
     EXPECT_FALSE(fs::exists(cached));
     EXPECT_EQ(game.Ask("tap Canvas/FailPanel/RetryButton"), "ok");
-    EXPECT_EQ(game.WaitFor("scene", "MainScene"), "MainScene") << game.StderrText();
+    EXPECT_EQ(game.AdvanceUntil("scene", "MainScene"), "MainScene") << game.StderrText();
     EXPECT_EQ(server.Hits("/b.bundle"), 1);
     std::ifstream in(cached, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), good);
@@ -91,7 +91,7 @@ TEST(HostileBundles, TheFailurePanelQuotesALongLocationInPart) {
     DriverSession game(FreshDataDir("hostile-location"), "--seed 7 --bundles none");
     EXPECT_EQ(game.Ask("frames 2"), "ok");
     EXPECT_EQ(game.Ask("host callAbPath [\"" + location + "\"]"), "ok");
-    EXPECT_EQ(game.WaitFor("active Canvas/FailPanel", "1"), "1");
+    EXPECT_EQ(game.AdvanceUntil("active Canvas/FailPanel", "1"), "1");
     const std::string text = game.Ask("text Canvas/FailPanel/Message");
     EXPECT_TRUE(Has(text, "file:///aaa")) << text.substr(0, 300);
     EXPECT_TRUE(Has(text, "aaa/end.bundle")) << text.substr(0, 300);
@@ -119,11 +119,12 @@ TEST(HostileBundles, ABundlesBrokenSceneFallsBackToTheGamesOwnAndTheBundleIsAske
         auto dir = FreshDataDir("hostile-scene");
         {
             DriverSession game(dir, Args(server.Url("/b.bundle")));
-            ASSERT_EQ(game.WaitFor("scene", "MainScene"), "MainScene") << game.StderrText();
+            ASSERT_EQ(game.AdvanceUntil("scene", "MainScene"), "MainScene") << game.StderrText();
             if (c.kitchen) {
                 EXPECT_EQ(game.Ask("set GlobalVariables.SceneToLoad 1"), "ok");
                 EXPECT_EQ(game.Ask("load LoadingGamePlayScene"), "ok");
-                EXPECT_EQ(game.WaitFor("scene", "GamePlay"), "GamePlay");
+                EXPECT_EQ(game.AdvanceUntil("scene", "GamePlay"), "GamePlay");
+                EXPECT_EQ(game.Ask("wait 2"), "ok");  // the goal pop-up opens
             }
             EXPECT_NE(game.Ask("buttons"), "") << "no button to press";
             const std::string log = game.LogUntil("does not load");
@@ -133,7 +134,7 @@ TEST(HostileBundles, ABundlesBrokenSceneFallsBackToTheGamesOwnAndTheBundleIsAske
         EXPECT_FALSE(fs::exists(CachedArchive(dir, server.Url("/b.bundle"))));
         // The next start asks for the bundle again (a fixed one would be taken).
         DriverSession again(dir, Args(server.Url("/b.bundle")));
-        EXPECT_EQ(again.WaitFor("scene", "MainScene"), "MainScene") << again.StderrText();
+        EXPECT_EQ(again.AdvanceUntil("scene", "MainScene"), "MainScene") << again.StderrText();
         EXPECT_EQ(server.Hits("/b.bundle"), 2);
     }
 }
@@ -155,7 +156,7 @@ TEST(HostileBundles, TheCacheDropsWhatAKilledRunLeftAndOldBundlesPastItsCap) {
     std::ofstream(old) << "x";
     fs::resize_file(old, 80u << 20);  // sparse: past the cap alone
     DriverSession game(dir, Args(server.Url("/b.bundle")));
-    EXPECT_EQ(game.WaitFor("scene", "MainScene"), "MainScene") << game.StderrText();
+    EXPECT_EQ(game.AdvanceUntil("scene", "MainScene"), "MainScene") << game.StderrText();
     EXPECT_FALSE(fs::exists(half));
     EXPECT_FALSE(fs::exists(old));
     EXPECT_TRUE(fs::exists(CachedArchive(dir, server.Url("/b.bundle"))));
@@ -168,7 +169,7 @@ TEST(HostileBundles, AnAdvertPictureTooLargeToDrawIsRefusedUnread) {
                                 R"("creativeType":2,"imgUrlList":[")" +
         server.Url("/huge.png") + R"("]}]})";
     DriverSession game(FreshDataDir("hostile-advert"), "--seed 7");
-    ASSERT_EQ(game.WaitFor("scene", "MainScene"), "MainScene") << game.StderrText();
+    ASSERT_EQ(game.AdvanceUntil("scene", "MainScene"), "MainScene") << game.StderrText();
     EXPECT_EQ(game.Ask("host callNaviteData " + payload), "ok");
     const std::string log = game.LogUntil("refused unread");
     EXPECT_TRUE(Has(log, "a picture refused unread: 16000x16000 pixels")) << log;
@@ -184,7 +185,7 @@ TEST(HostileBundles, TheIconAdvertsFailedPictureIsLoggedAsAnError) {
         R"(","imgUrlList":[]}],)"
         R"("icon":{"type":2}})";
     DriverSession game(FreshDataDir("hostile-icon"), "--seed 7");
-    ASSERT_EQ(game.WaitFor("scene", "MainScene"), "MainScene") << game.StderrText();
+    ASSERT_EQ(game.AdvanceUntil("scene", "MainScene"), "MainScene") << game.StderrText();
     EXPECT_EQ(game.Ask("host callIconNaviteData " + payload), "ok");
     EXPECT_EQ(game.Ask("active Icon_miniAD"), "1");
     game.LogUntil("HTTP 404");
