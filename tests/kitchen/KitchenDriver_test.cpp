@@ -71,8 +71,14 @@ TEST(KitchenDriver, AServedShiftIsWonStarredAndLeadsToTheNextLevel) {
     EXPECT_EQ(s.Int("get GlobalVariables.coins"), score) << "every point earned is a coin";
     EXPECT_EQ(s.Int("pref coins"), score);
 
-    const int stars = score > goal + goal * 30 / 100 ? 3 : score > goal + goal * 10 / 100 ? 2 : 1;
-    EXPECT_EQ(s("active Star3Holder"), stars == 3 ? "1" : "0");
+    // Served this well the shift is far past the three stars' margin (more than
+    // 30 % over the goal): the win screen shows three, and the ledger keeps
+    // what it shows.
+    ASSERT_GT(score * 10, goal * 13);
+    int stars = 0;
+    for (const char* star : {"Star1Holder", "Star2Holder", "Star3Holder"})
+        stars += s(std::string("active ") + star) == "1";
+    EXPECT_EQ(stars, 3);
     const std::string ledger = s("pref AllLevels");
     std::vector<std::string> world1;
     std::istringstream part(ledger.substr(0, ledger.find('%')));
