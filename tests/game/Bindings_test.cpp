@@ -1,12 +1,19 @@
-// What the scenes, the animations' key frames, delayed calls and the driver
-// reach by name: every named field reads the live value, and every named
-// operation and routine is bound with the argument it takes. Checked against
-// the game's own scenes, loaded as the game loads them.
+// What the scenes, the animations' key frames and the driver reach by name:
+// every named field reads the live value, and every operation a scene's
+// control or an animation's key frame calls is bound with the argument the
+// file gives it (the names game code calls by text are checked in
+// NamesByText_test). Checked against the game's own scenes and animations.
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,6 +38,8 @@
 #include "menus/SoundManager.hpp"
 #include "menus/SplashScene.hpp"
 #include "state/GlobalVariables.hpp"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -309,201 +318,58 @@ const std::vector<FieldRow>& FieldRows() {
     return rows;
 }
 
-enum class By { Operation, Routine };
-struct OperationRow {
-    const char* type;
-    const char* name;
-    By by;
-    ArgKind arg;
+// What a scene's control or an animation's key frame calls, as its file names
+// it: the component type (a key frame calls every component of its object that
+// has the operation), the operation and the argument text.
+struct NamedOperation {
+    std::string where;  // FILE:LINE
+    std::string type;  // empty for a key frame
+    std::string name;
+    std::string argument;
 };
 
-constexpr ArgKind None = ArgKind::None, Int = ArgKind::Int, Float = ArgKind::Float, Text = ArgKind::Text,
-                  Object = ArgKind::Object;
-constexpr By Op = By::Operation, Co = By::Routine;
+std::string Read(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
-const OperationRow kOperations[] = {
-    {"GlobalVariables", "InitializeLevels", Op, None},
-    {"GlobalVariables", "ReadLevels", Op, None},
-    {"LevelsParser", "ParseXML", Op, None},
-    {"CharacterParser", "ParseXML", Op, None},
+// Every "onClick = PATH TYPE OPERATION [ARGUMENT]" of the scenes (templates'
+// "set Button.onClick = ..." too) and every "event TIME OPERATION [ARGUMENT]"
+// of the animation controllers.
+std::vector<NamedOperation> NamedOperations(const fs::path& assets) {
+    static const std::regex click(R"re(^\s*(?:set\s+Button\.)?onClick\s*=\s*(\S+)\s+(\w+)\s+(\w+)\s*(.*?)\s*$)re");
+    static const std::regex event(R"re(^\s*event\s+\S+\s+(\w+)\s*(.*?)\s*$)re");
+    std::vector<NamedOperation> found;
+    for (const auto& [folder, ext] : {std::pair{"scenes", ".scene"}, {"animations", ".anim"}})
+        for (auto& entry : fs::recursive_directory_iterator(assets / folder)) {
+            if (entry.path().extension() != ext) continue;
+            std::istringstream lines(Read(entry.path()));
+            const std::string file = fs::relative(entry.path(), assets).generic_string();
+            std::string line;
+            std::smatch m;
+            for (int n = 1; std::getline(lines, line); ++n) {
+                const std::string where = file + ":" + std::to_string(n);
+                if (std::regex_match(line, m, click)) found.push_back({where, m[2], m[3], m[4]});
+                else if (std::regex_match(line, m, event)) found.push_back({where, "", m[1], m[2]});
+            }
+        }
+    return found;
+}
 
-    {"LevelGenerator", "GenerateNewOrder", Op, None},
-    {"LevelGenerator", "MainMealOrded", Op, None},
-    {"LevelGenerator", "SideMealOrder", Op, Int},
-    {"LevelGenerator", "NewCharacter", Op, None},
-    {"LevelGenerator", "GetRandomName", Op, None},
-    {"LevelGenerator", "ClickedIngredient", Op, Int},
-    {"LevelGenerator", "ClickedSideFood", Op, Int},
-    {"LevelGenerator", "ResetMainFood", Op, None},
-    {"LevelGenerator", "ResetSideFood", Op, None},
-    {"LevelGenerator", "EnableInteraction", Op, None},
-    {"LevelGenerator", "DisableInteraction", Op, None},
-    {"LevelGenerator", "FoodDeliveryStart", Op, None},
-    {"LevelGenerator", "AddPointsToScore", Op, Int},
-    {"LevelGenerator", "CreateTip", Op, None},
-    {"LevelGenerator", "updata", Op, None},
-    {"LevelGenerator", "SetGoalPopUp", Op, None},
-    {"LevelGenerator", "StartGame", Op, None},
-    {"LevelGenerator", "StartGameChange", Op, None},
-    {"LevelGenerator", "ActivatePauseButton", Op, None},
-    {"LevelGenerator", "HideHints", Op, None},
-    {"LevelGenerator", "ActivateHints", Op, None},
-    {"LevelGenerator", "StartLoadingSceneFromGameplay", Op, Text},
-    {"LevelGenerator", "ShowWinLosePopUpWithDelay", Op, None},
-    {"LevelGenerator", "StartGameCoorutine", Co, None},
-    {"LevelGenerator", "EndOfShift", Co, None},
-    {"LevelGenerator", "HideHintsCoorutine", Co, None},
-    {"LevelGenerator", "ActivateHintsCoorutine", Co, None},
-    {"TipsCollect", "Collect", Op, None},
-    {"TipsCollect", "ContinueTutorial", Op, None},
-
-    {"LevelTimer", "StartLevelTimer", Op, None},
-    {"LevelTimer", "StartTimerDecreaseForTut", Op, None},
-    {"LevelTimer", "StopTimerDecrease", Op, None},
-    {"LevelTimer", "SetTimerText", Op, None},
-    {"LevelTimer", "TimeUpDisableInteraction", Op, None},
-    {"LevelTimer", "PauseGame", Op, None},
-    {"LevelTimer", "SetGameActive", Op, None},
-    {"LevelTimer", "PauseTips", Op, None},
-    {"LevelTimer", "UnpauseTips", Op, None},
-    {"LevelTimer", "ActivateParticlesForCharacter", Op, None},
-    {"LevelTimer", "AddOrRemoveTime", Op, Int},
-    {"LevelTimer", "TimerDecrease", Co, None},
-    {"CustomerTimer", "StartCustomerTimer", Op, None},
-    {"CustomerTimer", "StopCustomerTimer", Op, None},
-    {"CustomerTimer", "ResetCustomerTimer", Op, None},
-    {"CustomerTimer", "ContinueCustomerTimer", Op, None},
-    {"CustomerTimer", "TimeFreeze", Op, None},
-    {"CustomerTimer", "AddTime", Op, None},
-    {"CustomerTimer", "GenerateNewOrder", Op, None},
-    {"CustomerTimer", "TimerDecrease", Co, None},
-    {"CustomerTimer", "TimeFreezeRoutine", Co, None},
-
-    {"CharacterChanger", "ChangeCharacter", Op, Int},
-    {"AnimEvents", "LoadGamePlayScene", Op, None},
-    {"AnimEvents", "LoadMainScene", Op, None},
-    {"AnimEvents", "LoadAdequateScene", Op, None},
-    {"AnimEvents", "TurnOfLoading", Op, None},
-    {"AnimEvents", "StartWorldChooser", Op, None},
-    {"AnimEvents", "AddTips", Op, None},
-    {"AnimEvents", "WinSparkles", Op, None},
-    {"AnimEvents", "ChampionshipLeaderboard", Op, None},
-    {"AnimEvents", "CustomerArrivalSound", Op, None},
-    {"AnimEvents", "TimeUpDisableInteraction", Op, None},
-    {"AnimEvents", "StartTipsDeparting", Op, None},
-    {"AnimEvents", "CleanTipsAnimEvent", Op, None},
-    {"AnimEvents", "StartingPopUp", Co, None},
-
-    {"Menu", "ResetObject", Op, None},
-    {"Menu", "DisableObject", Op, Text},
-    {"MenuManager", "ShowMenu", Op, Object},
-    {"MenuManager", "CloseMenu", Op, Object},
-    {"MenuManager", "ShowPopUpMenu", Op, Object},
-    {"MenuManager", "ClosePopUpMenu", Op, Object},
-    {"MenuManager", "HidePopUp", Co, Object},
-    {"MenuManager", "ChangePopUpType", Op, Int},
-    {"MenuManager", "ChangeEscapeBool", Co, Float},
-    {"MenuManager", "EnableObject", Op, Object},
-    {"MenuManager", "DisableObject", Op, Object},
-    {"MenuManager", "ShowMessage", Op, Text},
-    {"MenuManager", "ShowRatePopUp", Op, None},
-    {"MenuManager", "ShowPopUpMessageTitleText", Op, Text},
-    {"MenuManager", "ShowPopUpMessageCustomMessageText", Op, Text},
-    {"MenuManager", "RefuseForCoins", Op, Int},
-    {"MenuManager", "RefuseAddTimeTooEarly", Op, None},
-    {"MenuManager", "CloseMessage", Op, None},
-    {"MenuManager", "ShowPopUpDialogTitleText", Op, Text},
-    {"MenuManager", "ShowPopUpDialogCustomMessageText", Op, Text},
-    {"MenuManager", "StartWorldChooser", Op, None},
-    {"MenuManager", "MoveLeftWorld", Op, None},
-    {"MenuManager", "MoveRightWorld", Op, None},
-    {"MenuManager", "SelectGameMode", Op, Int},
-    {"MenuManager", "SetEmptyStateOfWorldChooser", Op, None},
-    {"MenuManager", "SetArrivingStateOfWorldChooser", Op, None},
-    {"MenuManager", "StartModeOrLevelSelector", Op, None},
-    {"MenuManager", "PrepareLevels", Op, None},
-    {"MenuManager", "LoadLevel", Op, Int},
-    {"MenuManager", "LoadNextLevel", Op, None},
-    {"MenuManager", "CloseUnlockedPopUpAndStartGoalPopUp", Op, None},
-    {"MenuManager", "CloseUnlockedPopUp", Co, None},
-    {"MenuManager", "LoadScene", Op, Text},
-    {"MenuManager", "LoadSceneAsync", Op, Text},
-    {"MenuManager", "GetCoins", Op, None},
-    {"MenuManager", "CallBack", Op, None},
-    {"MenuManager", "RefreshShopCoins", Op, None},
-    {"MenuManager", "RefreshShopCoins1", Op, None},
-    {"MenuManager", "RefreshCoins", Op, None},
-    {"MenuManager", "AddCoinsTest", Op, Text},  // with an amount or without
-    {"MenuManager", "TestVideoReward", Op, None},
-    {"MenuManager", "testTimer", Op, None},
-    {"MenuManager", "PlayButtonSound", Op, None},
-    {"MenuManager", "PlayWorldChooseSound", Op, None},
-    {"MenuManager", "PlayIngredientSound", Op, None},
-    {"MenuManager", "PlayWrongIngredientSound", Op, None},
-    {"MenuManager", "PlaySideFoodSound", Op, None},
-    {"MenuManager", "PlayPowerUpSound", Op, None},
-    {"IntroLoading", "LoadSpashScreen", Op, None},
-    {"SplashScene", "LoadScene", Co, None},
-    {"LoadingScript", "LoadAdequateScene", Co, None},
-    {"DailyRewards", "Collect", Op, None},
-    {"DailyRewards", "TakeReward", Op, None},
-    {"DailyRewards", "TakeSixthReward", Op, None},
-    {"DailyRewards", "HideAfterSixtDay", Op, None},
-    {"DailyRewards", "SetActiveDay", Op, Int},
-    {"Rate", "ShowRateMenu", Op, None},
-    {"Rate", "HideRateMenu", Op, Object},
-    {"Rate", "NoThanks", Op, None},
-    {"Rate", "RateClicked", Op, Int},
-    {"Rate", "ActivateStars", Co, Int},
-    {"SoundSettings", "InitialiseSoundSettings", Op, None},
-    {"SoundSettings", "SoundOnOff", Op, None},
-    {"SoundSettings", "MusicOnOff", Op, None},
-    {"ParticleScaler", "ScaleTrailRenderers", Op, Float},
-
-    {"SoundManager", "Play_ButtonClick", Op, None},
-    {"SoundManager", "Play_MenuMusic", Op, None},
-    {"SoundManager", "Stop_MenuMusic", Op, None},
-    {"SoundManager", "Play_GameplayMusic", Op, None},
-    {"SoundManager", "Stop_GameplayMusic", Op, None},
-    {"SoundManager", "Play_Ingredient", Op, None},
-    {"SoundManager", "Play_WrongIngredient", Op, None},
-    {"SoundManager", "Play_SideFood", Op, None},
-    {"SoundManager", "Play_CustomerArrival", Op, None},
-    {"SoundManager", "Play_CustomerMadDeparting", Op, None},
-    {"SoundManager", "Stop_CustomerMadDeparting", Op, None},
-    {"SoundManager", "Play_CustomerMad", Op, None},
-    {"SoundManager", "Stop_CustomerMad", Op, None},
-    {"SoundManager", "Play_CustomerHappyDeparting", Op, None},
-    {"SoundManager", "Stop_CustomerHappyDeparting", Op, None},
-    {"SoundManager", "Play_UnlockNewItem", Op, None},
-    {"SoundManager", "Play_Coins", Op, None},
-    {"SoundManager", "Play_NoMoney", Op, None},
-    {"SoundManager", "Play_PowerUp", Op, None},
-    {"SoundManager", "Play_Boost", Op, None},
-    {"SoundManager", "Play_Win", Op, None},
-    {"SoundManager", "Play_Lose", Op, None},
-    {"SoundManager", "Play_TimeCountDown", Op, None},
-    {"SoundManager", "Pause_TimeCountDown", Op, None},
-    {"SoundManager", "Resume_TimeCountDown", Op, None},
-    {"SoundManager", "Stop_TimeCountDown", Op, None},
-    {"SoundManager", "Play_TipsCollect", Op, None},
-    {"SoundManager", "Play_WorldChosse", Op, None},
-    {"SoundManager", "Play_LoadingArrival", Op, None},
-    {"SoundManager", "Play_LoadingDeparting", Op, None},
-    {"SoundManager", "Play_LockedItem", Op, None},
-
-    {"ClientIdeMessage", "callMsg", Op, Text},
-    {"ClientIdeMessage", "callFail", Op, Text},
-    {"ClientIdeMessage", "callChannel", Op, Text},
-    {"ClientIdeMessage", "callYSVal", Op, Text},
-    {"ClientIdeMessage", "callAbPath", Op, Text},
-    {"ClientIdeMessage", "abMask", Op, Text},
-    {"ClientIdeMessage", "callNaviteData", Op, Text},
-    {"ClientIdeMessage", "hideNavite", Op, None},
-    {"ClientIdeMessage", "callIconNaviteData", Op, Text},
-    {"ClientIdeMessage", "hideIconNavite", Op, None},
-    {"ClientIdeMessage", "IconSetActive", Op, Text},
-};
+// Whether argument is one the operation takes: none where it takes none, a
+// number where it takes one, and an object path (looked up at the call) or text.
+std::string ArgumentFits(const OperationInfo& op, const std::string& argument) {
+    if (op.arg == ArgKind::None)
+        return argument.empty() ? "" : "takes no argument, the file gives \"" + argument + "\"";
+    if (op.arg == ArgKind::Object || op.arg == ArgKind::Text) return "";
+    Arg parsed;
+    std::string error;
+    if (!ParseArg(op.arg, argument, parsed, error))
+        return std::string("takes ") + ArgKindName(op.arg) + ", the file gives \"" + argument + "\": " + error;
+    return "";
+}
 
 Component* FirstLive(const ComponentClass* cls) {
     Component* found = nullptr;
@@ -577,22 +443,51 @@ TEST_F(Bindings, EveryNamedFieldReadsTheLiveValue) {
     }
 }
 
-TEST_F(Bindings, EveryNamedOperationAndRoutineIsBoundWithItsArgument) {
-    for (const OperationRow& row : kOperations) {
-        SCOPED_TRACE(std::string(row.type) + "." + row.name);
-        const ComponentClass* cls = ClassDb::Find(row.type);
-        ASSERT_NE(cls, nullptr) << "no component type";
-        if (row.by == By::Operation) {
-            // Key frames and delayed calls reach operations only.
-            const OperationInfo* op = cls->FindOperation(row.name);
-            ASSERT_NE(op, nullptr) << "no operation";
-            EXPECT_STREQ(ArgKindName(op->arg), ArgKindName(row.arg));
+TEST_F(Bindings, EveryOperationTheScenesAndAnimationsCallIsBoundWithTheArgumentTheyGive) {
+    const auto calls = NamedOperations(BURGER_ASSETS_DIR);
+    for (const NamedOperation& call : calls) {
+        SCOPED_TRACE(call.where + ": " + (call.type.empty() ? "" : call.type + ".") + call.name);
+        const OperationInfo* op = nullptr;
+        if (!call.type.empty()) {
+            const ComponentClass* cls = ClassDb::Find(call.type);
+            ASSERT_NE(cls, nullptr) << "no component type";
+            op = cls->FindOperation(call.name);
         } else {
-            const RoutineInfo* r = cls->FindRoutine(row.name);
-            ASSERT_NE(r, nullptr) << "no routine";
-            EXPECT_STREQ(ArgKindName(r->arg), ArgKindName(row.arg));
+            for (const ComponentClass* cls : ClassDb::All())
+                if (!op) op = cls->FindOperation(call.name);
         }
+        ASSERT_NE(op, nullptr) << "no component binds this operation";
+        EXPECT_EQ(ArgumentFits(*op, call.argument), "");
     }
+    EXPECT_GT(calls.size(), 100u) << "the scan found almost no controls or key frames: has the files' format changed?";
+}
+
+// The scan reads each form a file may name an operation in, and the argument
+// check refuses what the operation cannot take.
+TEST(BindingsScan, ReadsEveryFormAndRefusesAnArgumentTheOperationCannotTake) {
+    const auto dir = fs::temp_directory_path() / ("burger-bindings-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "scenes" / "parts");
+    fs::create_directories(dir / "animations");
+    std::ofstream(dir / "scenes" / "parts" / "A.scene")
+        << "object B\n  + Button\n    onClick = Canvas MenuManager LoadLevel 3\n"
+           "template T\n  set Button.onClick = Canvas/PopUps/PopUpRate Rate NoThanks\n";
+    std::ofstream(dir / "animations" / "A.anim") << "state S default length 1\n  event 0.5 AddTips\n";
+    const auto calls = NamedOperations(dir);
+    fs::remove_all(dir);
+    std::vector<std::string> seen;
+    for (const auto& c : calls) seen.push_back(c.type + "." + c.name + "(" + c.argument + ") " + c.where);
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(
+        seen,
+        (std::vector<std::string>{".AddTips() animations/A.anim:2", "MenuManager.LoadLevel(3) scenes/parts/A.scene:3",
+                                  "Rate.NoThanks() scenes/parts/A.scene:5"}));
+
+    OperationInfo takesInt{"Level", ArgKind::Int, {}, false}, takesNone{"Go", ArgKind::None, {}, false};
+    EXPECT_EQ(ArgumentFits(takesInt, "12"), "");
+    EXPECT_NE(ArgumentFits(takesInt, "twelve"), "");
+    EXPECT_NE(ArgumentFits(takesInt, ""), "");
+    EXPECT_EQ(ArgumentFits(takesNone, ""), "");
+    EXPECT_NE(ArgumentFits(takesNone, "1"), "") << "an argument the operation would drop";
 }
 
 // The shop's test grant is reached by one name with or without an amount.
