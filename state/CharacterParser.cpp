@@ -25,7 +25,7 @@ int Read(const pugi::xml_document& doc, std::string_view file) {
             }
             std::string text = XmlTable::InnerText(c);
             if (auto v = XmlTable::Integer(text)) out = *v;
-            else error = std::string(name) + " \"" + text + "\" is not an integer";
+            else error = std::string(name) + " " + XmlTable::Quoted(text) + " is not an integer";
         };
         if (pugi::xml_attribute a = character.attribute("name")) r.characterName = a.value();
         else error = "no attribute name";

@@ -19,7 +19,7 @@ int Read(const pugi::xml_document& doc, std::string_view file) {
         auto number = [&](const char* what, std::string text, int& out) {
             if (!error.empty()) return;
             if (auto v = XmlTable::Integer(text)) out = *v;
-            else error = std::string(what) + " \"" + text + "\" is not an integer";
+            else error = std::string(what) + " " + XmlTable::Quoted(text) + " is not an integer";
         };
         auto child = [&](const char* name) -> std::string {
             if (!error.empty()) return {};

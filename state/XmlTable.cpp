@@ -4,6 +4,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
+#include "engine/TextUtil.hpp"
 
 namespace XmlTable {
 
@@ -15,6 +16,8 @@ void Collect(pugi::xml_node node, std::string& out) {
     }
 }
 }  // namespace
+
+std::string Quoted(std::string_view value) { return "\"" + Abridged(value, kQuotedChars) + "\""; }
 
 std::string InnerText(pugi::xml_node node) {
     std::string s;

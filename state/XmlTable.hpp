@@ -12,6 +12,10 @@ namespace XmlTable {
 // refused as a whole, so no reader walks far down.
 constexpr int kMaxDepth = 32;
 
+// A value from the table as a message quotes it: in double quotes, a long one
+// by its start and end around "…", so a hostile table cannot fill the log.
+constexpr size_t kQuotedChars = 80;
+std::string Quoted(std::string_view value);
 // The element's text content, all text below it joined.
 std::string InnerText(pugi::xml_node node);
 // A decimal integer with optional sign and surrounding blanks.

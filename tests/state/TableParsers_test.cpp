@@ -146,6 +146,37 @@ TEST_F(Tables, FaultyLevelRecordKeepsTheRecordsBeforeIt) {
     }
 }
 
+TEST_F(Tables, ALongFaultyValueIsQuotedByItsStartAndEnd) {
+    // A value far longer than a log line: the message keeps its start and end.
+    const std::string value = "START" + std::string(20000, '9') + "x" + std::string(20000, '7') + "END";
+    struct Case {
+        const char* name;
+        std::string xml;
+        int (*parse)(std::string_view, std::string_view);
+        const char* field;
+    };
+    const Case cases[] = {
+        {"LevelGoal", "<xml>" + Level(1, value) + "</xml>", &LevelsParser::ParseText, "goal"},
+        {"LevelNumber", "<xml><level number=\"" + value + "\"/></xml>", &LevelsParser::ParseText, "number"},
+        {"CustomerTip",
+         "<xml><character name=\"A\"><maxtip>" + value + "</maxtip><patience>1</patience></character></xml>",
+         &CharacterParser::ParseText, "maxtip"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.Logs();
+        EXPECT_EQ(c.parse(c.xml, "table.xml"), 0);
+        bool quoted = false;
+        for (const std::string& line : t.Logs()) {
+            EXPECT_LT(line.size(), 400u) << line.substr(0, 200);
+            quoted = quoted ||
+                (line.find(std::string(c.field) + " \"START") != std::string::npos &&
+                 line.find("\u2026") != std::string::npos && line.find("END\" is not an integer") != std::string::npos);
+        }
+        EXPECT_TRUE(quoted);
+    }
+}
+
 TEST_F(Tables, UnreadableTextReadsNothing) {
     EXPECT_EQ(LevelsParser::ParseText("<xml><level number=\"1\">", "Levels/Levels.xml"), 0);
     EXPECT_TRUE(t.Logged("Levels/Levels.xml is not readable XML"));
