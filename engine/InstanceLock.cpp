@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,17 @@
 InstanceLock::~InstanceLock() {
     if (fd_ >= 0) ::close(fd_);
 }
+
+namespace {
+// Why a lock could not be had: a folder that can hold files (so a store that
+// can be written) makes it a block; one that cannot hold any guards nothing.
+InstanceLock::Outcome Refused(const std::string& dataDir, const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return InstanceLock::Outcome::Blocked;
+    if (::stat(dataDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return InstanceLock::Outcome::Unusable;
+    return ::access(dataDir.c_str(), W_OK) == 0 ? InstanceLock::Outcome::Blocked : InstanceLock::Outcome::Unusable;
+}
+}  // namespace
 
 InstanceLock::Outcome InstanceLock::Take(const std::string& dataDir, std::string& why) {
     std::error_code ec;
@@ -23,7 +35,7 @@ InstanceLock::Outcome InstanceLock::Take(const std::string& dataDir, std::string
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
     if (fd < 0) {
         why = "cannot open " + path + ": " + std::strerror(errno);
-        return Outcome::Unusable;
+        return Refused(dataDir, path);
     }
     int rc;
     do rc = ::flock(fd, LOCK_EX | LOCK_NB);
@@ -36,7 +48,7 @@ InstanceLock::Outcome InstanceLock::Take(const std::string& dataDir, std::string
             return Outcome::Held;
         }
         why = "cannot lock " + path + ": " + std::strerror(e);
-        return Outcome::Unusable;
+        return Refused(dataDir, path);
     }
     if (fd_ >= 0) ::close(fd_);
     fd_ = fd;

@@ -13,7 +13,11 @@ public:
     enum class Outcome {
         Taken,  // this process is the one copy on the folder
         Held,  // another live process holds it
-        Unusable,  // no lock can be had here (read-only folder, no locks on this file system)
+        // Something stands where the lock goes (a folder, a link), or the folder
+        // takes files but not the lock: a second copy could not be told apart,
+        // so this one must not play on the folder's store.
+        Blocked,
+        Unusable,  // the folder cannot hold files at all (not a folder, read-only): nothing to guard
     };
     InstanceLock() = default;
     ~InstanceLock();

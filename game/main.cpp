@@ -85,15 +85,22 @@ bool ParseSeed(const char* text, uint64_t& out) {
 }
 
 // A second copy on the same data folder says so and goes, leaving the folder
-// (store and log) to the copy that runs.
-int AlreadyRunning(const std::string& dataDir, const EngineOptions& options, bool inWindow) {
-    std::fprintf(stderr,
-                 "burger: the game is already running on the data folder %s; this copy exits without touching it\n",
-                 dataDir.c_str());
+// (store and log) to the copy that runs; so does a copy that cannot make sure
+// it is the only one (why says what stands in the lock's way).
+int AlreadyRunning(const std::string& dataDir, const EngineOptions& options, bool inWindow,
+                   const std::string& why = {}) {
+    const std::string line = why.empty()
+        ? "the game is already running on the data folder " + dataDir
+        : "cannot make sure this is the only copy of the game on the data folder " + dataDir + " (" + why + ")";
+    std::fprintf(stderr, "burger: %s; this copy exits without touching it\n", line.c_str());
 #ifdef BURGER_WINDOW
     if (inWindow && WindowModule::DisplayAvailable())
         WindowModule::Get()->showMessageBox(
-            kGameTitle, "游戏已经在运行了。\nThe game is already running on this data folder:\n" + dataDir,
+            kGameTitle,
+            why.empty() ? "游戏已经在运行了。\nThe game is already running on this data folder:\n" + dataDir
+                        : "无法确认游戏只运行了一份。\nThis copy cannot make sure it is the only one on this data "
+                          "folder:\n" +
+                    dataDir + "\n" + why,
             options.assetsDir);
 #else
     (void)inWindow;
@@ -218,6 +225,7 @@ int main(int argc, char** argv) {
     switch (instance.Take(dataDir, why)) {
         case InstanceLock::Outcome::Taken: break;
         case InstanceLock::Outcome::Held: return AlreadyRunning(dataDir, options, !headless);
+        case InstanceLock::Outcome::Blocked: return AlreadyRunning(dataDir, options, !headless, why);
         case InstanceLock::Outcome::Unusable:
             Log::Warning("cannot make sure this is the only copy of the game on " + dataDir + " (" + why + ")");
             break;

@@ -64,6 +64,31 @@ TEST(SingleInstance, ASecondLaunchOnTheSameFolderSaysSoAndLeavesTheFolder) {
     EXPECT_EQ(later.replies[1], "1234");
 }
 
+// Something in the lock's place (a folder, a link to nowhere) leaves the copy
+// unable to tell whether another plays on the folder: it says so and goes, as
+// a second copy does, and the store is neither made nor written.
+TEST(SingleInstance, ALockThatCannotBeTakenKeepsTheCopyOffTheStore) {
+    struct Case {
+        const char* name;
+        void (*place)(const fs::path& lock);
+    };
+    const Case cases[] = {
+        {"Folder", [](const fs::path& lock) { fs::create_directory(lock); }},
+        {"DanglingLink", [](const fs::path& lock) { fs::create_symlink(lock.parent_path() / "nowhere", lock); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = FreshDataDir(std::string("blocked-lock-") + c.name);
+        c.place(dir / "burger.lock");
+        auto run = RunDriver({"frames 2", "set GlobalVariables.coins 5", "quit"}, dir);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.replies.empty()) << run.replies.size();
+        EXPECT_TRUE(Contains(run.stderrText, "cannot make sure this is the only copy")) << run.stderrText;
+        EXPECT_FALSE(fs::exists(dir / "prefs.db")) << "the store was opened";
+        fs::remove_all(dir);
+    }
+}
+
 // The system drops the lock with the process, however it ends: a copy killed
 // mid-game never keeps the next launch out.
 TEST(SingleInstance, AKilledCopyLeavesTheFolderFreeForTheNext) {
