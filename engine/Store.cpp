@@ -6,16 +6,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
 #include "engine/Log.hpp"
+#include "engine/TextUtil.hpp"
 #include "engine/WallClock.hpp"
 
 namespace fs = std::filesystem;
@@ -147,6 +152,85 @@ std::string Stamp() {
 bool Exists(const std::string& p) {
     std::error_code ec;
     return fs::exists(p, ec);
+}
+
+// A key or a text from the file as a log line quotes it.
+std::string Quoted(std::string_view text) { return "\"" + Abridged(text, 80) + "\""; }
+
+// A whole number in text, held within the int range; nullopt when the text
+// is not one.
+std::optional<int> IntegerIn(std::string_view t, bool& clamped) {
+    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.front()))) t.remove_prefix(1);
+    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back()))) t.remove_suffix(1);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    long long v = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (t.empty() || end != t.data() + t.size()) return std::nullopt;
+    if (ec == std::errc::result_out_of_range) v = t.front() == '-' ? LLONG_MIN : LLONG_MAX;
+    else if (ec != std::errc()) return std::nullopt;
+    clamped = v < INT_MIN || v > INT_MAX;
+    return int(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
+
+std::optional<float> DecimalIn(std::string_view t) {
+    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.front()))) t.remove_prefix(1);
+    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back()))) t.remove_suffix(1);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    float v = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (t.empty() || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::string_view TextOf(sqlite3_stmt* s, int col) {
+    auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
+    return t ? std::string_view(t, size_t(sqlite3_column_bytes(s, col))) : std::string_view();
+}
+
+// The value of one row by its kind; nullopt (with why) when it cannot be
+// read as that kind. A number past the int range is held at its end and a
+// number written as text reads as that number (why then says so).
+std::optional<Store::Value> ReadValue(sqlite3_stmt* load, std::string& why) {
+    const int kind = sqlite3_column_int(load, 1);
+    const int type = sqlite3_column_type(load, 2);
+    if (type == SQLITE_NULL) return why = "no value", std::nullopt;
+    if (type == SQLITE_BLOB) return why = "a blob", std::nullopt;
+    if (kind == KindInt) {
+        if (type == SQLITE_INTEGER) {
+            const sqlite3_int64 v = sqlite3_column_int64(load, 2);
+            if (v >= INT_MIN && v <= INT_MAX) return int(v);
+            why = std::to_string(v) + " is past the range of a whole number; it reads as " +
+                (v < 0 ? std::to_string(INT_MIN) : std::to_string(INT_MAX));
+            return v < 0 ? INT_MIN : INT_MAX;
+        }
+        bool clamped = false;
+        std::optional<int> v;
+        if (type == SQLITE_FLOAT) {
+            const double d = sqlite3_column_double(load, 2);
+            if (std::isfinite(d))
+                v = int(std::clamp(std::llround(std::clamp(d, -1e18, 1e18)), (long long)INT_MIN, (long long)INT_MAX));
+        } else {
+            v = IntegerIn(TextOf(load, 2), clamped);
+        }
+        if (!v) return why = Quoted(TextOf(load, 2)) + " is not a whole number", std::nullopt;
+        why = Quoted(TextOf(load, 2)) + " is written as " + (type == SQLITE_FLOAT ? "a decimal" : "text") +
+            "; it reads as " + std::to_string(*v);
+        return *v;
+    }
+    if (kind == KindFloat) {
+        if (type == SQLITE_FLOAT || type == SQLITE_INTEGER) {
+            const double d = sqlite3_column_double(load, 2);
+            if (std::isfinite(d)) return float(d);
+            return why = "not a finite number", std::nullopt;
+        }
+        if (auto v = DecimalIn(TextOf(load, 2))) {
+            why = Quoted(TextOf(load, 2)) + " is written as text; it reads as " + Store::Format(*v);
+            return *v;
+        }
+        return why = Quoted(TextOf(load, 2)) + " is not a number", std::nullopt;
+    }
+    if (kind == KindText) return std::string(TextOf(load, 2));
+    return why = "of kind " + std::to_string(kind) + ", which this version does not know", std::nullopt;
 }
 
 }  // namespace
@@ -310,7 +394,10 @@ Store::Failure Store::Check(sqlite3* db, bool integrity, bool& hasPrefs, std::st
         if (int rc = Column(db, "SELECT name || ':' || pk FROM pragma_table_info('prefs')", cols, error);
             rc != SQLITE_OK)
             return Classify(rc);
-        if (cols != std::vector<std::string>{"key:1", "kind:0", "value:0"}) {
+        // A later version may add columns (and tables and indexes): what this
+        // one reads is there, and the rest is left as it is.
+        auto has = [&](const char* col) { return std::find(cols.begin(), cols.end(), col) != cols.end(); };
+        if (!has("key:1") || !has("kind:0") || !has("value:0")) {
             error = "unexpected columns in table prefs";
             return Failure::Damaged;
         }
@@ -325,23 +412,16 @@ Store::Failure Store::LoadValues(sqlite3* db, std::string& error) {
     while ((rc = sqlite3_step(load)) == SQLITE_ROW) {
         auto* k = sqlite3_column_text(load, 0);
         std::string key(k ? reinterpret_cast<const char*>(k) : "", size_t(sqlite3_column_bytes(load, 0)));
-        int kind = sqlite3_column_int(load, 1);
-        int type = sqlite3_column_type(load, 2);
-        if (kind == KindInt && type == SQLITE_INTEGER) {
-            sqlite3_int64 v = sqlite3_column_int64(load, 2);
-            if (v >= INT_MIN && v <= INT_MAX) {
-                values_[key] = int(v);
-                continue;
-            }
-        } else if (kind == KindFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-            values_[key] = float(sqlite3_column_double(load, 2));
-            continue;
-        } else if (kind == KindText && type == SQLITE_TEXT) {
-            auto* t = reinterpret_cast<const char*>(sqlite3_column_text(load, 2));
-            values_[key] = std::string(t ? t : "", size_t(sqlite3_column_bytes(load, 2)));
-            continue;
+        // Each value is read on its own: one that cannot be read is missing
+        // (its reader's default), and every other key keeps its value.
+        std::string why;
+        if (auto v = ReadValue(load, why)) {
+            values_[key] = std::move(*v);
+            if (!why.empty()) Log::Warning("Store: " + path_ + ": the value of " + Quoted(key) + " " + why);
+        } else {
+            Log::Warning("Store: " + path_ + ": the value of " + Quoted(key) + " is unreadable (" + why +
+                         "); it reads as its default");
         }
-        Log::Warning("Store: " + path_ + ": the value of \"" + key + "\" is unreadable; it reads as missing");
     }
     sqlite3_finalize(load);
     if (rc != SQLITE_DONE) {
@@ -461,18 +541,30 @@ void Store::Close() {
     failing_ = false;
 }
 
+// A value of another kind than the one asked for (a hand-edited file, a key
+// that changed kind) reads as its number where it holds one.
 int Store::GetInt(std::string_view key, int fallback) const {
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
-    auto* v = std::get_if<int>(&it->second);
-    return v ? *v : fallback;
+    if (auto* v = std::get_if<int>(&it->second)) return *v;
+    if (auto* f = std::get_if<float>(&it->second))
+        return std::isfinite(*f) ? int(std::clamp(double(*f), double(INT_MIN), double(INT_MAX))) : fallback;
+    bool clamped = false;
+    if (auto v = IntegerIn(std::get<std::string>(it->second), clamped)) return *v;
+    Log::Warning("Store: the value of " + Quoted(key) + ", " + Quoted(std::get<std::string>(it->second)) +
+                 ", is not a whole number; it reads as " + std::to_string(fallback));
+    return fallback;
 }
 
 float Store::GetFloat(std::string_view key, float fallback) const {
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
-    auto* v = std::get_if<float>(&it->second);
-    return v ? *v : fallback;
+    if (auto* v = std::get_if<float>(&it->second)) return *v;
+    if (auto* i = std::get_if<int>(&it->second)) return float(*i);
+    if (auto v = DecimalIn(std::get<std::string>(it->second))) return *v;
+    Log::Warning("Store: the value of " + Quoted(key) + ", " + Quoted(std::get<std::string>(it->second)) +
+                 ", is not a number; it reads as " + Format(fallback));
+    return fallback;
 }
 
 std::string Store::GetString(std::string_view key, std::string_view fallback) const {

@@ -156,42 +156,41 @@ void GlobalVariables::LoadProgress() {
     loaded_ = true;
     Engine::Current().sleepTimeout = -1;  // never dim while the game runs
 
+    // Each key is read on its own: one that is missing or unreadable (the
+    // store names it) takes its first-launch value, which is stored, and
+    // every other key keeps the player's value.
     Store& store = Store::Current();
-    if (store.HasKey(StoredKey::Coins)) {
-        Wallet::Restore(store.GetInt(StoredKey::Coins));
-        tutorialPassed = store.GetInt(StoredKey::TutorialPassed) == 1;
-        numberOfWorldUnlocked = store.GetInt(StoredKey::NumberOfWorldUnlocked);
-        numberOfLvl = store.GetInt(StoredKey::NumberOfLvl);
-        numberOfUnlockedIngredients = store.GetInt(StoredKey::NumberOfUnlockedIngredients);
-        numberOfUnlockedSideFoods = store.GetInt(StoredKey::NumberOfUnlockedSideFoods);
-        // Counts of buttons to enable: never fewer than none, never more than exist.
-        for (auto [count, most, name] :
-             {std::tuple{&numberOfUnlockedIngredients, KitchenIds::Ingredients, "numberOfUnlockedIngredients"},
-              std::tuple{&numberOfUnlockedSideFoods, KitchenIds::SideDishes, "numberOfUnlockedSideFoods"}}) {
-            if (*count >= 0 && *count <= most) continue;
-            Debug(std::string("GlobalVariables: stored ") + name + " " + std::to_string(*count) + " is not 0.." +
-                  std::to_string(most) + "; using " + std::to_string(std::clamp(*count, 0, most)));
-            *count = std::clamp(*count, 0, most);
-        }
-        if (numberOfWorldUnlocked < 1 || numberOfWorldUnlocked > kWorlds) {
-            // The first world is always open; more than three do not exist.
-            int fixed = numberOfWorldUnlocked < 1 ? 1 : kWorlds;
-            Debug("GlobalVariables: stored numberOfWorldUnlocked " + std::to_string(numberOfWorldUnlocked) +
-                  " is not a world count; using " + std::to_string(fixed));
-            numberOfWorldUnlocked = fixed;
-        }
-    } else {
-        store.SetInt(StoredKey::TutorialPassed, 0);
-        store.SetInt(StoredKey::Coins, coins);
-        store.SetInt(StoredKey::NumberOfWorldUnlocked, 1);
-        store.SetInt(StoredKey::NumberOfLvl, 1);
-        store.SetInt(StoredKey::NumberOfUnlockedIngredients, 5);
-        store.SetInt(StoredKey::NumberOfUnlockedSideFoods, 0);
-        store.SetInt(StoredKey::MaxLevelWorld1, 0);
-        store.SetInt(StoredKey::MaxLevelWorld2, 0);
-        store.SetInt(StoredKey::MaxLevelWorld3, 0);
-        store.Save();
+    auto read = [&store](const char* key, int first) {
+        if (store.HasKey(key)) return store.GetInt(key, first);
+        store.SetInt(key, first);
+        return first;
+    };
+    Wallet::Restore(read(StoredKey::Coins, coins));
+    tutorialPassed = read(StoredKey::TutorialPassed, 0) == 1;
+    numberOfWorldUnlocked = read(StoredKey::NumberOfWorldUnlocked, 1);
+    numberOfLvl = read(StoredKey::NumberOfLvl, 1);
+    numberOfUnlockedIngredients = read(StoredKey::NumberOfUnlockedIngredients, 5);
+    numberOfUnlockedSideFoods = read(StoredKey::NumberOfUnlockedSideFoods, 0);
+    for (const char* key : {StoredKey::MaxLevelWorld1, StoredKey::MaxLevelWorld2, StoredKey::MaxLevelWorld3})
+        read(key, 0);
+    // Counts of buttons to enable: never fewer than none, never more than exist.
+    for (auto [count, most, name] :
+         {std::tuple{&numberOfUnlockedIngredients, KitchenIds::Ingredients, "numberOfUnlockedIngredients"},
+          std::tuple{&numberOfUnlockedSideFoods, KitchenIds::SideDishes, "numberOfUnlockedSideFoods"}}) {
+        if (*count >= 0 && *count <= most) continue;
+        Debug(std::string("GlobalVariables: stored ") + name + " " + std::to_string(*count) + " is not 0.." +
+              std::to_string(most) + "; using " + std::to_string(std::clamp(*count, 0, most)));
+        *count = std::clamp(*count, 0, most);
     }
+    if (numberOfWorldUnlocked < 1 || numberOfWorldUnlocked > kWorlds) {
+        // The first world is always open; more than three do not exist.
+        int fixed = numberOfWorldUnlocked < 1 ? 1 : kWorlds;
+        Debug("GlobalVariables: stored numberOfWorldUnlocked " + std::to_string(numberOfWorldUnlocked) +
+              " is not a world count; using " + std::to_string(fixed));
+        numberOfWorldUnlocked = fixed;
+    }
+    if (coins != store.GetInt(StoredKey::Coins, coins)) store.SetInt(StoredKey::Coins, coins);
+    store.Save();
 
     if (store.HasKey(StoredKey::AllLevels)) ReadLevels();
     else InitializeLevels();

@@ -110,6 +110,100 @@ TEST_F(StoreFile, AllKindsAndDeletesSurviveReopen) {
     EXPECT_TRUE(FilesWith("corrupt").empty());
 }
 
+// What a later version may add to the file (a column, a table, an index) is
+// its business: the keys this version knows are read, the rest is kept, and
+// the file is never taken for a broken one.
+TEST_F(StoreFile, AStoreFromANewerVersionIsReadAndItsAdditionsKept) {
+    {
+        Store s;
+        s.Open(path);
+        s.SetInt("coins", 4321);
+        s.SetInt("tutorialPassed", 1);
+        ASSERT_TRUE(s.Save());
+    }
+    Sql("ALTER TABLE prefs ADD COLUMN changed INTEGER DEFAULT 0;"
+        "CREATE TABLE outfits(name TEXT PRIMARY KEY, worn INTEGER);"
+        "INSERT INTO outfits VALUES('apron', 1);"
+        "CREATE INDEX prefs_by_kind ON prefs(kind);"
+        "UPDATE prefs SET changed = 7 WHERE key = 'coins';");
+    Log::TakeRecent();
+    {
+        Store s;
+        s.Open(path);
+        EXPECT_EQ(s.GetInt("coins"), 4321);
+        EXPECT_EQ(s.GetInt("tutorialPassed"), 1);
+        s.SetInt("coins", 5000);
+        s.SetInt("new key", 3);
+        ASSERT_TRUE(s.Save());
+    }
+    EXPECT_TRUE(FilesWith("corrupt").empty());
+    EXPECT_FALSE(Logged("unreadable"));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    auto one = [&](const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        std::string out = "?";
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+        return out;
+    };
+    EXPECT_EQ(one("SELECT worn FROM outfits WHERE name = 'apron'"), "1");
+    EXPECT_EQ(one("SELECT changed FROM prefs WHERE key = 'coins'"), "7");
+    EXPECT_EQ(one("SELECT value FROM prefs WHERE key = 'coins'"), "5000");
+    EXPECT_EQ(one("SELECT count(*) FROM sqlite_master WHERE name = 'prefs_by_kind'"), "1");
+    sqlite3_close(db);
+}
+
+// One value the game cannot read costs only that key: it reads as missing
+// with a line naming it, a number past the range is held at its end, a number
+// written as text reads as that number, and every other key keeps its value.
+TEST_F(StoreFile, EachValueIsReadOnItsOwn) {
+    struct Case {
+        const char* name;
+        const char* sql;  // sets the coins row
+        bool kept;
+        int coins;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"PastTheRange", "UPDATE prefs SET value = 5000000000 WHERE key = 'coins'", true, 2147483647,
+         "\"coins\" 5000000000 is past the range"},
+        {"BelowTheRange", "UPDATE prefs SET value = -5000000000 WHERE key = 'coins'", true, -2147483647 - 1,
+         "\"coins\" -5000000000 is past the range"},
+        {"NumericText", "UPDATE prefs SET value = ' 1500' WHERE key = 'coins'", true, 1500, "written as text"},
+        {"Decimal", "UPDATE prefs SET value = 12.75 WHERE key = 'coins'", true, 13, "written as a decimal"},
+        {"Text", "UPDATE prefs SET value = 'lots' WHERE key = 'coins'", false, 0, "\"coins\" is unreadable"},
+        {"Null", "UPDATE prefs SET value = NULL WHERE key = 'coins'", false, 0, "\"coins\" is unreadable (no value"},
+        {"Blob", "UPDATE prefs SET value = x'0102' WHERE key = 'coins'", false, 0, "\"coins\" is unreadable (a blob"},
+        {"UnknownKind", "UPDATE prefs SET kind = 9 WHERE key = 'coins'", false, 0, "kind 9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(path);
+        {
+            Store s;
+            s.Open(path);
+            s.SetInt("coins", 900);
+            s.SetInt("tutorialPassed", 1);
+            s.SetString("AllLevels", "3!2!0");
+            s.SetFloat("ChefTimer", 12.5f);
+            ASSERT_TRUE(s.Save());
+        }
+        Sql(c.sql);
+        Log::TakeRecent();
+        Store s;
+        s.Open(path);
+        EXPECT_TRUE(Logged(c.logged));
+        EXPECT_EQ(s.HasKey("coins"), c.kept);
+        EXPECT_EQ(s.GetInt("coins"), c.coins);
+        EXPECT_EQ(s.GetInt("tutorialPassed"), 1);
+        EXPECT_EQ(s.GetString("AllLevels"), "3!2!0");
+        EXPECT_EQ(s.GetFloat("ChefTimer"), 12.5f);
+        EXPECT_TRUE(FilesWith("corrupt").empty());
+    }
+}
+
 TEST_F(StoreFile, OnlySavedWritesSurviveReopen) {
     {
         Store s;

@@ -267,6 +267,64 @@ TEST(HostileInput, StoredCountersAtTheirLimitsNeitherWrapNorStayOutOfRange) {
     EXPECT_EQ(run.replies[5], "4");
 }
 
+// A coins value the game cannot use (too large, text, nothing, a blob) costs
+// the coins at most: the tutorial, the open worlds and the ingredients keep
+// the player's values, and the next launch reads them again.
+TEST(HostileInput, OneBadStoredValueCostsOnlyItsOwnKey) {
+    struct Case {
+        const char* name;
+        const char* value;  // SQL for the coins value
+        const char* coins;
+    };
+    const Case cases[] = {
+        {"PastTheCap", "5000000000", "999999999"},
+        {"NumericText", "'1500'", "1500"},
+        {"Text", "'a lot'", "0"},
+        {"Null", "NULL", "0"},
+        {"Blob", "x'00ff'", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dir = FreshDataDir(std::string("hostile-value-") + c.name);
+        const std::string db = (dir / "prefs.db").string();
+        {
+            Store s;
+            s.Open(db);
+            s.SetInt("coins", 700);
+            s.SetInt("tutorialPassed", 1);
+            s.SetInt("numberOfWorldUnlocked", 2);
+            s.SetInt("numberOfUnlockedIngredients", 9);
+            s.SetInt("numberOfLvl", 14);
+            ASSERT_TRUE(s.Save());
+        }
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
+        const std::string sql = std::string("UPDATE prefs SET value = ") + c.value + " WHERE key = 'coins'";
+        ASSERT_EQ(sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(h);
+        const std::vector<std::string> ask = {"frames 2",
+                                              "get GlobalVariables.coins",
+                                              "get GlobalVariables.tutorialPassed",
+                                              "get GlobalVariables.numberOfWorldUnlocked",
+                                              "get GlobalVariables.numberOfUnlockedIngredients",
+                                              "get GlobalVariables.numberOfLvl",
+                                              "quit"};
+        for (int launch = 0; launch < 2; ++launch) {
+            auto run = RunDriver(ask, dir);
+            ASSERT_EQ(run.replies.size(), ask.size()) << run.stderrText.substr(0, 4000);
+            EXPECT_EQ(run.replies[1], c.coins);
+            EXPECT_EQ(run.replies[2], "true");
+            EXPECT_EQ(run.replies[3], "2");
+            EXPECT_EQ(run.replies[4], "9");
+            EXPECT_EQ(run.replies[5], "14");
+            if (launch == 0 && std::string(c.coins) == "0") {
+                EXPECT_TRUE(Contains(run.stderrText, "\"coins\" is unreadable")) << run.stderrText.substr(0, 4000);
+            }
+        }
+        std::filesystem::remove_all(dir);
+    }
+}
+
 // Another process holds the store locked through the whole run: the game
 // waits for it, and the progress in the file is there for the next launch.
 TEST(HostileInput, AStoreLockedThroughTheRunKeepsItsProgress) {
