@@ -138,6 +138,56 @@ std::string Uri(const std::string& path, const char* query) {
     return out + query;
 }
 
+// SQLite's own file layer refuses a file name of 512 bytes or more, though
+// the system takes 4096. A store in a folder with a longer name is opened
+// through the folder's entry in /proc/self/fd (a descriptor held for the
+// process), a short name for the same file; the journal files take their
+// names from it, and the locks, which go by the file itself, hold across
+// processes as with the full name. The layer's own name check would follow
+// the entry back to the long name, so a copy of the layer takes these names
+// as they are.
+constexpr size_t kLongestName = 500;
+constexpr std::string_view kDescriptorFolder = "/proc/self/fd/";
+
+int FullPathnameAsGiven(sqlite3_vfs*, const char* name, int nOut, char* out) {
+    sqlite3_vfs* unix = sqlite3_vfs_find("unix");
+    if (std::string_view(name).substr(0, kDescriptorFolder.size()) != kDescriptorFolder)
+        return unix->xFullPathname(unix, name, nOut, out);
+    const size_t n = std::strlen(name);
+    if (n + 1 > size_t(nOut)) return SQLITE_CANTOPEN;
+    std::memcpy(out, name, n + 1);
+    return SQLITE_OK;
+}
+
+struct FileName {
+    std::string name;  // what SQLite opens
+    const char* layer = nullptr;  // its file layer (null: the system's)
+};
+
+FileName SqliteName(const std::string& path) {
+    if (path.size() < kLongestName) return {path};
+    static const char* const layer = [] {
+        static sqlite3_vfs asGiven;
+        sqlite3_vfs* unix = sqlite3_vfs_find("unix");
+        if (!unix) return static_cast<const char*>(nullptr);
+        asGiven = *unix;
+        asGiven.zName = "burger-descriptor-names";
+        asGiven.xFullPathname = &FullPathnameAsGiven;
+        return sqlite3_vfs_register(&asGiven, 0) == SQLITE_OK ? asGiven.zName : nullptr;
+    }();
+    static std::map<std::string, int> folders;
+    const fs::path p(path);
+    const std::string folder = p.parent_path().string();
+    auto it = folders.find(folder);
+    if (it == folders.end()) {
+        const int fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return {path};
+        it = folders.emplace(folder, fd).first;
+    }
+    if (!layer) return {path};
+    return {std::string(kDescriptorFolder) + std::to_string(it->second) + "/" + p.filename().string(), layer};
+}
+
 // How long a save waits for another process's lock before it keeps its
 // changes for the next save.
 constexpr int kSaveLockWaitMs = 1000;
@@ -433,7 +483,8 @@ Store::Failure Store::LoadValues(sqlite3* db, std::string& error) {
 
 Store::Failure Store::OpenDb(const std::string& path, bool load, int busyMs, std::string& error) {
     // Checks only read the file: one that fails them is moved aside as it was.
-    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const FileName file = SqliteName(path);
+    int rc = sqlite3_open_v2(file.name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, file.layer);
     if (rc != SQLITE_OK) {
         error = ErrorOf(db_, rc);
         return Classify(rc);
@@ -489,8 +540,9 @@ Store::Failure Store::OpenDb(const std::string& path, bool load, int busyMs, std
 Store::Failure Store::ReadOnly(const std::string& path, std::string& error) {
     for (bool asItStands : {false, true}) {
         sqlite3* db = nullptr;
-        int rc = sqlite3_open_v2(Uri(path, asItStands ? "?immutable=1" : "?mode=ro").c_str(), &db,
-                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        const FileName file = SqliteName(path);
+        int rc = sqlite3_open_v2(Uri(file.name, asItStands ? "?immutable=1" : "?mode=ro").c_str(), &db,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, file.layer);
         Failure result = Failure::Passing;
         bool hasPrefs = false;
         values_.clear();

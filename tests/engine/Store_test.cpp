@@ -204,6 +204,35 @@ TEST_F(StoreFile, EachValueIsReadOnItsOwn) {
     }
 }
 
+// SQLite's own file layer stops at 512 bytes of file name; the system's
+// paths go to 4096, and the store opens at any of them.
+TEST_F(StoreFile, OpensWhateverTheLengthOfItsPath) {
+    for (size_t length : {size_t(400), size_t(498), size_t(600), size_t(3000)}) {
+        SCOPED_TRACE(length);
+        fs::path folder = dir;
+        while (folder.string().size() + 1 < length) {
+            const size_t room = length - folder.string().size() - 1;
+            folder /= std::string(std::min<size_t>(room, 200), 'd');
+        }
+        ASSERT_EQ(folder.string().size(), length);
+        fs::create_directories(folder);
+        const std::string at = (folder / "prefs.db").string();
+        Log::TakeRecent();
+        {
+            Store s;
+            s.Open(at);
+            EXPECT_TRUE(s.writable());
+            s.SetInt("coins", int(length));
+            EXPECT_TRUE(s.Save());
+        }
+        EXPECT_FALSE(Logged("Store:"));
+        Store s;
+        s.Open(at);
+        EXPECT_EQ(s.GetInt("coins"), int(length));
+        EXPECT_TRUE(fs::exists(at));
+    }
+}
+
 TEST_F(StoreFile, OnlySavedWritesSurviveReopen) {
     {
         Store s;
