@@ -157,22 +157,25 @@ void GlobalVariables::LoadProgress() {
     Engine::Current().sleepTimeout = -1;  // never dim while the game runs
 
     // Each key is read on its own: one that is missing or unreadable (the
-    // store names it) takes its first-launch value, which is stored, and
-    // every other key keeps the player's value.
+    // store names it) is stored with its first-launch value, the field keeps
+    // what it holds, and every other key keeps the player's value.
     Store& store = Store::Current();
-    auto read = [&store](const char* key, int first) {
-        if (store.HasKey(key)) return store.GetInt(key, first);
-        store.SetInt(key, first);
-        return first;
+    auto read = [&store](const char* key, int& field, int first) {
+        if (store.HasKey(key)) field = store.GetInt(key, first);
+        else store.SetInt(key, first);
     };
-    Wallet::Restore(read(StoredKey::Coins, coins));
-    tutorialPassed = read(StoredKey::TutorialPassed, 0) == 1;
-    numberOfWorldUnlocked = read(StoredKey::NumberOfWorldUnlocked, 1);
-    numberOfLvl = read(StoredKey::NumberOfLvl, 1);
-    numberOfUnlockedIngredients = read(StoredKey::NumberOfUnlockedIngredients, 5);
-    numberOfUnlockedSideFoods = read(StoredKey::NumberOfUnlockedSideFoods, 0);
+    int storedCoins = coins;
+    read(StoredKey::Coins, storedCoins, coins);
+    Wallet::Restore(storedCoins);
+    int tutorial = tutorialPassed ? 1 : 0;
+    read(StoredKey::TutorialPassed, tutorial, 0);
+    tutorialPassed = tutorial == 1;
+    read(StoredKey::NumberOfWorldUnlocked, numberOfWorldUnlocked, 1);
+    read(StoredKey::NumberOfLvl, numberOfLvl, 1);
+    read(StoredKey::NumberOfUnlockedIngredients, numberOfUnlockedIngredients, 5);
+    read(StoredKey::NumberOfUnlockedSideFoods, numberOfUnlockedSideFoods, 0);
     for (const char* key : {StoredKey::MaxLevelWorld1, StoredKey::MaxLevelWorld2, StoredKey::MaxLevelWorld3})
-        read(key, 0);
+        if (!store.HasKey(key)) store.SetInt(key, 0);
     // Counts of buttons to enable: never fewer than none, never more than exist.
     for (auto [count, most, name] :
          {std::tuple{&numberOfUnlockedIngredients, KitchenIds::Ingredients, "numberOfUnlockedIngredients"},
