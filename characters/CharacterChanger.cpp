@@ -214,7 +214,10 @@ std::string ParseLooksField(CharacterChanger& c, std::string_view t) {
 }
 std::string FormatLooksField(const CharacterChanger& c) { return CharacterChanger::FormatLooks(c.ListOfCharacters); }
 std::string ParseSlotsField(CharacterChanger& c, std::string_view t) {
-    return CharacterChanger::ParseSlots(c.CharacterReferences, t);
+    auto e = CharacterChanger::ParseSlots(c.CharacterReferences, t);
+    // The slots are written relative to the figure, so that each copy of it wears its own look.
+    for (const auto& wear : kWear) (c.CharacterReferences.*(wear.slot)).SetOwner(c.gameObject());
+    return e;
 }
 std::string FormatSlotsField(const CharacterChanger& c) { return CharacterChanger::FormatSlots(c.CharacterReferences); }
 }  // namespace

@@ -114,7 +114,9 @@ public:
         f.kind = codec::KindOf<V>();
         f.objectRef = std::is_same_v<V, ObjectRef>;
         f.set = [member](Component* c, std::string_view text) {
-            return codec::Parse(text, static_cast<T*>(c)->*member);
+            auto e = codec::Parse(text, static_cast<T*>(c)->*member);
+            if constexpr (std::is_same_v<V, ObjectRef>) (static_cast<T*>(c)->*member).SetOwner(c->gameObject());
+            return e;
         };
         f.get = [member](const Component* c) { return codec::Format(static_cast<const T*>(c)->*member); };
         cls_.fields.push_back(std::move(f));
@@ -130,7 +132,10 @@ public:
         f.kind = codec::KindOf<V>();
         f.objectRef = std::is_same_v<V, ObjectRef>;
         f.set = [holder, member](Component* c, std::string_view text) {
-            return codec::Parse(text, (static_cast<T*>(c)->*holder).*member);
+            auto e = codec::Parse(text, (static_cast<T*>(c)->*holder).*member);
+            if constexpr (std::is_same_v<V, ObjectRef>)
+                ((static_cast<T*>(c)->*holder).*member).SetOwner(c->gameObject());
+            return e;
         };
         f.get = [holder, member](const Component* c) {
             return codec::Format((static_cast<const T*>(c)->*holder).*member);

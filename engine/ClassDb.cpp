@@ -271,6 +271,9 @@ std::string Format(const Vec3& v) { return Format(v.x) + " " + Format(v.y) + " "
 std::string Format(const Color& v) { return Format(v.r) + " " + Format(v.g) + " " + Format(v.b) + " " + Format(v.a); }
 std::string Format(const Sprite& v) { return v.name; }
 std::string Format(const ObjectRef& v) {
+    // A relative path stays as written: the same text means the same object
+    // in every copy of a part.
+    if (v.relative()) return v.path();
     auto* o = v.get();
     return o ? o->Path() : v.path();
 }

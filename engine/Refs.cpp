@@ -7,6 +7,35 @@ ObjectRef::ObjectRef(GameObject* object) : id_(object ? object->id() : 0) {
     if (object) path_ = object->name();
 }
 
+ObjectRef::ObjectRef(std::string path, const GameObject* owner) : path_(std::move(path)) { SetOwner(owner); }
+
+void ObjectRef::SetOwner(const GameObject* owner) {
+    owner_ = owner ? owner->id() : 0;
+    id_ = 0;
+}
+
+bool ObjectRef::relative() const { return path_.starts_with("./") || path_.starts_with("../") || path_ == "."; }
+
+namespace {
+// Follows "./a/b" or "../../a" from the owner; null when a step is missing.
+GameObject* FollowFrom(GameObject* from, std::string_view path) {
+    while (from && !path.empty()) {
+        if (path == ".") return from;
+        if (path.starts_with("./")) {
+            path.remove_prefix(2);
+        } else if (path == "..") {
+            return from->parent();
+        } else if (path.starts_with("../")) {
+            from = from->parent();
+            path.remove_prefix(3);
+        } else {
+            return from->TryFind(path);
+        }
+    }
+    return from;
+}
+}  // namespace
+
 GameObject* ObjectRef::get() const {
     if (!Engine::Exists()) return nullptr;
     auto& e = Engine::Current();
@@ -17,7 +46,14 @@ GameObject* ObjectRef::get() const {
         if (path_.empty()) return nullptr;
     }
     if (path_.empty()) return nullptr;
-    auto* o = e.FindObject(path_);
+    GameObject* o = nullptr;
+    if (relative()) {
+        GameObject* owner = owner_ ? e.ObjectById(owner_) : nullptr;
+        o = owner ? FollowFrom(owner, path_) : nullptr;
+        if (o && o->pendingDestroy) o = nullptr;
+    } else {
+        o = e.FindObject(path_);
+    }
     if (o) id_ = o->id();
     return o;
 }

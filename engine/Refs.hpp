@@ -14,13 +14,20 @@ struct Sprite {
 
 // A reference to a scene object set in a scene file by path. It is looked up
 // when first used and forgets the object once it is destroyed, so it never
-// dangles.
+// dangles. A path starting with "./" or "../" is relative: it is followed from
+// the owner object (the one whose component holds the reference), so a part
+// built several times finds its own objects; any other path is looked up in
+// the whole scene, the first match winning.
 class ObjectRef {
 public:
     ObjectRef() = default;
     explicit ObjectRef(std::string path) : path_(std::move(path)) {}
+    ObjectRef(std::string path, const GameObject* owner);
     ObjectRef(GameObject* object);
     GameObject* get() const;
+    // The object a relative path starts from (set when a scene field is read).
+    void SetOwner(const GameObject* owner);
+    bool relative() const;
     GameObject* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
     const std::string& path() const { return path_; }
@@ -28,5 +35,6 @@ public:
 
 private:
     std::string path_;
+    uint64_t owner_ = 0;
     mutable uint64_t id_ = 0;
 };

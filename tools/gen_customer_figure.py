@@ -95,7 +95,9 @@ SLOT_ORDER = [
     "shadowSmallLeft", "shadowSmallRight", "downAccessory", "upAccessory",
 ]
 
-ROOT_PATH = "CharacterHolder/AnimationHolder"
+# Slot paths start at the figure's own object (CharacterHolder), so that the
+# figure can stand at several counters, each wearing its own look.
+ROOT_PATH = "./AnimationHolder"
 
 
 def sprite(look, field):

@@ -175,7 +175,9 @@ TEST(ShippedFigure, TwentyOneLooksOnFortyThreeSlots) {
     ASSERT_EQ(paths.size(), 43u);
     for (size_t i = 0; i < paths.size(); ++i) {
         const std::string& slot = CharacterChanger::SlotFieldNames()[i];
-        auto* image = FindComponent<Image>(paths[i]);
+        // Each slot is written from the figure's own object, so that copies of it dress apart.
+        ASSERT_TRUE(paths[i].starts_with("./AnimationHolder/")) << paths[i];
+        auto* image = Get<Image>(FindIn(figure->gameObject(), paths[i].substr(2)));
         ASSERT_TRUE(image) << paths[i];
         EXPECT_EQ(image->sprite.name, Picture(13, kWears.at(slot))) << slot;
     }
@@ -185,6 +187,37 @@ TEST(ShippedFigure, TwentyOneLooksOnFortyThreeSlots) {
     ASSERT_TRUE(particles);
     EXPECT_EQ(ChildOf(particles, 0)->name(), "SmokeParticleRight");
     EXPECT_EQ(ChildOf(particles, 1)->name(), "SmokeParticleLeft");
+}
+
+TEST(ShippedFigure, ThreeCountersFromOnePartEachDressTheirOwnFigure) {
+    TestEngine t;
+    std::string text = "object Counters\n";
+    for (int i = 0; i < 3; ++i) text += "  object Counter" + std::to_string(i) + "\n    include parts/CustomerFigure\n";
+    t.Add(text);
+    auto figure = [](int i) {
+        return FindComponent<CharacterChanger>("Counters/Counter" + std::to_string(i) + "/CharacterHolder");
+    };
+    auto head = [](int i) {
+        return FindComponent<Image>("Counter" + std::to_string(i) + "/CharacterHolder/AnimationHolder/HeadBG/Head");
+    };
+    const int looks[] = {4, 11, 19};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(figure(i) && head(i)) << i;
+        figure(i)->ChangeCharacter(looks[i]);
+    }
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(head(i)->sprite.name, Picture(looks[i], "head")) << i;
+        EXPECT_EQ(
+            FindComponent<Image>("Counter" + std::to_string(i) + "/CharacterHolder/AnimationHolder/ArmRight/HandRight2")
+                ->sprite.name,
+            Picture(looks[i], "fist2"))
+            << i;
+    }
+    // A new customer at the middle counter leaves the other two as they were.
+    figure(1)->ChangeCharacter(0);
+    EXPECT_EQ(head(0)->sprite.name, Picture(4, "head"));
+    EXPECT_EQ(head(1)->sprite.name, Picture(0, "head"));
+    EXPECT_EQ(head(2)->sprite.name, Picture(19, "head"));
 }
 
 TEST(ShippedFigure, ANewLookWhileMadKeepsTheMadState) {

@@ -197,6 +197,51 @@ object Holder
     EXPECT_EQ(Get<Text>(Find("Level2/Stars"))->text, "-");
 }
 
+TEST(Scene, RelativeReferencesResolveFromTheirOwnerInEveryCopy) {
+    TestEngine t;
+    t.Add(R"(template Stool
+  object Seat
+    + Counter
+      target = ./Bubble
+    object Bubble
+  object Bar
+    + Counter
+      target = ../Seat/Bubble
+  object Lost
+    + Counter
+      target = ../../../../Nowhere
+  object Global
+    + Counter
+      target = Stool1/Seat/Bubble
+object Counters
+  object Stool0
+    use Stool
+  object Stool1
+    use Stool
+  object Stool2
+    use Stool
+)");
+    for (int i = 0; i < 3; ++i) {
+        const std::string stool = "Counters/Stool" + std::to_string(i);
+        GameObject* bubble = Find(stool + "/Seat/Bubble");
+        ASSERT_TRUE(bubble);
+        EXPECT_EQ(Get<Counter>(Find(stool + "/Seat"))->target.get(), bubble) << stool;
+        EXPECT_EQ(Get<Counter>(Find(stool + "/Bar"))->target.get(), bubble) << stool;
+        EXPECT_EQ(Get<Counter>(Find(stool + "/Lost"))->target.get(), nullptr) << stool;
+        // A path without "./" or "../" still names one object of the whole scene.
+        EXPECT_EQ(Get<Counter>(Find(stool + "/Global"))->target.get(), Find("Stool1/Seat/Bubble")) << stool;
+        // The driver reads the relative path as written: the same in every copy.
+        EXPECT_EQ(
+            Get<Counter>(Find(stool + "/Bar"))->klass()->FindField("target")->get(Get<Counter>(Find(stool + "/Bar"))),
+            "../Seat/Bubble");
+    }
+    // A copy's own object that goes away is missed, not taken from another copy.
+    Destroy(Find("Stool1/Seat/Bubble"));
+    t.engine->Frames(1);
+    EXPECT_EQ(Get<Counter>(Find("Stool1/Seat"))->target.get(), nullptr);
+    EXPECT_EQ(Get<Counter>(Find("Stool2/Seat"))->target.get(), Find("Stool2/Seat/Bubble"));
+}
+
 TEST(Scene, LayoutFollowsAnchorsPivotAndScale) {
     TestEngine t;
     t.Add(R"(object Canvas
