@@ -84,7 +84,7 @@ void AnimEvents::CleanTipsAnimEvent() {
 Routine AnimEvents::StartingPopUp() {
     Debug("PROVERA StartingPopUp " + gameObject()->name());
     if (startShowned || Engine::Current().sceneName() != kGamePlayScene || ShiftState::Current().gameActive ||
-        ShiftState::Current().timeFreezeActive)
+        ShiftState::Current().timeFreezeActive())
         co_return;
 
     Sounds::Do("Play_LoadingDeparting");

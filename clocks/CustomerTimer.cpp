@@ -17,31 +17,39 @@
 namespace {
 constexpr float kNextCountdownDelay = 0.7f;
 constexpr float kNextOrderDelay = 0.3f;
-constexpr float kFreezeSeconds = PowerUpTimes::FreezeSeconds;
 constexpr float kAddedSeconds = PowerUpTimes::AddedSeconds;
 // Below these many seconds left the customer turns mad, below the second nervous.
 constexpr float kMadBelow = 4;
 constexpr float kNervousBelow = 8;
-
-bool Counting() { return ShiftState::Current().customerActive && ShiftState::Current().gameActive; }
 }  // namespace
 
 Image* CustomerTimer::timerImage() const { return gameObject()->GetComponent<Image>(); }
 
-Animator* CustomerTimer::Character() const { return FindComponent<Animator>("CharacterHolder/AnimationHolder"); }
+Animator* CustomerTimer::Character() const { return Get<Animator>(figure.get()); }
+
+ShiftState::Counter& CustomerTimer::customer() const {
+    return ShiftState::Current().counters[size_t(std::clamp(counter, 0, ShiftState::kMaxCounters - 1))];
+}
+
+bool CustomerTimer::Counting() const { return customer().customerActive && ShiftState::Current().Counting(); }
+
+void CustomerTimer::ShowFill() {
+    if (auto* bar = timerImage()) {
+        bar->SetFillAmount(countdown.Fill());
+        bar->color = ClockFillColour(countdown.Fill(), MyGreen);
+    }
+}
 
 float CustomerTimer::PatienceNow() const {
     return ShiftState::Current().happyTimePowerActive ? happyTimePatience : patience;
 }
 
 void CustomerTimer::Start() {
-    if (!Character()) Debug("CustomerTimer: the customer figure has no state machine");
-    if (!(counterTime > 0)) {
-        Debug("CustomerTimer: bar length " + std::to_string(counterTime) + " is not positive, using 12");
-        counterTime = patience;
-    }
-    timeUnit = 100 / counterTime;
-    counterTime = counterTimeStart = PatienceNow();
+    if (!Character()) Debug("CustomerTimer: the customer figure " + figure.path() + " has no state machine");
+    if (counter < 0 || counter >= ShiftState::kMaxCounters)
+        Debug("CustomerTimer: no counter " + std::to_string(counter) + ", using " +
+              std::to_string(std::clamp(counter, 0, ShiftState::kMaxCounters - 1)));
+    countdown.Restart(PatienceNow());
     if (!timerImage()) Debug("CustomerTimer: no bar image on " + gameObject()->name());
 }
 
@@ -53,18 +61,19 @@ void CustomerTimer::StartCountdownOnce() {
 }
 
 void CustomerTimer::StartCustomerTimer() {
-    ShiftState::Current().customerActive = true;
+    customer().customerActive = true;
     StartCountdownOnce();
 }
 
 void CustomerTimer::StopCustomerTimer() {
     StopCoroutine("TimerDecrease");
-    ShiftState::Current().customerActive = false;
+    customer().customerActive = false;
 }
 
 void CustomerTimer::ResetCustomerTimer() {
-    ShiftState::Current().isMadCustomer = false;
-    counterTime = PatienceNow();
+    customer().isMadCustomer = false;
+    // Each customer's patience is full length, Happy Time's included.
+    countdown.Restart(PatienceNow());
     StopCustomerTimer();
     if (auto* bar = timerImage()) {
         bar->color = MyGreen;
@@ -77,11 +86,9 @@ void CustomerTimer::ResetCustomerTimer() {
 
 void CustomerTimer::ContinueCustomerTimer() { StartCountdownOnce(); }
 
-void CustomerTimer::TimeFreeze() { StartCoroutine("TimeFreezeRoutine"); }
-
 void CustomerTimer::AddTime() {
-    counterTime = std::min(counterTime + kAddedSeconds, counterTimeStart);
-    if (auto* bar = timerImage()) bar->SetFillAmount(bar->fillAmount() + timeUnit * kAddedSeconds * 0.01f);
+    countdown.Add(kAddedSeconds);
+    if (auto* bar = timerImage()) bar->SetFillAmount(countdown.Fill());
 }
 
 void CustomerTimer::GenerateNewOrder() {
@@ -98,22 +105,19 @@ Routine CustomerTimer::TimerDecrease() {
     if (!Counting()) co_return;
     co_await Seconds(1);
     for (;;) {
-        if (auto* bar = timerImage()) {
-            bar->SetFillAmount(bar->fillAmount() - timeUnit * 0.01f);
-            bar->color = ClockFillColour(bar->fillAmount(), MyGreen);
-        }
-        counterTime -= 1;
+        countdown.Tick(1);
+        ShowFill();
 
-        if (counterTime > 0) {
-            auto* figure = Character();
-            if (counterTime < kMadBelow) {
+        if (!countdown.Over()) {
+            auto* face = Character();
+            if (countdown.left < kMadBelow) {
                 Sounds::Do("Play_CustomerMad");
-                ShiftState::Current().isMadCustomer = true;
-                if (figure) figure->Play("CharacterMad");
-            } else if (counterTime < kNervousBelow) {
-                if (figure) figure->Play("CharacterNervous");
-            } else if (figure) {
-                figure->Play("CharacterIdle");
+                customer().isMadCustomer = true;
+                if (face) face->Play("CharacterMad");
+            } else if (countdown.left < kNervousBelow) {
+                if (face) face->Play("CharacterNervous");
+            } else if (face) {
+                face->Play("CharacterIdle");
             }
         } else {
             // Out of patience (never below zero on a whole-second count, but a
@@ -124,7 +128,7 @@ Routine CustomerTimer::TimerDecrease() {
                         SetActive(ChildOf(ChildOf(ChildOf(ingredients, i), 0), 0), false);
             Sounds::Do("Stop_CustomerMad");
             Sounds::Do("Play_CustomerMadDeparting");
-            if (auto* figure = Character()) figure->Play("CharacterMadDeparting");
+            if (auto* face = Character()) face->Play("CharacterMadDeparting");
             // The order left with the customer: nothing can be served until the next one.
             if (auto* shift = ShiftEvents::InScene()) shift->CustomerLeftAngry();
             ResetCustomerTimer();
@@ -137,25 +141,17 @@ Routine CustomerTimer::TimerDecrease() {
     }
 }
 
-Routine CustomerTimer::TimeFreezeRoutine() {
-    ShiftState::Current().customerActive = false;
-    co_await Seconds(kFreezeSeconds);
-    ShiftState::Current().customerActive = true;
-    StartCountdownOnce();
-}
-
 BURGER_COMPONENT(CustomerTimer) {
-    b.Field("counterTime", &CustomerTimer::counterTime);
-    b.Field("counterTimeStart", &CustomerTimer::counterTimeStart);
-    b.Field("timeUnit", &CustomerTimer::timeUnit);
+    b.Field("counterTime", &CustomerTimer::countdown, &Countdown::left);
+    b.Field("counterTimeStart", &CustomerTimer::countdown, &Countdown::length);
+    b.Field("counter", &CustomerTimer::counter).Range(0, ShiftState::kMaxCounters - 1);
+    b.Field("figure", &CustomerTimer::figure);
     b.Field("MyGreen", &CustomerTimer::MyGreen);
     b.Operation("StartCustomerTimer", &CustomerTimer::StartCustomerTimer);
     b.Operation("StopCustomerTimer", &CustomerTimer::StopCustomerTimer);
     b.Operation("ResetCustomerTimer", &CustomerTimer::ResetCustomerTimer);
     b.Operation("ContinueCustomerTimer", &CustomerTimer::ContinueCustomerTimer);
-    b.Operation("TimeFreeze", &CustomerTimer::TimeFreeze);
     b.Operation("AddTime", &CustomerTimer::AddTime);
     b.Operation("GenerateNewOrder", &CustomerTimer::GenerateNewOrder);
     b.Routine("TimerDecrease", &CustomerTimer::TimerDecrease);
-    b.Routine("TimeFreezeRoutine", &CustomerTimer::TimeFreezeRoutine);
 }

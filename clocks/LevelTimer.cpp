@@ -38,12 +38,11 @@ Text* LevelTimer::timerText() const {
 }
 
 void LevelTimer::Start() {
-    if (!(counterTime > 0)) {
-        Debug("LevelTimer: shift length " + std::to_string(counterTime) + " is not positive, using 90");
-        counterTime = 90;
+    if (!(countdown.left > 0)) {
+        Debug("LevelTimer: shift length " + std::to_string(countdown.left) + " is not positive, using 90");
+        countdown.left = 90;
     }
-    timeUnit = 100 / counterTime;
-    counterTimeStart = counterTime;
+    countdown.Restart(countdown.left);
     if (!timerImage()) Debug("LevelTimer: no clock fill image on " + gameObject()->name());
     if (!timerText()) Debug("LevelTimer: no time label on the first child of " + gameObject()->name());
     SetTimerText();
@@ -62,8 +61,11 @@ int LevelTimer::StarsFor(int score, int goal) {
     return 1;
 }
 
-void LevelTimer::Recolour() {
-    if (auto* image = timerImage()) image->color = ClockFillColour(image->fillAmount(), MyGreen);
+void LevelTimer::ShowFill() {
+    if (auto* image = timerImage()) {
+        image->SetFillAmount(countdown.Fill());
+        image->color = ClockFillColour(countdown.Fill(), MyGreen);
+    }
 }
 
 void LevelTimer::StartCountdownOnce() {
@@ -78,24 +80,23 @@ void LevelTimer::StartTimerDecreaseForTut() { StartCountdownOnce(); }
 void LevelTimer::StopTimerDecrease() { StopCoroutine("TimerDecrease"); }
 
 Routine LevelTimer::TimerDecrease() {
-    if (!ShiftState::Current().gameActive) co_return;
+    if (!ShiftState::Current().Counting()) co_return;
     co_await Seconds(1);
     for (;;) {
-        if (auto* image = timerImage()) image->SetFillAmount(image->fillAmount() - timeUnit * 0.01f);
-        Recolour();
-        counterTime -= 1;
-        if (counterTime == 10) {
+        countdown.Tick(1);
+        ShowFill();
+        if (countdown.left == 10) {
             if (auto* clock = ClockAnimator()) clock->Play("ClockLastTenSecondsAndEnd");
             Sounds::Do("Play_TimeCountDown");
         }
         SetTimerText();
-        if (!ShiftState::Current().gameActive) co_return;
+        if (!ShiftState::Current().Counting()) co_return;
         co_await Seconds(1);
     }
 }
 
 void LevelTimer::SetTimerText() {
-    int t = int(counterTime);
+    int t = int(countdown.left);
     minutes = t / 60;
     seconds = t % 60;
     if (seconds > 0 || t >= 60) {
@@ -138,8 +139,8 @@ void LevelTimer::HoldShift() {
     if (GlobalVariables::IsChampionship()) return;
 
     PauseTips();
-    Debug(std::string("isMadCustomer ") + FlagText(ShiftState::Current().isMadCustomer));
-    if (ShiftState::Current().isMadCustomer) {
+    Debug(std::string("isMadCustomer ") + FlagText(ShiftState::Current().counters[0].isMadCustomer));
+    if (ShiftState::Current().counters[0].isMadCustomer) {
         auto* particles = FindIn(Find("HeadBG"), "ParticlesHolder");
         SetActive(ChildOf(particles, 0), false);
         SetActive(ChildOf(particles, 1), false);
@@ -160,12 +161,12 @@ void LevelTimer::SetGameActive() {
     if (!held) ShiftState::Current().gameActive = true;
     if (!GlobalVariables::IsChampionship()) {
         UnpauseTips();
-        Debug(std::string("isMadCustomer ") + FlagText(ShiftState::Current().isMadCustomer));
-        if (ShiftState::Current().isMadCustomer) Invoke("ActivateParticlesForCharacter", kParticlesDelay);
+        Debug(std::string("isMadCustomer ") + FlagText(ShiftState::Current().counters[0].isMadCustomer));
+        if (ShiftState::Current().counters[0].isMadCustomer) Invoke("ActivateParticlesForCharacter", kParticlesDelay);
         isPause = false;
         if (auto* clock = ClockAnimator(); clock && !ShiftState::Current().tipsTutorialHolding) clock->SetSpeed(1);
         Sounds::Do("Resume_TimeCountDown");
-        if (!held && !timeFrezzeActive) StartCountdownOnce();
+        if (!held && !ShiftState::Current().timeFreezeActive()) StartCountdownOnce();
     }
     if (!held && GlobalVariables::IsCareer())
         if (auto* patience = FindComponent<CustomerTimer>("CustomerTimerBar")) patience->ContinueCustomerTimer();
@@ -204,23 +205,20 @@ void LevelTimer::AddOrRemoveTime(int numerOfSeconds) {
             label->outlineColor = Color::White();
         }
     }
-    counterTime = std::min(counterTime + float(numerOfSeconds), counterTimeStart);
-    if (auto* clock = ClockAnimator()) clock->Play(counterTime > 10 ? "ClockIdle" : "ClockLastTenSecondsAndEnd");
+    countdown.Add(float(numerOfSeconds));
+    if (auto* clock = ClockAnimator()) clock->Play(countdown.left > 10 ? "ClockIdle" : "ClockLastTenSecondsAndEnd");
     if (ShiftState::Current().gameActive) {
         SetTimerText();
-        if (auto* image = timerImage()) image->SetFillAmount(image->fillAmount() + numerOfSeconds * timeUnit * 0.01f);
-        Recolour();
+        ShowFill();
     }
 }
 
 BURGER_COMPONENT(LevelTimer) {
-    b.Field("counterTime", &LevelTimer::counterTime);
-    b.Field("counterTimeStart", &LevelTimer::counterTimeStart);
-    b.Field("timeUnit", &LevelTimer::timeUnit);
+    b.Field("counterTime", &LevelTimer::countdown, &Countdown::left);
+    b.Field("counterTimeStart", &LevelTimer::countdown, &Countdown::length);
     b.Field("minutes", &LevelTimer::minutes);
     b.Field("seconds", &LevelTimer::seconds);
     b.Field("isPause", &LevelTimer::isPause);
-    b.Field("timeFrezzeActive", &LevelTimer::timeFrezzeActive);
     b.Field("MyGreen", &LevelTimer::MyGreen);
     b.Field("Add2GreenMain", &LevelTimer::Add2GreenMain);
     b.Field("Add2GreenOutline", &LevelTimer::Add2GreenOutline);

@@ -5,22 +5,22 @@
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
 #include "engine/Routine.hpp"
+#include "state/Countdown.hpp"
 
 class Image;
 class Text;
 
 // The shift's clock on the scene object "LevelTimer" (career and time attack).
-// Its own image is the clock fill; the label of its first child shows the time.
+// Its own image is the clock fill, the share of the countdown left; the label
+// of its first child shows the time.
 class LevelTimer : public Component {
 public:
-    // Seconds left; the scene gives the shift length as the initial value.
-    float counterTime = 90;
-    float counterTimeStart = 0;
-    float timeUnit = 0;
+    // Seconds left (bound as counterTime; the scene gives the shift length as
+    // its first value) of the shift's length (counterTimeStart).
+    Countdown countdown{90, 0};
     int minutes = 0;
     int seconds = 0;
     bool isPause = false;
-    bool timeFrezzeActive = false;
 
     Color MyGreen{0.01961f, 0.97255f, 0.4549f, 1};
     Color Add2GreenMain{0.69804f, 1, 0, 1};
@@ -71,7 +71,8 @@ public:
     bool timeUp() const { return timeUp_; }
 
 private:
-    void Recolour();
+    // The fill and its colour from the countdown.
+    void ShowFill();
     void StartCountdownOnce();
     // Started and not over: power-ups can be bought.
     bool ShiftRunning() const;

@@ -7,6 +7,7 @@
 #include "clocks/CustomerTimer.hpp"
 #include "clocks/LevelTimer.hpp"
 #include "clocks/PowerUpTimes.hpp"
+#include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/SceneHelpers.hpp"
@@ -48,11 +49,11 @@ bool LevelTimer::ShiftRunning() const {
 
 void LevelTimer::TimeFreeze() {
     Debug("TimeFreeze " + std::to_string(GlobalVariables::coins));
-    if (!ShiftState::Current().timeFreezeActive && Wallet::CanPay(kFreezePrice)) {
+    if (!ShiftState::Current().timeFreezeActive() && Wallet::CanPay(kFreezePrice)) {
         if (minutes < 0 || (minutes == 0 && seconds < 2)) return;
-        // Only a running shift can be held: a freeze ending before the start,
-        // in a pause or after time-up would set the shift running.
-        if (!ShiftRunning() || !ShiftState::Current().gameActive) {
+        // Only a running shift can be held: a freeze bought before the start,
+        // in a pause or after time-up is refused.
+        if (!ShiftRunning() || !ShiftState::Current().Counting()) {
             Debug("TimeFreeze: the shift is not running");
             return;
         }
@@ -68,11 +69,10 @@ void LevelTimer::TimeFreeze() {
 
 Routine LevelTimer::TimeFreezeRoutine() {
     const bool career = GlobalVariables::IsCareer();
-    timeFrezzeActive = true;
+    // The freeze holds the shift: the clock and every customer's patience stop at their next tick.
+    ShiftState::Current().Hold(ShiftState::kFreezeHold);
     Sounds::Do("Pause_TimeCountDown");
     if (auto* clock = Get<Animator>(Find("ClockHolder"))) clock->SetSpeed(0);
-    ShiftState::Current().gameActive = false;
-    ShiftState::Current().timeFreezeActive = true;
     PlayOn("IceHolderBg", "IceArriving");
     PlayOn("IceHolderMainTimer", "IceArriving");
     if (career) PlayOn("IceHolderCustomerTimer", "IceArriving");
@@ -84,22 +84,18 @@ Routine LevelTimer::TimeFreezeRoutine() {
     if (auto* clock = Get<Animator>(Find("ClockHolder"))) clock->SetSpeed(1);
     PlayOn("IceHolderBg", "IceDeparting");
     PlayOn("IceHolderMainTimer", "IceDeparting");
-    if (career) {
-        PlayOn("IceHolderCustomerTimer", "IceDeparting");
-        ShiftState::Current().customerActive = true;
-        ShiftState::Current().gameActive = true;
-        if (auto* patience = FindComponent<CustomerTimer>("CustomerTimerBar")) patience->ContinueCustomerTimer();
-    }
-    ShiftState::Current().gameActive = true;
-    ShiftState::Current().timeFreezeActive = false;
-    timeFrezzeActive = false;
+    if (career) PlayOn("IceHolderCustomerTimer", "IceDeparting");
+    ShiftState::Current().Release(ShiftState::kFreezeHold);
+    // Every countdown the hold stopped runs on: each customer's patience, then the clock.
+    if (career)
+        for (auto* patience : Engine::Current().FindObjectsOfType<CustomerTimer>()) patience->ContinueCustomerTimer();
     StopCoroutine("TimerDecrease");
     StartCoroutine("TimerDecrease");
 }
 
 void LevelTimer::AddTime() {
     Debug("AddTime " + std::to_string(GlobalVariables::coins));
-    if (Wallet::CanPay(kAddTimePrice) && counterTime < kAddTimeBelow) {
+    if (Wallet::CanPay(kAddTimePrice) && countdown.left < kAddTimeBelow) {
         if (addTimeLocked_ || !ShiftRunning()) {
             Debug("AddTime: not now");
             return;
@@ -117,26 +113,25 @@ void LevelTimer::AddTime() {
         }
         PlayState(holder, "AddTime");
 
-        counterTime = std::min(counterTime + float(kAddedSeconds), counterTimeStart);
+        countdown.Add(float(kAddedSeconds));
         if (auto* clock = Get<Animator>(Find("ClockHolder"))) {
-            if (counterTime > 10) {
+            if (countdown.left > 10) {
                 clock->Play("ClockIdle");
                 Sounds::Do("Stop_TimeCountDown");
             } else {
                 clock->Play("ClockLastTenSecondsAndEnd");
             }
         }
+        // Shown at once, under the freeze's ice too: the fill is the time left.
         if (ShiftState::Current().gameActive) {
             SetTimerText();
-            if (auto* image = timerImage())
-                image->SetFillAmount(image->fillAmount() + timeUnit * kAddedSeconds * 0.01f);
-            Recolour();
+            ShowFill();
         }
         Invoke("UnlockAddTime", kAddTimeRelock);
         ClientIdeSystem::FlurryInGamePowerUsed("AddTime");
     } else if (!Wallet::CanPay(kAddTimePrice)) {
         NotEnoughCoins(kAddTimePrice);
-    } else if (ShiftRunning() && ShiftState::Current().gameActive) {
+    } else if (ShiftRunning() && ShiftState::Current().Counting()) {
         // Enough coins, but a minute or more left.
         if (auto* menus = Menus()) menus->Call("RefuseAddTimeTooEarly");
     }

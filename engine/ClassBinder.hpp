@@ -187,6 +187,27 @@ public:
         return *this;
     }
 
+    // Class-level value read and written through two functions (a value whose
+    // one owner keeps it in another form).
+    template <class V> ClassBinder& SharedProperty(const char* name, V (*get)(), void (*set)(V)) {
+        FieldInfo f;
+        f.name = name;
+        f.shared = true;
+        f.kind = codec::KindOf<V>();
+        f.set = [set](Component*, std::string_view text) {
+            V v{};
+            auto e = codec::Parse(text, v);
+            if (e.empty()) set(v);
+            return e;
+        };
+        f.get = [get](const Component*) { return codec::Format(get()); };
+        auto initial = std::make_shared<V>();
+        f.snapshot = [get, initial] { *initial = get(); };
+        f.reset = [set, initial] { set(*initial); };
+        cls_.fields.push_back(std::move(f));
+        return *this;
+    }
+
     // Refuses a value outside lo..hi for the field just bound (a number that
     // selects a world, a level, a mode, or counts what exists).
     ClassBinder& Range(int lo, int hi) {

@@ -97,6 +97,8 @@ public:
     GameObject* ObjectById(uint64_t id) const;
     Component* ComponentById(uint64_t id) const;
     template <class T> T* FindObjectOfType() const;
+    // Every component of that type, in hierarchy order.
+    template <class T> std::vector<T*> FindObjectsOfType() const;
     void ForEachComponent(const std::function<void(Component*)>& fn) const;
 
     // Delayed calls and routines (Component forwards here).
@@ -226,6 +228,14 @@ template <class T> T* Engine::FindObjectOfType() const {
     T* found = nullptr;
     ForEachComponent([&](Component* c) {
         if (!found) found = dynamic_cast<T*>(c);
+    });
+    return found;
+}
+
+template <class T> std::vector<T*> Engine::FindObjectsOfType() const {
+    std::vector<T*> found;
+    ForEachComponent([&](Component* c) {
+        if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
     });
     return found;
 }

@@ -19,19 +19,22 @@
 BURGER_COMPONENT(LevelGenerator) {
     b.Shared("gameActive", &ShiftState::Current().gameActive);
     b.Shared("gameStarted", &ShiftState::Current().gameStarted);
-    b.Shared("customerActive", &ShiftState::Current().customerActive);
+    // The customer fields are counter 0's, the one counter of the career, the time attack and the championship.
+    b.Shared("customerActive", &ShiftState::Current().counters[0].customerActive);
     b.Shared("hintsPowerActive", &ShiftState::Current().hintsPowerActive);
     b.Shared("tipsMasterPowerActive", &ShiftState::Current().tipsMasterPowerActive);
     b.Shared("happyTimePowerActive", &ShiftState::Current().happyTimePowerActive);
-    b.Shared("timeFreezeActive", &ShiftState::Current().timeFreezeActive);
+    b.SharedProperty<bool>(
+        "timeFreezeActive", [] { return ShiftState::Current().timeFreezeActive(); },
+        [](bool on) { ShiftState::Current().SetTimeFreezeActive(on); });
     b.Shared("winGame", &ShiftState::Current().winGame);
-    b.Shared("currentCharacter", &ShiftState::Current().currentCharacter);
+    b.Shared("currentCharacter", &ShiftState::Current().counters[0].currentCharacter);
     b.Shared("lastCharacter", &ShiftState::Current().lastCharacter);
     b.Shared("score", &ShiftState::Current().score);
     b.Shared("tipsEarningsFinal", &ShiftState::Current().tipsEarningsFinal);
     b.Shared("mealEarningFinal", &ShiftState::Current().mealEarningFinal);
     b.Shared("numberOfTips", &ShiftState::Current().numberOfTips);
-    b.Shared("isMadCustomer", &ShiftState::Current().isMadCustomer);
+    b.Shared("isMadCustomer", &ShiftState::Current().counters[0].isMadCustomer);
     b.Shared("tutorial", &ShiftState::Current().tutorial);
     b.Shared("tipsTutorial", &ShiftState::Current().tipsTutorial);
     b.Shared("tipsTutorialHolding", &ShiftState::Current().tipsTutorialHolding);

@@ -42,9 +42,9 @@ void LevelGenerator::GenerateNewOrder() {
             Debug("LevelGenerator: maxNumberOfCharachters " + std::to_string(orders.maxNumberOfCharachters) +
                   " served as " + std::to_string(types));
         do {
-            shift().currentCharacter = Random::Range(0, types);
-        } while (shift().currentCharacter == shift().lastCharacter && types > 1);
-        shift().lastCharacter = shift().currentCharacter;
+            shift().counters[0].currentCharacter = Random::Range(0, types);
+        } while (shift().counters[0].currentCharacter == shift().lastCharacter && types > 1);
+        shift().lastCharacter = shift().counters[0].currentCharacter;
     }
 
     orders.Clear();
@@ -119,7 +119,7 @@ void LevelGenerator::SideMealOrder(int count) {
 }
 
 void LevelGenerator::NewCharacter() {
-    int t = shift().currentCharacter;
+    int t = shift().counters[0].currentCharacter;
     if (t < 0 || t >= kCustomerTypes) return;
     int& last = LookLast(t);
     int look;

@@ -191,7 +191,7 @@ void LevelGenerator::Start() {
         Debug("LevelGenerator: unknown GameplayMode " + std::to_string(mode));
     }
 
-    shift().currentCharacter = -1;
+    shift().counters[0].currentCharacter = -1;
     hintHolder = ObjectRef(Find("IngredientsHolder"));
     sideFoodHintsHolder = ObjectRef(Find("SideFoodsHolder"));
 
@@ -372,7 +372,7 @@ Routine LevelGenerator::StartGameCoorutine() {
 
     if (GlobalVariables::IsCareer()) {
         PlayState(Character.get(), "CharacterIArriving");
-        shift().customerActive = true;
+        shift().counters[0].customerActive = true;
         if (auto* patience = FindComponent<CustomerTimer>("CustomerTimerBar")) patience->StartCustomerTimer();
     }
 
@@ -468,7 +468,7 @@ void LevelGenerator::StartLoadingSceneFromGameplay(std::string msg) {
     }
 
     shift().gameActive = false;
-    shift().isMadCustomer = false;
+    shift().counters[0].isMadCustomer = false;
 
     GameObject* popUps = Find("Canvas/PopUps");
     if (auto* menus = FindComponent<MenuManager>("Canvas")) menus->ShowPopUpMenu(FindIn(popUps, "LoadingHolder"));

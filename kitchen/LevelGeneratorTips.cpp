@@ -77,7 +77,7 @@ int LevelGenerator::TipsLyingOnCounter() const {
 }
 
 void LevelGenerator::CreateTip() {
-    const int amount = CharacterParser::Character(shift().currentCharacter).maxTip;
+    const int amount = CharacterParser::Character(shift().counters[0].currentCharacter).maxTip;
     GameObject* holder = Find(kTipsHolderPath);
     const int slot = holder ? FreeTipSlot() : -1;
     GameObject* tip = slot >= 0 ? Engine::Current().Instantiate(TipsTemplate, holder) : nullptr;

@@ -556,7 +556,7 @@ TEST_F(ScreensTest, FrozenKitchen) {
     Draw();
     const int icyBefore = Count(clockIce, Icy);
     Click(E(), pointer, Named("StopTimeImage"));
-    EXPECT_TRUE(ShiftState::Current().timeFreezeActive) << "the freeze button takes a click";
+    EXPECT_TRUE(ShiftState::Current().timeFreezeActive()) << "the freeze button takes a click";
     E().Advance(1);
     Draw();
     Keep("frozen_kitchen.png");
@@ -568,7 +568,7 @@ TEST_F(ScreensTest, FrozenKitchen) {
     E().Advance(0.5);
     Click(E(), pointer, Named("AddTimeImage"));
     EXPECT_EQ(GlobalVariables::coins, 500) << "add-time waits for the last minute";
-    E().FindObjectOfType<LevelTimer>()->counterTime = 40;
+    E().FindObjectOfType<LevelTimer>()->countdown.left = 40;
     Click(E(), pointer, Named("AddTimeImage"));
     EXPECT_EQ(GlobalVariables::coins, 0) << "the add-time button takes a click";
 }

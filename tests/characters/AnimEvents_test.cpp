@@ -150,7 +150,7 @@ TEST(StartingPopUp, OpensNothingOutsideTheKitchenOrOnceTheShiftRuns) {
         return !h.Open("PopUpGoal");
     };
     EXPECT_TRUE(skipped([] { ShiftState::Current().gameActive = true; }));
-    EXPECT_TRUE(skipped([] { ShiftState::Current().timeFreezeActive = true; }));
+    EXPECT_TRUE(skipped([] { ShiftState::Current().Hold(ShiftState::kFreezeHold); }));
     EXPECT_TRUE(skipped([] { AnimEvents::startShowned = true; }));
     EXPECT_FALSE(skipped([] {}));
 }

@@ -1,5 +1,6 @@
 #include "channel/HostActivity.hpp"
 #include "channel/RecordingHost.hpp"
+#include "clocks/ClockFill.hpp"
 #include "engine/Store.hpp"
 #include "kitchen/KitchenFixture.hpp"
 
@@ -29,7 +30,7 @@ protected:
     }
     // Sets the seconds left as the clock would show them.
     void SetLeft(int seconds) {
-        clock->counterTime = float(seconds);
+        clock->countdown.left = float(seconds);
         clock->SetTimerText();
     }
     std::string Shown() { return TextOf("LevelTimer/TimeText"); }
@@ -42,7 +43,7 @@ TEST_F(PowerUps, AFreezeNeedsTwoSecondsOnTheClockAndHoldsClockAndPatienceFiveSec
     SetCoins(1000);
     SetLeft(1);
     clock->TimeFreeze();
-    EXPECT_FALSE(ShiftState::Current().timeFreezeActive) << "00:01 is too late for a freeze";
+    EXPECT_FALSE(ShiftState::Current().timeFreezeActive()) << "00:01 is too late for a freeze";
     EXPECT_EQ(GlobalVariables::coins, 1000);
 
     SetLeft(40);
@@ -50,8 +51,9 @@ TEST_F(PowerUps, AFreezeNeedsTwoSecondsOnTheClockAndHoldsClockAndPatienceFiveSec
     ASSERT_NE(patience, nullptr);
     t->engine->Advance(0.05);
     clock->TimeFreeze();
-    EXPECT_TRUE(ShiftState::Current().timeFreezeActive);
-    EXPECT_TRUE(clock->timeFrezzeActive);
+    EXPECT_TRUE(ShiftState::Current().timeFreezeActive());
+    EXPECT_TRUE(ShiftState::Current().gameActive) << "the freeze holds the shift; it is still on";
+    EXPECT_FALSE(ShiftState::Current().Counting());
     EXPECT_EQ(GlobalVariables::coins, 500);
     EXPECT_EQ(t->store->GetInt("coins"), 500);
     EXPECT_EQ(TextOf("CoinsText"), "500");
@@ -62,18 +64,18 @@ TEST_F(PowerUps, AFreezeNeedsTwoSecondsOnTheClockAndHoldsClockAndPatienceFiveSec
     EXPECT_EQ(StateOf("IceHolderMainTimer"), "IceArriving");
     EXPECT_EQ(StateOf("IceHolderCustomerTimer"), "IceArriving");
 
-    const float patienceAtFreeze = patience->counterTime;
+    const float patienceAtFreeze = patience->countdown.left;
     t->engine->Advance(4.9);
-    EXPECT_GE(clock->counterTime, 39) << "at most one more tick while frozen";
-    EXPECT_GE(patience->counterTime, patienceAtFreeze - 1);
-    EXPECT_TRUE(ShiftState::Current().timeFreezeActive);
+    EXPECT_GE(clock->countdown.left, 39) << "at most one more tick while frozen";
+    EXPECT_GE(patience->countdown.left, patienceAtFreeze - 1);
+    EXPECT_TRUE(ShiftState::Current().timeFreezeActive());
     t->engine->Advance(0.2);
-    EXPECT_FALSE(ShiftState::Current().timeFreezeActive);
+    EXPECT_FALSE(ShiftState::Current().timeFreezeActive());
     EXPECT_TRUE(ShiftState::Current().gameActive);
     EXPECT_EQ(StateOf("IceHolderBg"), "IceDeparting");
-    const float afterFreeze = clock->counterTime;
+    const float afterFreeze = clock->countdown.left;
     t->engine->Advance(2.05);
-    EXPECT_EQ(clock->counterTime, afterFreeze - 2) << "the clock runs again";
+    EXPECT_EQ(clock->countdown.left, afterFreeze - 2) << "the clock runs again";
 }
 
 TEST_F(PowerUps, APauseProlongsTheFreezeUntilTheShiftResumes) {
@@ -81,20 +83,45 @@ TEST_F(PowerUps, APauseProlongsTheFreezeUntilTheShiftResumes) {
     SetCoins(500);
     SetLeft(40);
     clock->TimeFreeze();
-    ASSERT_TRUE(ShiftState::Current().timeFreezeActive);
+    ASSERT_TRUE(ShiftState::Current().timeFreezeActive());
     clock->PauseGame();
     t->engine->Advance(8);
-    EXPECT_TRUE(ShiftState::Current().timeFreezeActive) << "the ice stays while paused";
+    EXPECT_TRUE(ShiftState::Current().timeFreezeActive()) << "the ice stays while paused";
     EXPECT_EQ(StateOf("IceHolderBg"), "IceShown");
-    const float held = clock->counterTime;
+    const float held = clock->countdown.left;
     clock->SetGameActive();
     EXPECT_EQ(clock->RunningCoroutines("TimerDecrease"), 0) << "resuming does not start the clock under the ice";
     t->engine->Advance(0.1);
-    EXPECT_FALSE(ShiftState::Current().timeFreezeActive);
+    EXPECT_FALSE(ShiftState::Current().timeFreezeActive());
     EXPECT_TRUE(ShiftState::Current().gameActive);
-    EXPECT_EQ(clock->counterTime, held);
+    EXPECT_EQ(clock->countdown.left, held);
     clock->TimeFreeze();
     EXPECT_EQ(StateOf("HeaderHolder/CoinHolderlHolder"), "NotEnoughCoins") << "500 spent, none left";
+}
+
+TEST_F(PowerUps, TimeAddedUnderTheFreezeShowsOnTheClockFillAtOnceAndAfter) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    SetCoins(1000);
+    const float length = clock->countdown.length;
+    // Played down to under a minute, as a player would reach it.
+    while (clock->countdown.left > 58) t->engine->Advance(0.5);
+    t->engine->Advance(0.1);
+    clock->TimeFreeze();
+    ASSERT_TRUE(ShiftState::Current().timeFreezeActive());
+    t->engine->Advance(1.5);
+    const float before = clock->countdown.left;
+    clock->AddTime();
+    ASSERT_EQ(GlobalVariables::coins, 0);
+    EXPECT_FLOAT_EQ(clock->countdown.left, before + 10);
+    auto* fill = Get<Image>(Obj("LevelTimer"));
+    ASSERT_NE(fill, nullptr);
+    EXPECT_NEAR(fill->fillAmount(), clock->countdown.left / length, 1e-5) << "the fill shows the time left";
+    // Twenty seconds on, past the freeze: still the time left, in its colour.
+    t->engine->Advance(20);
+    ASSERT_FALSE(ShiftState::Current().timeFreezeActive());
+    EXPECT_NEAR(fill->fillAmount(), clock->countdown.left / length, 1e-5);
+    EXPECT_GT(fill->fillAmount(), 0.33f);
+    EXPECT_EQ(fill->color, ClockFillColour(0.5f, clock->MyGreen)) << "yellow, not red";
 }
 
 TEST_F(PowerUps, AddTimeOnlyUnderAMinuteAndNeverPastTheShiftLength) {
@@ -119,7 +146,7 @@ TEST_F(PowerUps, AddTimeOnlyUnderAMinuteAndNeverPastTheShiftLength) {
             ASSERT_EQ(StateOf("ClockHolder"), "ClockLastTenSecondsAndEnd");
         }
         clock->AddTime();
-        EXPECT_EQ(int(clock->counterTime), c.after);
+        EXPECT_EQ(int(clock->countdown.left), c.after);
         EXPECT_EQ(GlobalVariables::coins, c.coinsAfter);
         if (c.coinsAfter != 2000) {
             EXPECT_EQ(StateOf("ClockHolder"), c.clockState);
@@ -128,14 +155,14 @@ TEST_F(PowerUps, AddTimeOnlyUnderAMinuteAndNeverPastTheShiftLength) {
             EXPECT_EQ(RecordingHost::Format(host.TakeSent()), "FlurryInGamePowerUsed AddTime");
         }
     }
-    clock->counterTime = 85;
-    clock->counterTimeStart = 90;
+    clock->countdown.left = 85;
+    clock->countdown.length = 90;
     SetCoins(2000);
     t->engine->Advance(0.5);
-    clock->counterTime = 50;
-    clock->counterTimeStart = 55;
+    clock->countdown.left = 50;
+    clock->countdown.length = 55;
     clock->AddTime();
-    EXPECT_EQ(clock->counterTime, 55) << "capped at the shift length";
+    EXPECT_EQ(clock->countdown.left, 55) << "capped at the shift length";
 }
 
 TEST_F(PowerUps, ADoubleTapOrATapAtTimeUpChargesOnceOrNotAtAll) {
@@ -145,7 +172,7 @@ TEST_F(PowerUps, ADoubleTapOrATapAtTimeUpChargesOnceOrNotAtAll) {
     clock->AddTime();
     clock->AddTime();  // same frame
     EXPECT_EQ(GlobalVariables::coins, 1500);
-    EXPECT_EQ(clock->counterTime, 40);
+    EXPECT_EQ(clock->countdown.left, 40);
     t->engine->Advance(0.5);
     clock->AddTime();
     EXPECT_EQ(GlobalVariables::coins, 1000) << "a later tap is a new purchase";
@@ -157,7 +184,7 @@ TEST_F(PowerUps, ADoubleTapOrATapAtTimeUpChargesOnceOrNotAtAll) {
     clock->AddTime();
     clock->TimeFreeze();
     EXPECT_EQ(GlobalVariables::coins, 1000);
-    EXPECT_FALSE(ShiftState::Current().timeFreezeActive);
+    EXPECT_FALSE(ShiftState::Current().timeFreezeActive());
 }
 
 TEST_F(PowerUps, ThePowerUpButtonsAreBoundAndTheTimeAttackMovesTheClockByTwo) {
@@ -165,9 +192,9 @@ TEST_F(PowerUps, ThePowerUpButtonsAreBoundAndTheTimeAttackMovesTheClockByTwo) {
     SetCoins(1000);
     SetLeft(50);
     EXPECT_TRUE(Press("AddTimeImage"));
-    EXPECT_EQ(clock->counterTime, 60);
+    EXPECT_EQ(clock->countdown.left, 60);
     EXPECT_TRUE(Press("StopTimeImage"));
-    EXPECT_TRUE(ShiftState::Current().timeFreezeActive);
+    EXPECT_TRUE(ShiftState::Current().timeFreezeActive());
     EXPECT_EQ(StateOf("IceHolderCustomerTimer"), "IceHidden") << "no patience bar in the time attack";
     EXPECT_EQ(GlobalVariables::coins, 0);
 }

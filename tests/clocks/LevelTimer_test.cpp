@@ -69,8 +69,7 @@ protected:
 
 TEST_F(LevelClock, StartsFromTheSceneShiftLength) {
     ASSERT_NE(s.clock, nullptr);
-    EXPECT_FLOAT_EQ(clock().counterTimeStart, kShiftLength);
-    EXPECT_FLOAT_EQ(clock().timeUnit, 100.0f / kShiftLength);
+    EXPECT_FLOAT_EQ(clock().countdown.length, kShiftLength);
     EXPECT_EQ(s.Shown(), "02:00");
     EXPECT_FLOAT_EQ(s.Fill(), 1);
 }
@@ -82,12 +81,12 @@ TEST_F(LevelClock, ShowsMinutesAndSeconds) {
     } cases[] = {{125, "02:05"}, {60, "01:00"},  {59, "00:59"},   {9, "00:09"},    {1, "00:01"},
                  {600, "10:00"}, {601, "10:01"}, {3599, "59:59"}, {90.7f, "01:30"}};
     for (auto c : cases) {
-        clock().counterTime = c.seconds;
+        clock().countdown.left = c.seconds;
         clock().SetTimerText();
         EXPECT_EQ(s.Shown(), c.shown) << c.seconds;
         EXPECT_TRUE(ShiftState::Current().gameActive) << c.seconds;
     }
-    clock().counterTime = 125;
+    clock().countdown.left = 125;
     clock().SetTimerText();
     EXPECT_EQ(clock().minutes, 2);
     EXPECT_EQ(clock().seconds, 5);
@@ -99,7 +98,7 @@ TEST(LevelClockTimeUp, NoTimeLeftEndsTheShift) {
         ShiftState::Current().hintsPowerActive = ShiftState::Current().tipsMasterPowerActive =
             ShiftState::Current().happyTimePowerActive = true;
         SoundManager::Do(&SoundManager::Play_TimeCountDown);
-        s.clock->counterTime = left;
+        s.clock->countdown.left = left;
         s.clock->SetTimerText();
         EXPECT_EQ(s.Shown(), "00:00") << left;
         EXPECT_FALSE(ShiftState::Current().gameActive) << left;
@@ -117,7 +116,7 @@ TEST(LevelClockTimeUp, EachModeEndsItsOwnWay) {
     {
         Shift s(true);
         GlobalVariables::GameplayMode = GameMode::Championship;
-        s.clock->counterTime = 0;
+        s.clock->countdown.left = 0;
         s.clock->SetTimerText();
         EXPECT_TRUE(s.t.Logged("Chef Championship MODE"));
         EXPECT_FALSE((s.kitchen->RunningCoroutines("EndOfShift") > 0));
@@ -128,7 +127,7 @@ TEST(LevelClockTimeUp, EachModeEndsItsOwnWay) {
         GlobalVariables::GameplayMode = GameMode::TimeAttack;
         ShiftState::Current().mealEarningFinal = 340;
         SoundManager::Do(&SoundManager::Play_GameplayMusic);
-        s.clock->counterTime = 0;
+        s.clock->countdown.left = 0;
         s.clock->SetTimerText();
         EXPECT_TRUE(s.t.Logged("TimeAttack MODE"));
         EXPECT_FALSE((s.kitchen->RunningCoroutines("EndOfShift") > 0));
@@ -142,13 +141,13 @@ TEST(LevelClockTimeUp, EachModeEndsItsOwnWay) {
 TEST_F(LevelClock, TicksOnceASecondWhileTheShiftRuns) {
     clock().StartLevelTimer();
     s.t.engine->Advance(0.5);
-    EXPECT_FLOAT_EQ(clock().counterTime, kShiftLength);
+    EXPECT_FLOAT_EQ(clock().countdown.left, kShiftLength);
     s.t.engine->Advance(0.5);
-    EXPECT_FLOAT_EQ(clock().counterTime, kShiftLength - 1);
+    EXPECT_FLOAT_EQ(clock().countdown.left, kShiftLength - 1);
     EXPECT_EQ(s.Shown(), "01:59");
     EXPECT_NEAR(s.Fill(), (kShiftLength - 1) / kShiftLength, 1e-5);
     s.t.engine->Advance(3);
-    EXPECT_FLOAT_EQ(clock().counterTime, kShiftLength - 4);
+    EXPECT_FLOAT_EQ(clock().countdown.left, kShiftLength - 4);
     EXPECT_EQ(s.Shown(), "01:56");
 }
 
@@ -176,13 +175,13 @@ TEST(ClockFill, ColourThresholds) {
 }
 
 TEST_F(LevelClock, LastTenSecondsStartOnTheTickThatLeavesTen) {
-    clock().counterTime = 12;
+    clock().countdown.left = 12;
     clock().StartLevelTimer();
     s.t.engine->Advance(1);
     EXPECT_EQ(s.ClockAnim()->currentState(), "ClockIdle");
     EXPECT_EQ(SoundSource("TimeCountDown")->playCount(), 0);
     s.t.engine->Advance(1);
-    EXPECT_FLOAT_EQ(clock().counterTime, 10);
+    EXPECT_FLOAT_EQ(clock().countdown.left, 10);
     EXPECT_EQ(s.ClockAnim()->currentState(), "ClockLastTenSecondsAndEnd");
     EXPECT_TRUE(SoundSource("TimeCountDown")->isPlaying());
     s.t.engine->Advance(2);
@@ -192,12 +191,12 @@ TEST_F(LevelClock, LastTenSecondsStartOnTheTickThatLeavesTen) {
 TEST(LevelClockLastTen, AJumpOverTenPlaysNoCountdown) {
     for (float from : {11.0f, 12.0f}) {
         Shift s;
-        s.clock->counterTime = from;
+        s.clock->countdown.left = from;
         s.clock->StartLevelTimer();
         s.clock->AddOrRemoveTime(-2);  // 9, or exactly 10 without a tick
         EXPECT_EQ(s.ClockAnim()->currentState(), "ClockLastTenSecondsAndEnd") << from;
         s.t.engine->Advance(3);
-        EXPECT_FLOAT_EQ(s.clock->counterTime, from - 5) << from;
+        EXPECT_FLOAT_EQ(s.clock->countdown.left, from - 5) << from;
         EXPECT_EQ(SoundSource("TimeCountDown")->playCount(), 0) << from;
     }
 }
@@ -355,7 +354,7 @@ TEST(LevelClockResult, TimeUpShowsTheResultHalfASecondLater) {
     Shift s(true);
     ScopedLevelTable table(1000);
     ShiftState::Current().score = 1000;
-    s.clock->counterTime = 1;
+    s.clock->countdown.left = 1;
     s.clock->StartLevelTimer();
     s.t.engine->Advance(1);
     EXPECT_EQ(s.Shown(), "00:00");
@@ -370,7 +369,7 @@ TEST(LevelClockResult, TimeUpShowsTheResultHalfASecondLater) {
 TEST_F(LevelClock, PauseStopsTheClockAndItsCountdown) {
     RecordingHost host;
     HostActivity::SetCurrent(&host);
-    clock().counterTime = 12;
+    clock().countdown.left = 12;
     clock().StartLevelTimer();
     s.t.engine->Advance(2);  // 10 left: the countdown plays
     s.t.engine->Advance(1.2);
@@ -384,16 +383,16 @@ TEST_F(LevelClock, PauseStopsTheClockAndItsCountdown) {
     EXPECT_NEAR(SoundManager::resumeCountdownTime, 1.2, 1e-3);
     EXPECT_EQ(FindComponent<Animator>("Tips/Tip/Coins")->speed, 0);
     s.t.engine->Advance(5);
-    EXPECT_FLOAT_EQ(clock().counterTime, 9);
+    EXPECT_FLOAT_EQ(clock().countdown.left, 9);
 }
 
 TEST_F(LevelClock, ResumeContinuesWhereThePauseLeftOff) {
-    clock().counterTime = 12;
+    clock().countdown.left = 12;
     clock().StartLevelTimer();
     s.t.engine->Advance(3.2);  // 9 left; the countdown is 1.2 s in
     clock().PauseGame();
     s.t.engine->Advance(4);
-    ShiftState::Current().customerActive = true;
+    ShiftState::Current().counters[0].customerActive = true;
     clock().SetGameActive();
     EXPECT_TRUE(ShiftState::Current().gameActive);
     EXPECT_FALSE(clock().isPause);
@@ -404,11 +403,11 @@ TEST_F(LevelClock, ResumeContinuesWhereThePauseLeftOff) {
     EXPECT_EQ(FindComponent<Animator>("Tips/Tip/Coins")->speed, 1);
     EXPECT_EQ(FindComponent<CustomerTimer>("CustomerTimerBar")->RunningCoroutines("TimerDecrease"), 1);
     s.t.engine->Advance(1);
-    EXPECT_FLOAT_EQ(clock().counterTime, 8);
+    EXPECT_FLOAT_EQ(clock().countdown.left, 8);
 }
 
 TEST_F(LevelClock, PausingAMadCustomerHidesTheSmokeUntilHalfASecondAfterResuming) {
-    ShiftState::Current().isMadCustomer = true;
+    ShiftState::Current().counters[0].isMadCustomer = true;
     clock().StartLevelTimer();
     clock().PauseGame();
     EXPECT_TRUE(s.t.Logged("isMadCustomer True"));
@@ -431,18 +430,18 @@ TEST_F(LevelClock, ResumeBeforeTheShiftStartedChangesNothing) {
     EXPECT_TRUE(clock().isPause);
     EXPECT_EQ(clock().RunningCoroutines("TimerDecrease"), 0);
     s.t.engine->Advance(2);
-    EXPECT_FLOAT_EQ(clock().counterTime, kShiftLength);
+    EXPECT_FLOAT_EQ(clock().countdown.left, kShiftLength);
 }
 
 TEST_F(LevelClock, ResumeDuringAFreezeLeavesTheClockStopped) {
     clock().StartLevelTimer();
     clock().PauseGame();
-    clock().timeFrezzeActive = true;
+    ShiftState::Current().Hold(ShiftState::kFreezeHold);
     clock().SetGameActive();
     EXPECT_TRUE(ShiftState::Current().gameActive);
     EXPECT_EQ(clock().RunningCoroutines("TimerDecrease"), 0);
     s.t.engine->Advance(3);
-    EXPECT_FLOAT_EQ(clock().counterTime, kShiftLength);
+    EXPECT_FLOAT_EQ(clock().countdown.left, kShiftLength);
 }
 
 TEST_F(LevelClock, ResumingARunningShiftKeepsOneSecondPerTick) {
@@ -452,19 +451,19 @@ TEST_F(LevelClock, ResumingARunningShiftKeepsOneSecondPerTick) {
     clock().StartLevelTimer();
     EXPECT_EQ(clock().RunningCoroutines("TimerDecrease"), 1);
     s.t.engine->Advance(3.5);
-    EXPECT_FLOAT_EQ(clock().counterTime, kShiftLength - 4);
+    EXPECT_FLOAT_EQ(clock().countdown.left, kShiftLength - 4);
 }
 
 TEST_F(LevelClockEnding, AShiftWhoseTimeIsUpStaysOver) {
     ScopedLevelTable table(1000);
     ShiftState::Current().score = 1000;
-    clock().counterTime = 1;
+    clock().countdown.left = 1;
     clock().StartLevelTimer();
     s.t.engine->Advance(1);
     clock().SetGameActive();  // a resume button pressed over the result
     EXPECT_FALSE(ShiftState::Current().gameActive);
     s.t.engine->Advance(3);
-    EXPECT_FLOAT_EQ(clock().counterTime, 0);
+    EXPECT_FLOAT_EQ(clock().countdown.left, 0);
     EXPECT_EQ(SoundSource("Win")->playCount(), 1);
 }
 
@@ -483,7 +482,7 @@ TEST_F(LevelClock, ChampionshipPauseLeavesTheKitchenAlone) {
 // ---- Time attack bonus and penalty ----------------------------------------
 
 TEST_F(LevelClock, AddedSecondsShowGreenAndStopAtTheShiftLength) {
-    clock().counterTime = 50;
+    clock().countdown.left = 50;
     clock().timerImage()->SetFillAmount(50.0f / kShiftLength);
     clock().AddOrRemoveTime(2);
     auto* label = FindComponent<Text>("AddTimeSecHolder/+10");
@@ -492,44 +491,44 @@ TEST_F(LevelClock, AddedSecondsShowGreenAndStopAtTheShiftLength) {
     EXPECT_EQ(label->color, clock().Add2GreenMain);
     EXPECT_EQ(label->outlineColor, clock().Add2GreenOutline);
     EXPECT_EQ(FindComponent<Animator>("AddTimeSecHolder")->currentState(), "AddTime");
-    EXPECT_FLOAT_EQ(clock().counterTime, 52);
+    EXPECT_FLOAT_EQ(clock().countdown.left, 52);
     EXPECT_EQ(s.Shown(), "00:52");
     EXPECT_NEAR(s.Fill(), 52.0 / kShiftLength, 1e-5);
     EXPECT_EQ(s.ClockAnim()->currentState(), "ClockIdle");
 
-    clock().counterTime = kShiftLength - 1;
+    clock().countdown.left = kShiftLength - 1;
     clock().AddOrRemoveTime(2);
-    EXPECT_FLOAT_EQ(clock().counterTime, kShiftLength);
+    EXPECT_FLOAT_EQ(clock().countdown.left, kShiftLength);
 }
 
 TEST_F(LevelClock, RemovedSecondsShowRed) {
-    clock().counterTime = 11;
+    clock().countdown.left = 11;
     clock().AddOrRemoveTime(-2);
     auto* label = FindComponent<Text>("AddTimeSecHolder/+10");
     EXPECT_EQ(label->text, "-2");
     EXPECT_EQ(label->color, clock().Remove2RedMain);
     EXPECT_EQ(label->outlineColor, Color::White());
-    EXPECT_FLOAT_EQ(clock().counterTime, 9);
+    EXPECT_FLOAT_EQ(clock().countdown.left, 9);
     EXPECT_EQ(s.Shown(), "00:09");
     EXPECT_EQ(s.ClockAnim()->currentState(), "ClockLastTenSecondsAndEnd");
 }
 
 TEST_F(LevelClock, APausedClockTakesTheChangeButShowsItLater) {
     ShiftState::Current().gameActive = false;
-    clock().counterTime = 40;
+    clock().countdown.left = 40;
     clock().AddOrRemoveTime(2);
-    EXPECT_FLOAT_EQ(clock().counterTime, 42);
+    EXPECT_FLOAT_EQ(clock().countdown.left, 42);
     EXPECT_EQ(s.Shown(), "02:00");
     EXPECT_FLOAT_EQ(s.Fill(), 1);
 }
 
 TEST_F(LevelClockEnding, APenaltyPastZeroEndsTheShiftAtOnce) {
     GlobalVariables::GameplayMode = GameMode::TimeAttack;
-    clock().counterTime = 1;
+    clock().countdown.left = 1;
     clock().timerImage()->SetFillAmount(1.0f / kShiftLength);
     clock().StartLevelTimer();
     clock().AddOrRemoveTime(-2);
-    EXPECT_FLOAT_EQ(clock().counterTime, -1);
+    EXPECT_FLOAT_EQ(clock().countdown.left, -1);
     EXPECT_EQ(s.Shown(), "00:00");
     EXPECT_FALSE(ShiftState::Current().gameActive);
     EXPECT_TRUE(s.Active("TimeAttackEndMenu"));

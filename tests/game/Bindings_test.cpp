@@ -123,19 +123,24 @@ const std::vector<FieldRow>& FieldRows() {
         // Shift-wide shared fields.
         Static("LevelGenerator", "gameActive", &ShiftState::Current().gameActive, true, "true"),
         Static("LevelGenerator", "gameStarted", &ShiftState::Current().gameStarted, true, "true"),
-        Static("LevelGenerator", "customerActive", &ShiftState::Current().customerActive, true, "true"),
+        Static("LevelGenerator", "customerActive", &ShiftState::Current().counters[0].customerActive, true, "true"),
         Static("LevelGenerator", "hintsPowerActive", &ShiftState::Current().hintsPowerActive, true, "true"),
         Static("LevelGenerator", "tipsMasterPowerActive", &ShiftState::Current().tipsMasterPowerActive, true, "true"),
         Static("LevelGenerator", "happyTimePowerActive", &ShiftState::Current().happyTimePowerActive, true, "true"),
-        Static("LevelGenerator", "timeFreezeActive", &ShiftState::Current().timeFreezeActive, true, "true"),
+        // The freeze is a hold of the shift; the field sets and reads it.
+        FieldRow{kAnyScene, "LevelGenerator", "timeFreezeActive", true,
+                 [](Component*) -> std::string {
+                     ShiftState::Current().SetTimeFreezeActive(true);
+                     return "true";
+                 }},
         Static("LevelGenerator", "winGame", &ShiftState::Current().winGame, true, "true"),
-        Static("LevelGenerator", "currentCharacter", &ShiftState::Current().currentCharacter, 6, "6"),
+        Static("LevelGenerator", "currentCharacter", &ShiftState::Current().counters[0].currentCharacter, 6, "6"),
         Static("LevelGenerator", "lastCharacter", &ShiftState::Current().lastCharacter, 4, "4"),
         Static("LevelGenerator", "score", &ShiftState::Current().score, 1250, "1250"),
         Static("LevelGenerator", "tipsEarningsFinal", &ShiftState::Current().tipsEarningsFinal, 75, "75"),
         Static("LevelGenerator", "mealEarningFinal", &ShiftState::Current().mealEarningFinal, 1175, "1175"),
         Static("LevelGenerator", "numberOfTips", &ShiftState::Current().numberOfTips, 3, "3"),
-        Static("LevelGenerator", "isMadCustomer", &ShiftState::Current().isMadCustomer, true, "true"),
+        Static("LevelGenerator", "isMadCustomer", &ShiftState::Current().counters[0].isMadCustomer, true, "true"),
         Static("LevelGenerator", "tutorial", &ShiftState::Current().tutorial, true, "true"),
         Static("LevelGenerator", "tipsTutorial", &ShiftState::Current().tipsTutorial, false, "false"),
         Static("LevelGenerator", "timeUp", &ShiftState::Current().timeUp, true, "true"),
@@ -196,22 +201,21 @@ const std::vector<FieldRow>& FieldRows() {
         Member("GamePlay", "TipsCollect", "tipsAmount", &TipsCollect::tipsAmount, 26, "26"),
 
         // Clocks.
-        Member("GamePlay", "LevelTimer", "counterTime", &LevelTimer::counterTime, 59.0f, "59"),
-        Member("GamePlay", "LevelTimer", "counterTimeStart", &LevelTimer::counterTimeStart, 117.0f, "117"),
-        Member("GamePlay", "LevelTimer", "timeUnit", &LevelTimer::timeUnit, 0.5f, "0.5"),
+        Member("GamePlay", "LevelTimer", "counterTime", &LevelTimer::countdown, &Countdown::left, 59.0f, "59"),
+        Member("GamePlay", "LevelTimer", "counterTimeStart", &LevelTimer::countdown, &Countdown::length, 117.0f, "117"),
         Member("GamePlay", "LevelTimer", "minutes", &LevelTimer::minutes, 3, "3"),
         Member("GamePlay", "LevelTimer", "seconds", &LevelTimer::seconds, 7, "7"),
         Member("GamePlay", "LevelTimer", "isPause", &LevelTimer::isPause, true, "true"),
-        Member("GamePlay", "LevelTimer", "timeFrezzeActive", &LevelTimer::timeFrezzeActive, true, "true"),
         Member("GamePlay", "LevelTimer", "MyGreen", &LevelTimer::MyGreen, Color{0.5f, 0.25f, 1, 1}, "0.5 0.25 1 1"),
         Member("GamePlay", "LevelTimer", "Add2GreenMain", &LevelTimer::Add2GreenMain, Color{0, 0.5f, 0, 1}, "0 0.5 0 1"),
         Member("GamePlay", "LevelTimer", "Add2GreenOutline", &LevelTimer::Add2GreenOutline, Color{0, 0, 0.5f, 1}, "0 0 0.5 1"),
         Member("GamePlay", "LevelTimer", "Remove2RedMain", &LevelTimer::Remove2RedMain, Color{0.25f, 0, 0, 1}, "0.25 0 0 1"),
         Member("GamePlay", "LevelTimer", "PowerMain", &LevelTimer::PowerMain, Color{1, 1, 1, 0.5f}, "1 1 1 0.5"),
         Member("GamePlay", "LevelTimer", "PowerOutline", &LevelTimer::PowerOutline, Color{0.125f, 0, 0, 1}, "0.125 0 0 1"),
-        Member("GamePlay", "CustomerTimer", "counterTime", &CustomerTimer::counterTime, 3.0f, "3"),
-        Member("GamePlay", "CustomerTimer", "counterTimeStart", &CustomerTimer::counterTimeStart, 13.0f, "13"),
-        Member("GamePlay", "CustomerTimer", "timeUnit", &CustomerTimer::timeUnit, 12.5f, "12.5"),
+        Member("GamePlay", "CustomerTimer", "counterTime", &CustomerTimer::countdown, &Countdown::left, 3.0f, "3"),
+        Member("GamePlay", "CustomerTimer", "counterTimeStart", &CustomerTimer::countdown, &Countdown::length, 13.0f, "13"),
+        Member("GamePlay", "CustomerTimer", "counter", &CustomerTimer::counter, 2, "2"),
+        Ref("GamePlay", "CustomerTimer", "figure", &CustomerTimer::figure, "CharacterHolder"),
         Member("GamePlay", "CustomerTimer", "MyGreen", &CustomerTimer::MyGreen, Color{0, 1, 0, 1}, "0 1 0 1"),
 
         // Customer figure and animation hooks.

@@ -170,7 +170,7 @@ TEST(HostileInput, TimesThatAreNotFiniteAreRefusedWhereTheyEnter) {
                    {"set LevelTimer.counterTime inf", "error: not a finite number"},
                    {"set LevelTimer.counterTime -inf", "error: not a finite number"},
                    {"set LevelTimer.counterTime 1e39", "error: not a finite number"},
-                   {"set LevelTimer.timeUnit 1e300", "error: not a finite number"},
+                   {"set LevelTimer.counterTimeStart 1e300", "error: not a finite number"},
                    {"set LevelTimer.counterTime 30", "ok"},
                    {"get LevelTimer.counterTime", "30"}},
                   FreshDataDir("hostile-times"));

@@ -99,7 +99,7 @@ TEST_F(Boosts, NothingIsBoughtOnceTheTimeIsUpAndNoFlagOutlivesTheShift) {
     t->engine->Advance(2);
     auto* clock = FindComponent<LevelTimer>("LevelTimer");
     ASSERT_NE(clock, nullptr);
-    clock->counterTime = 1;
+    clock->countdown.left = 1;
     t->engine->Advance(1.1);
     ASSERT_TRUE(clock->timeUp());
     for (const Boost& b : kBoosts) Buy(b);
@@ -152,10 +152,10 @@ TEST_F(Boosts, TheirEffectsShowInTheShift) {
     auto* patience = FindComponent<CustomerTimer>("CustomerTimerBar");
     ASSERT_NE(patience, nullptr);
     patience->ResetCustomerTimer();
-    EXPECT_EQ(patience->counterTime, 13) << "Happy Time: customers wait 13 s";
+    EXPECT_EQ(patience->countdown.left, 13) << "Happy Time: customers wait 13 s";
 
     CharacterParser::ListOfCharacters.assign(7, {"type", 10, 12});
-    ShiftState::Current().currentCharacter = 0;
+    ShiftState::Current().counters[0].currentCharacter = 0;
     const int before = ShiftState::Current().score;
     lg->CreateTip();
     ASSERT_FALSE(Tips().empty());

@@ -87,7 +87,7 @@ TEST_P(OrderStream, EveryOrderKeepsTheRules) {
         }
         sideCounts.insert(lg->orders.numberOfSideFoodOrders);
 
-        const int type = ShiftState::Current().currentCharacter;
+        const int type = ShiftState::Current().counters[0].currentCharacter;
         EXPECT_GE(type, 0);
         EXPECT_LT(type, lg->orders.maxNumberOfCharachters);
         EXPECT_NE(type, lastType) << "the same customer type twice in a row";
@@ -129,18 +129,18 @@ TEST_F(KitchenTest, WithTwoCustomerTypesTheyAlternateStrictly) {
     ASSERT_NO_FATAL_FAILURE(Open({1, 4}));
     ASSERT_EQ(lg->orders.maxNumberOfCharachters, 2);
     lg->GenerateNewOrder();
-    int previous = ShiftState::Current().currentCharacter;
+    int previous = ShiftState::Current().counters[0].currentCharacter;
     for (int n = 0; n < 50; ++n) {
         lg->GenerateNewOrder();
-        EXPECT_EQ(ShiftState::Current().currentCharacter, 1 - previous);
-        previous = ShiftState::Current().currentCharacter;
+        EXPECT_EQ(ShiftState::Current().counters[0].currentCharacter, 1 - previous);
+        previous = ShiftState::Current().counters[0].currentCharacter;
     }
 }
 
 TEST_F(KitchenTest, ReturningCustomerTypeNeverWearsTheSameLookTwiceInARow) {
     ASSERT_NO_FATAL_FAILURE(Open({1, 50}));
     for (int type = 0; type < 7; ++type) {
-        ShiftState::Current().currentCharacter = type;
+        ShiftState::Current().counters[0].currentCharacter = type;
         std::set<int> seen;
         int last = -1;
         for (int n = 0; n < 60; ++n) {
@@ -162,7 +162,7 @@ TEST_F(KitchenTest, TimeAttackOrdersHaveNoCustomer) {
     ASSERT_NO_FATAL_FAILURE(Open({2, 30}));
     EXPECT_EQ(lg->orders.maxNumberOfIngredientsPerOrder, 10);
     for (int n = 0; n < 40; ++n) lg->GenerateNewOrder();
-    EXPECT_EQ(ShiftState::Current().currentCharacter, -1);
+    EXPECT_EQ(ShiftState::Current().counters[0].currentCharacter, -1);
     t->engine->Advance(0.5);  // the delayed NewCharacter has run
     EXPECT_EQ(lg->character1RandomCurrent, -1);
     EXPECT_EQ(lg->character1RandomLast, 99);

@@ -7,7 +7,7 @@ protected:
     // A career shift at level 54: all 14 ingredients and 4 side dishes.
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(Open({1, 54}));
-        ShiftState::Current().currentCharacter = 0;
+        ShiftState::Current().counters[0].currentCharacter = 0;
     }
     GameObject* Plate(int p) { return ChildOf(Obj("DeliveryHolder"), p); }
     GameObject* Tray(int slot) { return ChildOf(Obj("DeliverySideFoodHolder"), slot); }
@@ -113,10 +113,10 @@ TEST_F(Serving, ServingSendsTheCustomerAwayAndResetsThePatience) {
     patience->StartCustomerTimer();
     SetOrder({1, 3, 2}, {});
     for (int id : {1, 3, 2}) TapIngredient(id);
-    EXPECT_FALSE(ShiftState::Current().customerActive) << "the served customer's patience stops";
-    EXPECT_EQ(patience->counterTime, CustomerTimer::patience);
+    EXPECT_FALSE(ShiftState::Current().counters[0].customerActive) << "the served customer's patience stops";
+    EXPECT_EQ(patience->countdown.left, CustomerTimer::patience);
     t->engine->Advance(0.75);
-    EXPECT_TRUE(ShiftState::Current().customerActive) << "the next customer's patience starts 0.7 s later";
+    EXPECT_TRUE(ShiftState::Current().counters[0].customerActive) << "the next customer's patience starts 0.7 s later";
 }
 
 TEST_F(Serving, WithHintsOnAWrongTapLightsTheStartOfBothHalvesAgain) {
@@ -175,16 +175,16 @@ TEST_F(TimeAttackServing, WrongTapsCostTwoSecondsAndServedOrdersGiveThemBack) {
     auto* clock = Ensure<LevelTimer>("LevelTimer");
     ASSERT_NE(clock, nullptr);
     t->engine->Frames(1);
-    const float start = clock->counterTimeStart;
+    const float start = clock->countdown.length;
     ASSERT_GT(start, 10);
     ShiftState::Current().gameActive = true;
 
     SetOrder({1, 3, 2}, {});
     TapIngredient(4);
     TapIngredient(4);
-    EXPECT_FLOAT_EQ(clock->counterTime, start - 4);
+    EXPECT_FLOAT_EQ(clock->countdown.left, start - 4);
     for (int id : {1, 3, 2}) TapIngredient(id);
-    EXPECT_FLOAT_EQ(clock->counterTime, start - 2);
+    EXPECT_FLOAT_EQ(clock->countdown.left, start - 2);
     EXPECT_TRUE(Tips().empty()) << "no tips in the time attack";
     EXPECT_EQ(TextOf("MainGoalText"), "3");
 }

@@ -325,7 +325,7 @@ TEST_F(Starting, TheFirstOrderComesAtOnceAndTheShiftRunsOneAndAHalfSecondsLater)
     EXPECT_EQ(clock->RunningCoroutines("TimerDecrease"), 0);
     t->engine->Advance(0.15);
     EXPECT_TRUE(ShiftState::Current().gameActive);
-    EXPECT_TRUE(ShiftState::Current().customerActive);
+    EXPECT_TRUE(ShiftState::Current().counters[0].customerActive);
     EXPECT_EQ(clock->RunningCoroutines("TimerDecrease"), 1);
     EXPECT_EQ(patience->RunningCoroutines("TimerDecrease"), 1);
     EXPECT_TRUE(Get<Button>(Obj("ButtonPause"))->interactable);
@@ -352,7 +352,7 @@ TEST_F(Starting, ASecondStartInTheSameShiftStartsNothing) {
     EXPECT_EQ(clock->RunningCoroutines("TimerDecrease"), 1) << "one level clock";
     EXPECT_EQ(patience->RunningCoroutines("TimerDecrease"), 1) << "one patience countdown";
     // Started 1.5 s in, the clock has ticked at 2.5, 3.5, 4.5 and 5.5 s.
-    EXPECT_FLOAT_EQ(clock->counterTime, clock->counterTimeStart - 4) << "the clock ticks once a second";
+    EXPECT_FLOAT_EQ(clock->countdown.left, clock->countdown.length - 4) << "the clock ticks once a second";
     EXPECT_EQ(lg->orders.ingredientsList, firstOrder) << "no second order stream";
 }
 
@@ -374,7 +374,7 @@ TEST_P(LeavingTheShift, SetsWhatTheLoadingCurtainLoadsNext) {
     ShiftState::Current().score = 321;
     ShiftState::Current().winGame = true;
     ShiftState::Current().gameActive = true;
-    ShiftState::Current().isMadCustomer = true;
+    ShiftState::Current().counters[0].isMadCustomer = true;
     ShiftState::Current().hintsPowerActive = ShiftState::Current().tipsMasterPowerActive =
         ShiftState::Current().happyTimePowerActive = true;
     AnimEvents::startShowned = true;
@@ -390,7 +390,7 @@ TEST_P(LeavingTheShift, SetsWhatTheLoadingCurtainLoadsNext) {
     EXPECT_EQ(ShiftState::Current().score, 0);
     EXPECT_FALSE(ShiftState::Current().winGame);
     EXPECT_FALSE(ShiftState::Current().gameActive);
-    EXPECT_FALSE(ShiftState::Current().isMadCustomer);
+    EXPECT_FALSE(ShiftState::Current().counters[0].isMadCustomer);
     EXPECT_FALSE(ShiftState::Current().hintsPowerActive || ShiftState::Current().tipsMasterPowerActive ||
                  ShiftState::Current().happyTimePowerActive);
     EXPECT_FALSE(AnimEvents::startShowned);

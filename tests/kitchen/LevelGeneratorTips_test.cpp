@@ -21,7 +21,7 @@ protected:
         return n;
     }
     GameObject* NewTip(int type) {
-        ShiftState::Current().currentCharacter = type;
+        ShiftState::Current().counters[0].currentCharacter = type;
         auto before = KitchenTest::Tips();
         lg->CreateTip();
         for (auto* tip : KitchenTest::Tips())
@@ -119,7 +119,7 @@ TEST_F(Tips, AtTheShiftsEndATipBeingCollectedIsPaidAndTheOthersLeaveUnpaid) {
     const int score = ShiftState::Current().score;
     auto* clock = Ensure<LevelTimer>("LevelTimer");
     ASSERT_NE(clock, nullptr);
-    clock->counterTime = 0;
+    clock->countdown.left = 0;
     clock->SetTimerText();
     EXPECT_EQ(ShiftState::Current().score, score + 20) << "the tapped tip is paid before the result is read";
     EXPECT_FALSE(Press(std::string(kTips) + "/Tip1")) << "the shift is over";
@@ -229,11 +229,11 @@ TEST_F(KitchenTest, TheTipsTutorialFreezesTheShiftUntilTheTipIsTapped) {
     ASSERT_EQ(tips.size(), 1u);
     EXPECT_NE(tips[0]->TryFind("ArrowTips"), nullptr);
 
-    const float clockLeft = clock->counterTime;
+    const float clockLeft = clock->countdown.left;
     t->engine->Advance(20);
     EXPECT_EQ(KitchenTest::Tips().size(), 1u) << "the tutorial's tip does not leave by itself";
-    EXPECT_EQ(clock->counterTime, clockLeft);
-    EXPECT_EQ(patience->counterTime, CustomerTimer::patience);
+    EXPECT_EQ(clock->countdown.left, clockLeft);
+    EXPECT_EQ(patience->countdown.left, CustomerTimer::patience);
 
     EXPECT_TRUE(Press(std::string(kTips) + "/Tip1"));
     EXPECT_TRUE(ShiftState::Current().tipsTutorial);
@@ -241,8 +241,8 @@ TEST_F(KitchenTest, TheTipsTutorialFreezesTheShiftUntilTheTipIsTapped) {
     EXPECT_EQ(StateOf("TipsTutorialHolder"), "TipsTutorialDeparting");
     t->engine->Advance(2.1);
     EXPECT_EQ(t->engine->FindObject("ArrowTips"), nullptr);
-    EXPECT_LT(clock->counterTime, clockLeft) << "the clock runs again";
-    EXPECT_LT(patience->counterTime, CustomerTimer::patience) << "so does the patience";
+    EXPECT_LT(clock->countdown.left, clockLeft) << "the clock runs again";
+    EXPECT_LT(patience->countdown.left, CustomerTimer::patience) << "so does the patience";
     EXPECT_FALSE(Obj("TipsTutorialHolder")->activeSelf());
 }
 

@@ -20,7 +20,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Open(shift, 5, [&] {
             clock = Ensure<LevelTimer>("LevelTimer");
             patience = Ensure<CustomerTimer>("CustomerTimerBar");
-            clock->counterTime = float(seconds);
+            clock->countdown.left = float(seconds);
         }));
         ASSERT_TRUE(clock && patience);
         Begin();
@@ -74,7 +74,7 @@ TEST_F(ShiftEdges, ATipCollectedBeforeTimeUpIsPaidAndTheResultShowsIt) {
         ASSERT_NO_FATAL_FAILURE(Run(4));
         ShiftState::Current().tipsMasterPowerActive = c.tipMaster;
         const int coinsBefore = GlobalVariables::coins;
-        for (int i = 0; i < 60 * 10 && clock->counterTime > 1; ++i) t->engine->Frames(1);
+        for (int i = 0; i < 60 * 10 && clock->countdown.left > 1; ++i) t->engine->Frames(1);
         if (c.tipMaster) t->engine->Advance(0.5);  // 00:01 on the clock
         ServeOrder();
         const int meal = ShiftState::Current().score;
@@ -117,7 +117,7 @@ TEST_F(ShiftEdges, TipsLyingOnTheCounterAtTimeUpCanNoLongerBeTapped) {
 
 TEST_F(ShiftEdges, AServeInTheLastSecondCallsNoNewOrderAfterTimeUp) {
     ASSERT_NO_FATAL_FAILURE(Run(3));
-    for (int i = 0; i < 60 * 10 && clock->counterTime > 1; ++i) t->engine->Frames(1);
+    for (int i = 0; i < 60 * 10 && clock->countdown.left > 1; ++i) t->engine->Frames(1);
     t->engine->Advance(0.6);  // 0.4 s before 00:00
     ASSERT_FALSE(clock->timeUp());
     ServeOrder();
@@ -135,14 +135,14 @@ TEST_F(ShiftEdges, NoPatienceTickAfterTimeUp) {
     // run out one tick after 00:00.
     patience->StopCustomerTimer();
     t->engine->Advance(0.5);
-    patience->counterTime = 3;
+    patience->countdown.left = 3;
     patience->StartCustomerTimer();
     ASSERT_NO_FATAL_FAILURE(UntilTimeUp());
-    const float left = patience->counterTime;
+    const float left = patience->countdown.left;
     const int tappable = TappableKitchenButtons();
     EXPECT_EQ(tappable, 0);
     t->engine->Advance(3);
-    EXPECT_EQ(patience->counterTime, left) << "the customer's patience stops with the clock";
+    EXPECT_EQ(patience->countdown.left, left) << "the customer's patience stops with the clock";
     EXPECT_NE(StateOf("CharacterHolder/AnimationHolder"), "CharacterMadDeparting");
     EXPECT_EQ(TappableKitchenButtons(), 0);
 }
@@ -158,21 +158,21 @@ TEST_F(ShiftEdges, TheBackKeyBeforeTheShiftRunsHoldsItUntilResumed) {
     t->engine->Advance(0.5);
     Back();
     ASSERT_TRUE(PauseOpen());
-    const float shift = clock->counterTime;
+    const float shift = clock->countdown.left;
     t->engine->Advance(5);
     EXPECT_FALSE(ShiftState::Current().gameActive);
-    EXPECT_EQ(clock->counterTime, shift) << "the clock has not started under the pause screen";
+    EXPECT_EQ(clock->countdown.left, shift) << "the clock has not started under the pause screen";
     EXPECT_EQ(clock->RunningCoroutines("TimerDecrease"), 0);
     EXPECT_EQ(patience->RunningCoroutines("TimerDecrease"), 0);
-    EXPECT_EQ(patience->counterTime, CustomerTimer::patience);
+    EXPECT_EQ(patience->countdown.left, CustomerTimer::patience);
 
     Back();  // resume
     EXPECT_FALSE(PauseOpen());
     t->engine->Advance(0.1);
     EXPECT_TRUE(ShiftState::Current().gameActive);
     t->engine->Advance(1.0);
-    EXPECT_EQ(clock->counterTime, shift - 1) << "one tick a second from the resume on";
-    EXPECT_EQ(patience->counterTime, CustomerTimer::patience - 1);
+    EXPECT_EQ(clock->countdown.left, shift - 1) << "one tick a second from the resume on";
+    EXPECT_EQ(patience->countdown.left, CustomerTimer::patience - 1);
     EXPECT_EQ(clock->RunningCoroutines("TimerDecrease"), 1);
     EXPECT_EQ(patience->RunningCoroutines("TimerDecrease"), 1);
 }
@@ -183,7 +183,7 @@ TEST_F(ShiftEdges, AResumeInsideTheStartWaitStartsTheShiftOnTime) {
         patience = Ensure<CustomerTimer>("CustomerTimerBar");
     }));
     Begin();
-    const float shift = clock->counterTime;
+    const float shift = clock->countdown.left;
     clock->PauseGame();
     t->engine->Advance(0.5);
     clock->SetGameActive();
@@ -193,7 +193,7 @@ TEST_F(ShiftEdges, AResumeInsideTheStartWaitStartsTheShiftOnTime) {
     t->engine->Advance(0.2);
     EXPECT_TRUE(ShiftState::Current().gameActive);
     t->engine->Advance(3);
-    EXPECT_EQ(clock->counterTime, shift - 3) << "one clock from 1.5 s on";
+    EXPECT_EQ(clock->countdown.left, shift - 3) << "one clock from 1.5 s on";
     EXPECT_EQ(clock->RunningCoroutines("TimerDecrease"), 1);
 }
 
@@ -225,7 +225,7 @@ TEST_F(ShiftEdges, PauseAndResumeDuringTheTipsTutorialKeepTheHold) {
     ASSERT_NO_FATAL_FAILURE(Run(90, {1, 1, 1, false}));
     ServeOrder();
     ASSERT_TRUE(ShiftState::Current().tipsTutorialHolding);
-    const float clockLeft = clock->counterTime, patienceLeft = patience->counterTime;
+    const float clockLeft = clock->countdown.left, patienceLeft = patience->countdown.left;
     Back();
     ASSERT_TRUE(PauseOpen());
     t->engine->Advance(1.6);
@@ -233,14 +233,14 @@ TEST_F(ShiftEdges, PauseAndResumeDuringTheTipsTutorialKeepTheHold) {
     ASSERT_FALSE(PauseOpen());
     t->engine->Advance(5);
     EXPECT_FALSE(ShiftState::Current().gameActive);
-    EXPECT_EQ(clock->counterTime, clockLeft);
-    EXPECT_EQ(patience->counterTime, patienceLeft);
+    EXPECT_EQ(clock->countdown.left, clockLeft);
+    EXPECT_EQ(patience->countdown.left, patienceLeft);
     EXPECT_EQ(Tips().size(), 1u) << "the tutorial's tip stays";
 
     EXPECT_TRUE(Press(std::string(kTips) + "/Tip1"));  // continues the tutorial
     EXPECT_FALSE(ShiftState::Current().tipsTutorialHolding);
     t->engine->Advance(2.05);
-    EXPECT_LT(clock->counterTime, clockLeft);
+    EXPECT_LT(clock->countdown.left, clockLeft);
     EXPECT_EQ(clock->RunningCoroutines("TimerDecrease"), 1);
 }
 
@@ -252,11 +252,11 @@ TEST_F(ShiftEdges, TheAppPausingHoldsARunningShiftOnItsPauseScreen) {
     EXPECT_TRUE(PauseOpen());
     EXPECT_EQ(MenuManager::popupType, 2);
     EXPECT_FALSE(ShiftState::Current().gameActive);
-    const float clockLeft = clock->counterTime, patienceLeft = patience->counterTime;
+    const float clockLeft = clock->countdown.left, patienceLeft = patience->countdown.left;
     t->engine->Pause(false);
     t->engine->Advance(5);
-    EXPECT_EQ(clock->counterTime, clockLeft) << "held until the player resumes";
-    EXPECT_GE(patience->counterTime, patienceLeft - 1) << "at most the tick already under way";
+    EXPECT_EQ(clock->countdown.left, clockLeft) << "held until the player resumes";
+    EXPECT_GE(patience->countdown.left, patienceLeft - 1) << "at most the tick already under way";
     t->engine->Pause(true);
     EXPECT_TRUE(PauseOpen()) << "a second app pause leaves the pause screen as it is";
 
@@ -264,7 +264,7 @@ TEST_F(ShiftEdges, TheAppPausingHoldsARunningShiftOnItsPauseScreen) {
     EXPECT_FALSE(PauseOpen());
     EXPECT_TRUE(ShiftState::Current().gameActive);
     t->engine->Advance(1.05);
-    EXPECT_EQ(clock->counterTime, clockLeft - 1);
+    EXPECT_EQ(clock->countdown.left, clockLeft - 1);
 }
 
 TEST_F(ShiftEdges, TheAppPausingOutsideARunningShiftOpensNothing) {
