@@ -57,7 +57,9 @@ void LevelGenerator::GenerateNewOrder() {
 
     Invoke("NewCharacter", kNewCharacterDelay);
 
-    shift().mealEarningFinal += orders.TakeMealPrice();
+    // What the last order earned was booked when it was served; an order that
+    // left unserved earned nothing.
+    orders.TakeMealPrice();
     SetChildrenSprite(SideFoodOrder.get(), kSideFoodCount, empty, false);
 
     if (orders.DrawCounts()) MainMealOrded();

@@ -35,6 +35,7 @@ void LevelGenerator::Serve() {
     PlayState(verdict, "CorrectArrival");
 
     AddPointsToScore(orders.mealPrice);
+    shift().mealEarningFinal += orders.TakeMealPrice();
 
     if (GlobalVariables::IsCareer()) {
         auto* patience = FindComponent<CustomerTimer>("CustomerTimerBar");

@@ -169,13 +169,13 @@ TEST_F(KitchenTest, TimeAttackOrdersHaveNoCustomer) {
     EXPECT_EQ(lg->character7RandomLast, 99);
 }
 
-TEST_F(KitchenTest, ANewOrderClearsThePlateAndBooksThePreviousValue) {
+TEST_F(KitchenTest, ANewOrderClearsThePlateAndBooksNothingOfAnUnservedOne) {
     ASSERT_NO_FATAL_FAILURE(Open({1, 12}));
     lg->GenerateNewOrder();
     lg->orders.mealPrice = 4;  // the correct taps of a customer who left angry
     ShiftState::Current().mealEarningFinal = 10;
     lg->GenerateNewOrder();
-    EXPECT_EQ(ShiftState::Current().mealEarningFinal, 14);
+    EXPECT_EQ(ShiftState::Current().mealEarningFinal, 10) << "a meal never served is never booked";
     EXPECT_EQ(lg->orders.mealPrice, 0);
     EXPECT_EQ(lg->orders.currentIndexOfIngredient, 0);
     for (int p = 0; p < 10; ++p) EXPECT_EQ(SpriteOf(ChildOf(Obj("DeliveryHolder"), p)), "ui/empty");

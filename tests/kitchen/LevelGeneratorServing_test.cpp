@@ -30,6 +30,7 @@ TEST_F(Serving, AFaultlessOrderIsWorthItsItemsAndIsServed) {
     EXPECT_TRUE(TapSide(1));
 
     EXPECT_EQ(ShiftState::Current().score, 7);
+    EXPECT_EQ(ShiftState::Current().mealEarningFinal, 7) << "the meal is booked when it is served";
     EXPECT_EQ(GlobalVariables::coins, coins + 7);
     EXPECT_EQ(t->store->GetInt("coins"), coins + 7);
     EXPECT_EQ(Verdict(), lg->CorrectSprite.name);
@@ -42,7 +43,7 @@ TEST_F(Serving, AFaultlessOrderIsWorthItsItemsAndIsServed) {
     t->engine->Advance(0.9);
     EXPECT_EQ(lg->orders.ingredientsList, (std::vector<int>{1, 3, 4, 5, 2}));
     t->engine->Advance(0.2);
-    EXPECT_EQ(ShiftState::Current().mealEarningFinal, 7) << "the next order books the served value";
+    EXPECT_EQ(ShiftState::Current().mealEarningFinal, 7) << "the next order books nothing more";
     EXPECT_EQ(lg->orders.mealPrice, 0);
     EXPECT_TRUE(TapIngredient(lg->orders.numberofMainMealOrders == 1 ? 1 : 5));
 }
