@@ -18,6 +18,7 @@ struct ShiftState {
         bool customerActive = false;  // a customer stands at this counter
         int currentCharacter = -1;  // that customer's type
         bool isMadCustomer = false;
+        friend bool operator==(const Counter&, const Counter&) = default;
     };
     static constexpr int kMaxCounters = 3;
     // The hold of the time freeze power-up.
@@ -72,6 +73,8 @@ struct ShiftState {
         fresh.tipsTutorial = tipsTutorial;
         *this = fresh;
     }
+
+    friend bool operator==(const ShiftState&, const ShiftState&) = default;
 
     // The process's one shift.
     static ShiftState& Current() {

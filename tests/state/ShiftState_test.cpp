@@ -25,22 +25,15 @@ TEST(ShiftState, ANewShiftStartsCleanButKeepsTheTutorialAndTheLastCustomer) {
     s.tipsTutorial = false;
 
     s.Reset();
-    const ShiftState fresh;
-    EXPECT_FALSE(s.gameActive || s.gameStarted);
-    for (auto& c : s.counters) EXPECT_FALSE(c.customerActive || c.isMadCustomer);
+    // A fresh shift but for what outlives one: a field added later is compared too.
+    ShiftState expected;
+    expected.lastCharacter = 3;  // the next customer is still not the one before
+    expected.tutorial = true;
+    expected.tipsTutorial = false;  // the tips tutorial stays due until it is done
+    EXPECT_TRUE(s == expected) << "a field kept its value from the shift before";
+    EXPECT_FALSE(s.Held()) << "no hold outlives its shift";
     EXPECT_FALSE(s.hintsPowerActive || s.tipsMasterPowerActive || s.happyTimePowerActive || s.timeFreezeActive())
         << "no boost outlives its shift";
-    EXPECT_FALSE(s.Held()) << "no hold outlives its shift";
-    EXPECT_FALSE(s.winGame || s.tipsTutorialHolding || s.timeUp);
-    EXPECT_EQ(s.score, 0);
-    EXPECT_EQ(s.tipsEarningsFinal, 0);
-    EXPECT_EQ(s.mealEarningFinal, 0);
-    EXPECT_EQ(s.numberOfTips, 0);
-    EXPECT_EQ(s.counters[0].currentCharacter, fresh.counters[0].currentCharacter);
-    EXPECT_EQ(s.counters[2].currentCharacter, fresh.counters[2].currentCharacter);
-    EXPECT_EQ(s.lastCharacter, 3) << "the next customer is still not the one before";
-    EXPECT_TRUE(s.tutorial);
-    EXPECT_FALSE(s.tipsTutorial) << "the tips tutorial stays due until it is done";
 }
 
 TEST(ShiftState, HoldsStopTheCountdownsUntilTheLastReasonIsReleased) {
