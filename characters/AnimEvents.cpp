@@ -9,6 +9,7 @@
 #include "engine/Log.hpp"
 #include "engine/SceneHelpers.hpp"
 #include "state/GlobalVariables.hpp"
+#include "state/MenuRequests.hpp"
 #include "state/ShiftEvents.hpp"
 #include "state/ShiftState.hpp"
 #include "state/Sounds.hpp"
@@ -43,9 +44,8 @@ void AnimEvents::TurnOfLoading() {
 }
 
 void AnimEvents::StartWorldChooser() {
-    // The menus stand above the animation hooks: their bound operations, as a button reaches them.
-    if (!RunBinding({"Canvas", "MenuManager", "ShowPopUpMenu", "Canvas/Menus/WorldChooserMenu"})) return;
-    RunBinding({"Canvas", "MenuManager", "SetArrivingStateOfWorldChooser", ""});
+    // The menus stand above the animation hooks: asked through their requests in state/.
+    if (auto* menus = MenuRequests::InScene()) menus->OpenWorldChooser();
 }
 
 void AnimEvents::AddTips() {

@@ -13,6 +13,7 @@
 #include "engine/SceneHelpers.hpp"
 #include "state/GameModes.hpp"
 #include "state/GlobalVariables.hpp"
+#include "state/MenuRequests.hpp"
 #include "state/ShiftEvents.hpp"
 #include "state/ShiftState.hpp"
 #include "state/Sounds.hpp"
@@ -32,13 +33,11 @@ void PlayOn(const char* name, const char* state) { PlayState(Find(name), state);
 
 void Charge(int price, const char* what) { Wallet::Change(-price, what, {"CoinsText"}); }
 
-// The menu manager answers a refused tap with its message.
-Component* Menus() { return ComponentOf(Find("Canvas"), "MenuManager"); }
-
 void NotEnoughCoins(int price) {
     Sounds::Do("Play_NoMoney");
     PlayOn("HeaderHolder/CoinHolderlHolder", "NotEnoughCoins");
-    if (auto* menus = Menus()) menus->Call("RefuseForCoins", price);
+    // The menus answer a refused tap with their message.
+    if (auto* menus = MenuRequests::InScene()) menus->RefuseForCoins(price);
 }
 }  // namespace
 
@@ -133,7 +132,7 @@ void LevelTimer::AddTime() {
         NotEnoughCoins(kAddTimePrice);
     } else if (ShiftRunning() && ShiftState::Current().Counting()) {
         // Enough coins, but a minute or more left.
-        if (auto* menus = Menus()) menus->Call("RefuseAddTimeTooEarly");
+        if (auto* menus = MenuRequests::InScene()) menus->RefuseAddTimeTooEarly();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Log.hpp"
 #include "kitchen/KitchenScene.hpp"
 #include "kitchen/LevelGenerator.hpp"
+#include "menus/MenuManager.hpp"
 #include "menus/SoundManager.hpp"
 #include "state/GlobalVariables.hpp"
 #include "state/Wallet.hpp"
@@ -28,7 +29,7 @@ void LevelGenerator::BuyBoost(int entry, bool& flag, int price, const char* anal
     if (!Wallet::CanPay(price)) {
         SoundManager::Do(&SoundManager::Play_NoMoney);
         PlayState(Find("CoinsHolder"), "NotEnoughCoins");
-        if (auto* menus = ComponentOf(Find("Canvas"), "MenuManager")) menus->Call("RefuseForCoins", price);
+        if (auto* menus = MenuManager::OnCanvas()) menus->RefuseForCoins(price);
         return;
     }
     SoundManager::Do(&SoundManager::Play_Boost);

@@ -219,6 +219,13 @@ void MenuManager::RefuseAddTimeTooEarly() {
     ShowRefusalMessage(kRefusalTexts.lastMinuteTitle, kRefusalTexts.lastMinute);
 }
 
+void MenuManager::OpenWorldChooser() {
+    GameObject* chooser = Panel("Menus/WorldChooserMenu");
+    if (!chooser) return;
+    ShowPopUpMenu(chooser);
+    SetArrivingStateOfWorldChooser();
+}
+
 void MenuManager::CloseMessage() {
     ClosePopUpMenu(Panel("PopUps/PopUpMessage"));
     if (refusalReturnsTo_ < 0) return;

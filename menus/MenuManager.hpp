@@ -6,6 +6,7 @@
 #include "engine/Component.hpp"
 #include "engine/Refs.hpp"
 #include "menus/PopupType.hpp"
+#include "state/MenuRequests.hpp"
 
 class Menu;
 class Text;
@@ -14,7 +15,7 @@ class Text;
 // "GamePlay": the menu stack and pop-ups, the back key, the world chooser and
 // level selector, scene loading, coins and the button sound wrappers.
 // Panels are passed as their scene objects (the object carrying `Menu`).
-class MenuManager : public Component {
+class MenuManager : public Component, public MenuRequests {
 public:
     // The full-screen menu now open (an object carrying Menu).
     ObjectRef currentMenu;
@@ -63,8 +64,10 @@ public:
     // early) in the message pop-up. The back key or its 确定 (CloseMessage)
     // goes back to the screen it came over; a running shift holds meanwhile.
     void ShowRefusalMessage(const std::string& title, const std::string& text);
-    void RefuseForCoins(int price);
-    void RefuseAddTimeTooEarly();
+    void RefuseForCoins(int price) override;
+    void RefuseAddTimeTooEarly() override;
+    // The world chooser shown, in its arriving state (the start chain's hook).
+    void OpenWorldChooser() override;
     void CloseMessage();
 
     // Panels by path below "Canvas" ("PopUps/PopUpPause"), for code callers.
