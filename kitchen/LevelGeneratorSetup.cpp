@@ -157,38 +157,40 @@ void LevelGenerator::Awake() {
 void LevelGenerator::Start() {
     const int mode = GlobalVariables::GameplayMode;
     const int level = GlobalVariables::currentLevel;
+    const ModeRules* rules = GameModes::Find(mode);
+    if (rules) {
+        // The kitchen's parts each mode has no use for.
+        if (!rules->customers) SetActive(Find("CustomerTimer"), false);
+        if (!rules->clock) SetActive(Find("LevelTimerHolder"), false);
+        if (!rules->powerUps) SetActive(Find("PowerUpsHolder"), false);
+        if (!rules->freeBuild) SetActive(Find("ChampionshipHolder"), false);
+    }
     if (mode == GameMode::Championship) {
-        SetActive(Find("PowerUpsHolder"), false);
         if (GameObject* tray = Find("FoodDeliveryHolder")) {
             if (auto* anim = Get<Animator>(tray)) anim->enabled = false;
             tray->rect.localScale = {1, 1, 1};
             tray->rect.anchoredPosition.x = kTrayOnTableX;
         }
-        // No customer comes: no order bubble, no patience.
+        // No customer comes: no order bubble.
         SetActive(Find("OrderBubble"), false);
-        SetActive(Find("CustomerTimer"), false);
-        SetActive(Find("LevelTimerHolder"), false);
         SetActive(Find("HeaderHolder/GoalHolder"), false);
         SetActive(Find("MainMenu/AnimationHolder/HeaderHolder/CoinHolderlHolder"), false);
         GlobalVariables::numberOfUnlockedIngredients = kIngredientCount;
         GlobalVariables::numberOfUnlockedSideFoods = kSideFoodCount;
     } else if (mode == GameMode::Career) {
-        SetActive(Find("ChampionshipHolder"), false);
         orders.maxNumberOfIngredientsPerOrder = IngredientsPerOrderForLevel(level);
         orders.maxNumberOfCharachters = CharactersForLevel(level);
         GlobalVariables::numberOfUnlockedIngredients = UnlockedIngredientsForLevel(level);
         GlobalVariables::numberOfUnlockedSideFoods = UnlockedSideFoodsForLevel(level);
     } else if (mode == GameMode::TimeAttack) {
         shift().gameStarted = true;
-        SetActive(Find("ChampionshipHolder"), false);
-        SetActive(Find("CustomerTimer"), false);
         // The opening pop-up leads back to the world chooser until the shift starts.
         SetActive(FindIn(Find("Canvas/PopUps"), "PopUpMessage/AnimationHolder/Body/ButtonClose"), true);
         GlobalVariables::numberOfUnlockedIngredients = kIngredientCount;
         GlobalVariables::numberOfUnlockedSideFoods = kSideFoodCount;
         orders.maxNumberOfIngredientsPerOrder = 10;
     } else {
-        Debug("LevelGenerator: unknown GameplayMode " + std::to_string(mode));
+        Debug("LevelGenerator: " + GameModes::Name(mode) + " is no way to play; the kitchen stays closed");
     }
 
     shift().counters[0].currentCharacter = -1;

@@ -88,7 +88,7 @@ void MenuManager::MoveRightWorld() {
 }
 
 void MenuManager::SelectGameMode(int numberOfGameMode) {
-    if (numberOfGameMode < GameMode::Championship || numberOfGameMode > GameMode::TimeAttack) {
+    if (!GameModes::Find(numberOfGameMode)) {
         Debug("SelectGameMode: no mode " + std::to_string(numberOfGameMode));
         return;
     }
@@ -96,7 +96,7 @@ void MenuManager::SelectGameMode(int numberOfGameMode) {
     GameObject* selected = Find("SelectedHolder");
     if (!deselected || !selected) return;
     const int current = GlobalVariables::GameplayMode;
-    if (current >= GameMode::Championship && current <= GameMode::TimeAttack) {
+    if (GameModes::Find(current)) {
         SetActive(ChildOf(deselected, current), true);
         SetActive(ChildOf(selected, current), false);
     }
@@ -127,13 +127,19 @@ bool MenuManager::WorldGate() {
 }
 
 void MenuManager::StartModeOrLevelSelector() {
+    const int mode = GlobalVariables::GameplayMode;
+    if (!GameModes::Find(mode)) {
+        // Never another mode in its place: the tap does nothing.
+        Debug("StartModeOrLevelSelector: " + GameModes::Name(mode) + " is no way to play; nothing is started");
+        return;
+    }
     AskForNativeAd();
-    switch (GlobalVariables::GameplayMode) {
+    switch (mode) {
         case GameMode::TimeAttack:
             Debug("Pusti TIME-ATTACK mode");
             SoundManager::Do(&SoundManager::Stop_MenuMusic);
             if (!WorldGate()) return;
-            GlobalVariables::SceneToLoad = SceneTarget::TimeAttack;
+            GlobalVariables::SceneToLoad = GameModes::Find(mode)->sceneTarget;
             ShowMenu(Panel("PopUps/LoadingMenu"));
             return;
         case GameMode::Career: {
@@ -142,13 +148,14 @@ void MenuManager::StartModeOrLevelSelector() {
             OpenLevelSelector();
             return;
         }
-        default:
+        case GameMode::Championship:
             Debug("Pusti SAMPIONAT mode");
             SoundManager::Do(&SoundManager::Stop_MenuMusic);
             if (!WorldGate()) return;
-            GlobalVariables::SceneToLoad = SceneTarget::Championship;
+            GlobalVariables::SceneToLoad = GameModes::Find(mode)->sceneTarget;
             ShowPopUpMenu(Panel("PopUps/LoadingMenu"));
             return;
+        default: return;
     }
 }
 

@@ -220,6 +220,24 @@ TEST_F(WorldChooser, FirstPlayGoesStraightIntoTheTutorialLevel) {
     EXPECT_EQ(t.engine->sceneName(), "LoadingGamePlayScene");
 }
 
+TEST_F(WorldChooser, AModeNumberNoModeHasStartsNothing) {
+    GlobalVariables::tutorialPassed = true;
+    for (int mode : {-1, 4, 99}) {
+        SCOPED_TRACE(mode);
+        GlobalVariables::GameplayMode = mode;
+        GlobalVariables::SceneToLoad = SceneTarget::MainMenu;
+        t.Sent();
+        m().StartModeOrLevelSelector();
+        EXPECT_TRUE(t.Logged("mode " + std::to_string(mode) + " is no way to play; nothing is started"));
+        EXPECT_EQ(GlobalVariables::SceneToLoad, SceneTarget::MainMenu) << "not sent to the championship";
+        EXPECT_FALSE(IsOpen("Canvas/PopUps/LoadingMenu"));
+        EXPECT_FALSE(IsOpen("Canvas/Menus/LevelChooserMenu"));
+        EXPECT_EQ(t.Sent(), "") << "no advert asked for";
+        t.engine->Advance(1.5);
+        EXPECT_EQ(t.engine->sceneName(), "MainScene");
+    }
+}
+
 TEST_F(WorldChooser, AfterTheTutorialThePlayButtonOpensTheChooser) {
     GlobalVariables::tutorialPassed = true;
     GlobalVariables::coins = 77;
