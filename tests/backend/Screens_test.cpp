@@ -26,6 +26,7 @@
 #include "engine/Image.hpp"
 #include "engine/Layout.hpp"
 #include "engine/Text.hpp"
+#include "engine/TextUtil.hpp"
 #include "engine/backend/Pointer.hpp"
 #include "kitchen/LevelGenerator.hpp"
 #include "menus/DailyRewards.hpp"
@@ -89,15 +90,28 @@ struct ScreensTest : DrawnGame {
         Draw();
         return changed;
     }
-    // Coarse colours over the whole screen: a blank or one-colour frame has few.
-    int Colours() {
-        std::set<Uint32> seen;
-        for (int y = 0; y < kReferenceHeight; y += 12)
-            for (int x = 0; x < kReferenceWidth; x += 12) {
-                SDL_Color c = off->At(x, y);
-                seen.insert((c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4));
-            }
-        return int(seen.size());
+    // Every label the screen shows in full (under front, on screen, opaque,
+    // outside a scroll area's cut) has its glyphs drawn: a frame drawn in part
+    // leaves some without.
+    void ExpectEveryLabelDrawn(GameObject* front) {
+        ASSERT_NE(front, nullptr);
+        std::vector<VisualNode> nodes;
+        WalkScene(E(), nodes);
+        int checked = 0;
+        for (const VisualNode& n : nodes) {
+            GameObject* o = n.object;
+            auto* text = o->GetComponent<Text>();
+            if (!text || !text->enabled || Trim(text->text).empty() || n.alpha < 0.9f || text->color.a < 0.9f) continue;
+            bool inFront = false;
+            for (GameObject* p = o; p && !inFront; p = p->parent()) inFront = p == front;
+            Rect r = ScreenRect(o);
+            if (!inFront || n.clipped || r.x < 0 || r.y < 0 || r.x + r.w > kReferenceWidth ||
+                r.y + r.h > kReferenceHeight)
+                continue;
+            ++checked;
+            EXPECT_GT(GlyphPixels(o), 20) << o->Path() << " \"" << text->text << "\" is not drawn";
+        }
+        EXPECT_GT(checked, 0) << "no label shown in " << front->Path();
     }
     int Count(GameObject* o, const std::function<bool(SDL_Color)>& test) {
         return o ? off->Count(ScreenRect(o), test) : 0;
@@ -348,7 +362,7 @@ TEST_F(ScreensTest, MainMenu) {
     E().Advance(2);
     Draw();
     Keep("main_menu.png");
-    EXPECT_GT(Colours(), 40);
+    ExpectEveryLabelDrawn(Named("MainMenu"));
     GameObject* play = Named("ButtonPlay");
     ASSERT_NE(play, nullptr);
     EXPECT_GT(Share(play, Greenish), 0.4f) << "the play button is drawn green";
@@ -372,7 +386,7 @@ TEST_F(ScreensTest, LevelSelector) {
     E().Advance(2);
     Draw();
     Keep("level_selector.png");
-    EXPECT_GT(Colours(), 30);
+    ExpectEveryLabelDrawn(Named("LevelChooserMenu"));
     EXPECT_GT(GlyphPixels(Label("第一章")), 2000) << "the chapter title is drawn";
     GameObject* holder = Named("LevelsHolder");
     ASSERT_NE(holder, nullptr);
@@ -412,7 +426,7 @@ TEST_F(ScreensTest, KitchenMidShift) {
     ASSERT_GE(lg->orders.currentIndexOfIngredient, 1) << "the burger is half built";
     Draw();
     Keep("kitchen.png");
-    EXPECT_GT(Colours(), 60);
+    ExpectEveryLabelDrawn(Named("Canvas"));
     // The level clock's label runs and is drawn.
     GameObject* clock = Named("TimeText");
     ASSERT_NE(clock, nullptr);
@@ -443,7 +457,7 @@ TEST_F(ScreensTest, WinScreen) {
     GameObject* win = Named("WinMenu");
     ASSERT_NE(win, nullptr);
     ASSERT_TRUE(win->activeInHierarchy());
-    EXPECT_GT(Colours(), 40);
+    ExpectEveryLabelDrawn(win);
     EXPECT_GT(GlyphPixels(Label("完成！")), 1500) << "the win header is drawn";
     GameObject* next = Label("下一关");
     ASSERT_NE(next, nullptr);
@@ -599,7 +613,7 @@ TEST_F(ScreensTest, ChampionshipLeaderboard) {
     E().Advance(6);
     Draw();
     Keep("championship_leaderboard.png");
-    EXPECT_GT(Colours(), 40);
+    ExpectEveryLabelDrawn(Named("ChampionshipLeaderBoard"));
     GameObject* you = Label("你");
     ASSERT_NE(you, nullptr) << "the player's name is shown";
     EXPECT_GT(GlyphPixels(you), 300);
