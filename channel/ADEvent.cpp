@@ -18,6 +18,7 @@ void ADEvent::upGrop() {
         SetActive(e->YsclBtn.get(), ch.ysclBtn);
         SetActive(e->MoreGame.get(), ch.moreGames);
         SetActive(e->LogoutBtn.get(), ch.showLogout);
+        SetActive(e->ExitBtn.get(), ch.showExit);
         SetActive(e->Email.get(), ch.showMail);
         SetLabel(e->Email.get(), MailPrefix + ch.mail);
     });
@@ -31,9 +32,31 @@ void ADEvent::AskLogout() { SetActive(LogoutQuestion.get(), true); }
 
 void ADEvent::CancelLogout() { SetActive(LogoutQuestion.get(), false); }
 
-bool ADEvent::covering() const {
-    GameObject* question = LogoutQuestion.get();
-    return question && question->activeInHierarchy();
+void ADEvent::AskQuit() { SetActive(QuitQuestion.get(), true); }
+
+void ADEvent::CancelQuit() { SetActive(QuitQuestion.get(), false); }
+
+bool ADEvent::AskQuitFromBackKey() {
+    ADEvent* found = nullptr;
+    Engine::Current().ForEachComponent([&found](Component* c) {
+        auto* e = dynamic_cast<ADEvent*>(c);
+        GameObject* exit = e ? e->ExitBtn.get() : nullptr;
+        if (!found && exit && exit->activeInHierarchy()) found = e;
+    });
+    if (!found) return false;
+    found->AskQuit();
+    return true;
+}
+
+namespace {
+bool Shown(GameObject* o) { return o && o->activeInHierarchy(); }
+}  // namespace
+
+bool ADEvent::covering() const { return Shown(LogoutQuestion.get()) || Shown(QuitQuestion.get()); }
+
+void ADEvent::closeFromBackKey() {
+    CancelQuit();
+    CancelLogout();
 }
 
 void ADEvent::Logout() {
@@ -61,6 +84,8 @@ BURGER_COMPONENT(ADEvent) {
     b.Field("YsclBtn", &ADEvent::YsclBtn);
     b.Field("LogoutBtn", &ADEvent::LogoutBtn);
     b.Field("LogoutQuestion", &ADEvent::LogoutQuestion);
+    b.Field("ExitBtn", &ADEvent::ExitBtn);
+    b.Field("QuitQuestion", &ADEvent::QuitQuestion);
     b.Field("StartCount", &ADEvent::StartCount);
     b.Field("timer", &ADEvent::timer);
     b.Field("CountNum", &ADEvent::CountNum);
@@ -71,4 +96,6 @@ BURGER_COMPONENT(ADEvent) {
     b.Operation("AskLogout", &ADEvent::AskLogout);
     b.Operation("CancelLogout", &ADEvent::CancelLogout);
     b.Operation("Logout", &ADEvent::Logout);
+    b.Operation("AskQuit", &ADEvent::AskQuit);
+    b.Operation("CancelQuit", &ADEvent::CancelQuit);
 }

@@ -6,15 +6,18 @@
 #include "engine/Component.hpp"
 #include "engine/Refs.hpp"
 
-// The controls a channel may want: more games, privacy policy, logout and the
-// customer-service mail label, shown as the channel information says; and the
-// commands behind them and the quit button.
+// The controls a channel may want: more games, privacy policy, logout, quit
+// and the customer-service mail label, shown as the channel information says
+// (the quit button where it reports showExit: the desktop); and the commands
+// behind them.
 //
 // Logging out closes the game, so the logout button asks first
-// (LogoutQuestion); only its confirmation logs out.
+// (LogoutQuestion); only its confirmation logs out. The back key on the home
+// screen asks whether to quit (QuitQuestion), where the quit button shows.
 //
-// Scene: Email, MoreGame, YsclBtn, LogoutBtn, LogoutQuestion (objects),
-// CountNum; controls call More, yinsi, quit, AskLogout, Logout, CancelLogout.
+// Scene: Email, MoreGame, YsclBtn, LogoutBtn, LogoutQuestion, ExitBtn,
+// QuitQuestion (objects), CountNum; controls call More, yinsi, quit,
+// AskLogout, Logout, CancelLogout, AskQuit, CancelQuit.
 class ADEvent : public Component, public CoveringScreen {
 public:
     ObjectRef Email;
@@ -22,6 +25,8 @@ public:
     ObjectRef YsclBtn;
     ObjectRef LogoutBtn;
     ObjectRef LogoutQuestion;
+    ObjectRef ExitBtn;
+    ObjectRef QuitQuestion;
     bool StartCount = false;
     float timer = 0;
     int CountNum = 2;
@@ -41,7 +46,14 @@ public:
     void AskLogout();
     void CancelLogout();
     void Logout();
+    void AskQuit();
+    void CancelQuit();
+
+    // The back key on the home screen: opens the quit question of the panel
+    // whose quit button shows; false when there is none (the key then does
+    // nothing, as on a phone).
+    static bool AskQuitFromBackKey();
 
     bool covering() const override;
-    void closeFromBackKey() override { CancelLogout(); }
+    void closeFromBackKey() override;
 };

@@ -111,10 +111,14 @@ void DesktopHost::Call(const std::string& method, const std::string& argument) {
         Queue("callChannel", settings_.channel);
     } else if (method == ClientIde::YsclVal) {
         Queue("callYSVal", settings_.privacyText.empty() ? "-1" : settings_.privacyText);
-    } else if (method == ClientIde::Native && !settings_.advert.empty() &&
-               std::find(settings_.advertMoments.begin(), settings_.advertMoments.end(), argument) !=
-                   settings_.advertMoments.end()) {
-        Queue("callNaviteData", AdvertPayload());
+    } else if (method == ClientIde::Native || method == ClientIde::TestNative ||
+               method == ClientIde::TestInterstitial) {
+        // The game goes on without an answer, as when a channel has no advert to show.
+        const bool sample = settings_.sampleAdvert && method == ClientIde::Native && !settings_.advert.empty() &&
+            std::find(settings_.advertMoments.begin(), settings_.advertMoments.end(), argument) !=
+                settings_.advertMoments.end();
+        if (sample) Queue("callNaviteData", AdvertPayload());
+        else Debug("[desktop host] no advert (" + method + (argument.empty() ? "" : " " + argument) + ")");
     } else if (method == ClientIde::ABPath) {
         Queue("callAbPath", json(settings_.bundles).dump());
     }
@@ -159,6 +163,13 @@ bool DesktopHost::ParseSettings(const std::string& text, DesktopHostSettings& ou
             }
             s.bundles.push_back(b.get<std::string>());
         }
+    }
+    if (auto it = doc.find("sampleAdvert"); it != doc.end()) {
+        if (!it->is_boolean()) {
+            error = "\"sampleAdvert\" is not a boolean";
+            return false;
+        }
+        s.sampleAdvert = it->get<bool>();
     }
     if (auto it = doc.find("advert"); it != doc.end()) {
         if (it->is_object()) s.advert = it->dump();
@@ -215,3 +226,7 @@ DesktopHostSettings DesktopHost::LoadSettings(const std::string& path) {
 }
 
 std::string DesktopHost::SettingsPath(const std::string& assetsDir) { return assetsDir + "/channel/desktop_host.json"; }
+
+std::string DesktopHost::SettingsPath(const std::string& assetsDir, const std::string& chosen) {
+    return chosen.empty() ? SettingsPath(assetsDir) : chosen;
+}

@@ -21,9 +21,11 @@ struct DesktopHostSettings {
     int videoSeconds = 5;
     int videosPerDay = 5;
     // A sample native advert (payload JSON text) pushed when "ADShowNative" is
-    // sent with one of these parameters; "{pictures}" in it stands for the
-    // address of the host's own picture server, which serves advertPictures
-    // (a folder below the assets).
+    // sent with one of these parameters, only when sampleAdvert is true (for
+    // testing: a desktop has no adverts, and every advert moment is answered
+    // with none); "{pictures}" in it stands for the address of the host's own
+    // picture server, which serves advertPictures (a folder below the assets).
+    bool sampleAdvert = false;
     std::string advert;
     std::vector<std::string> advertMoments;
     std::string advertPictures = "sprites/channel";
@@ -47,6 +49,8 @@ public:
     static bool ParseSettings(const std::string& text, DesktopHostSettings& out, std::string& error);
     // channel/desktop_host.json in the game's data folder
     static std::string SettingsPath(const std::string& assetsDir);
+    // The settings file to read: `chosen` when given (a test's own), else the game data's.
+    static std::string SettingsPath(const std::string& assetsDir, const std::string& chosen);
 
     static inline const char* const VideoWatched = "video watched";
     static inline const char* const VideoFailed = "video not available";

@@ -59,7 +59,9 @@ void Deliver(const SDL_Event& ev, DesktopWindow& window, Engine& engine, Pointer
         case SDL_QUIT: engine.Quit(); break;
         case SDL_KEYDOWN:
             if (ev.key.repeat) break;
-            if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) engine.backKeyDown = true;
+            // Ctrl+Q quits from anywhere, saving as the window's close does.
+            if (ev.key.keysym.sym == SDLK_q && (ev.key.keysym.mod & KMOD_CTRL)) engine.Quit();
+            else if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) engine.backKeyDown = true;
             else if (ev.key.keysym.sym == SDLK_F11 ||
                      (ev.key.keysym.sym == SDLK_RETURN && (ev.key.keysym.mod & KMOD_ALT)))
                 window.ToggleFullscreen();

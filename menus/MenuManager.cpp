@@ -1,5 +1,6 @@
 #include "menus/MenuManager.hpp"
 
+#include "channel/ADEvent.hpp"
 #include "channel/ClientIde.hpp"
 #include "channel/ClientIdeSystem.hpp"
 #include "channel/CoveringScreen.hpp"
@@ -295,6 +296,12 @@ constexpr BackStep kMainSceneBack[] = {
 }  // namespace
 
 void MenuManager::BackKeyMainScene() {
+    // The home screen never quits on the back key; where the channel shows a
+    // quit button (the desktop), the key asks whether to.
+    if (popupType == PopupType::Home) {
+        if (ADEvent::AskQuitFromBackKey()) StartCoroutine(ChangeEscapeBool(kCoveringScreenLock), "ChangeEscapeBool");
+        return;
+    }
     if (popupType == PopupType::Message) {
         StartCoroutine(ChangeEscapeBool(1.0f), "ChangeEscapeBool");
         CloseMessage();

@@ -1,5 +1,6 @@
 #include "menus/Rate.hpp"
 
+#include "channel/ClientIdeMessage.hpp"
 #include "engine/Animator.hpp"
 #include "engine/ClassBinder.hpp"
 #include "engine/Engine.hpp"
@@ -14,6 +15,7 @@
 int Rate::appStartedNumber = 0;
 int Rate::alreadyRated = 0;
 int Rate::shownOnLaunch = 0;
+std::string Rate::desktopPage;
 
 namespace {
 constexpr double kCloseDelay = 0.5;
@@ -52,6 +54,12 @@ void Rate::Start() {
     ShowRateMenu();
 }
 
+std::string Rate::StoreLink() const {
+    const ClientIdeMessage* receiver = ClientIdeMessage::Instance;
+    if (receiver && receiver->platform == Platform::Pc && !desktopPage.empty()) return desktopPage;
+    return rateURL;
+}
+
 void Rate::ShowRateMenu() { PlayState(gameObject(), "Open"); }
 
 void Rate::HideRateMenu(GameObject* menu) {
@@ -79,7 +87,7 @@ void Rate::RateClicked(int number) {
 Routine Rate::ActivateStars(int number) {
     if (number >= 1 && number <= 5) {
         for (int k = 1; k <= number; ++k) EnableStar(k);
-        if (number >= kStarsForStore) Engine::Current().OpenURL(rateURL);
+        if (number >= kStarsForStore) Engine::Current().OpenURL(StoreLink());
         co_await Seconds(kCloseDelay);
         HideRateMenu(Find("PopUpRate"));
         if (number >= kStarsForStore) co_await Seconds(kCloseDelay);

@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "DesktopHostFile.hpp"
+
 // The real game in a real window on a virtual X display: the driver says
 // where a control is, xdotool clicks there like a player, and the game
 // answers as it would to a player.
@@ -125,8 +127,11 @@ protected:
         fs::remove_all(data);
         fs::create_directories(data);
         env = {"DISPLAY=" + name, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
-        g.pid =
-            Spawn({BURGER_BINARY, "--driver", "--agreed", "--data", data.string(), "--seed", "7"}, env, &g.in, &g.out);
+        // The desktop host's sample advert is on, for the advert's test.
+        const std::string settings = DesktopHostFile(data, WithSampleAdvert());
+        g.pid = Spawn({BURGER_BINARY, "--driver", "--agreed", "--data", data.string(), "--seed", "7", "--host-settings",
+                       settings},
+                      env, &g.in, &g.out);
         ASSERT_GT(g.pid, 0);
         // Through the start chain to the main menu on the game's own clock.
         EXPECT_EQ(g.Ask("wait 8"), "ok");
@@ -136,6 +141,21 @@ protected:
                             " 2>/dev/null | head -1");
             return !window.empty();
         })) << "the game's window did not show";
+    }
+    // The game quits by itself: its exit status, once it has gone.
+    int Ended() {
+        int status = 0;
+        bool ended = Eventually([&] { return waitpid(g.pid, &status, WNOHANG) == g.pid; });
+        if (!ended) kill(g.pid, SIGKILL), waitpid(g.pid, &status, 0);
+        close(g.in);
+        close(g.out);
+        g.pid = -1;
+        return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    // A stored value, read by a later headless run on the same folder.
+    std::string StoredLater(const std::string& key) {
+        return Output("echo 'pref " + key + "' | '" + BURGER_BINARY + "' --headless --agreed --data '" + data.string() +
+                      "' 2>/dev/null");
     }
     void TearDown() override {
         if (g.pid > 0) {
@@ -246,6 +266,22 @@ TEST_F(WindowEndToEnd, SampleAdvertIsDrawnClickedAndClosedWithTheMouse) {
     EXPECT_NE(log.find("点击下载按钮"), std::string::npos) << log;
     Click("AdCloseIcon");
     EXPECT_TRUE(Soon([&] { return g.Ask("active NativeAd") == "0"; })) << "the advert did not close";
+}
+
+// Ctrl+Q quits from anywhere, here in the middle of a shift, and saves as the
+// window's close does (the quit-time save writes the championship's moment).
+TEST_F(WindowEndToEnd, CtrlQQuitsFromTheKitchenAndSaves) {
+    ASSERT_EQ(g.Ask("set GlobalVariables.tutorialPassed true"), "ok");
+    ASSERT_EQ(g.Ask("load GamePlay"), "ok");
+    ASSERT_EQ(g.Ask("wait 3"), "ok");
+    ASSERT_EQ(g.Ask("scene"), "GamePlay");
+    ASSERT_EQ(g.Ask("pref VremeQuit"), "missing");
+    // The pointer over the window gives it the keyboard (no window manager here).
+    ASSERT_EQ(std::system(("DISPLAY=" + name + " xdotool mousemove --window " + window + " 5 5 key ctrl+q").c_str()),
+              0);
+    // The game runs its frames by itself meanwhile; the driver's input stays open.
+    EXPECT_EQ(Ended(), 0) << "the game did not quit";
+    EXPECT_NE(StoredLater("VremeQuit"), "missing");
 }
 
 #endif

@@ -176,10 +176,33 @@ TEST_F(DesktopHostTest, SettingsTakeChannelAsObjectOrText) {
     EXPECT_EQ(r->initChannel, Channel::Null);
 }
 
-TEST_F(DesktopHostTest, ShippedSampleAdvertArrivesWithItsPictureAtItsMoment) {
+// A desktop has no adverts: every advert moment is answered with none, and
+// the game goes on as when a channel has nothing to show.
+TEST_F(DesktopHostTest, ShippedSettingsShowNoAdvertAtAnyMoment) {
+    auto settings = DesktopHost::LoadSettings(DesktopHost::SettingsPath(BURGER_ASSETS_DIR));
+    ASSERT_FALSE(settings.advert.empty()) << "the sample stays for testing";
+    EXPECT_FALSE(settings.sampleAdvert);
+    ReceiverWith(settings);
+    ASSERT_TRUE(engine->LoadScene("parts/NativeAdViews")) << engine->lastLoadError();
+    engine->Frames(1);
+    Log::TakeRecent();
+    for (const std::string moment : {"101", "102", "108"}) ClientIdeSystem::Control(ClientIde::Native, moment);
+    ClientIdeSystem::Control(ClientIde::Native, std::string("101"), true);
+    ClientIdeSystem::Control(ClientIde::Interstitial, true);
+    engine->Frames(3);
+    EXPECT_FALSE(engine->FindObject("NativeAd")->activeSelf());
+    EXPECT_EQ(desktop->queuedAnswers(), 0u);
+    const auto lines = Log::TakeRecent();
+    for (const char* said : {"no advert (ADShowNative 101)", "no advert (ADShowNative 108)",
+                             "no advert (TestADShowNative 101)", "no advert (TestADInterstitial)"})
+        EXPECT_TRUE(LoggedPart(lines, said)) << said;
+}
+
+TEST_F(DesktopHostTest, SampleAdvertForTestingArrivesWithItsPictureAtItsMoment) {
     auto settings = DesktopHost::LoadSettings(DesktopHost::SettingsPath(BURGER_ASSETS_DIR));
     ASSERT_FALSE(settings.advert.empty());
     ASSERT_EQ(settings.advertMoments, (std::vector<std::string>{"101"}));
+    settings.sampleAdvert = true;
     ReceiverWith(settings);
     ASSERT_TRUE(engine->LoadScene("parts/NativeAdViews")) << engine->lastLoadError();
     engine->Frames(1);
@@ -206,6 +229,8 @@ TEST_F(DesktopHostTest, AdvertSettingsAreChecked) {
         {R"({"advert":{"code":200},"advertMoments":["101","108"]})", true},
         {R"({"advert":"{\"code\":200}"})", true},
         {R"({"advert":7})", false},
+        {R"({"sampleAdvert":true})", true},
+        {R"({"sampleAdvert":"yes"})", false},
         {R"({"advertMoments":"101"})", false},
         {R"({"advertMoments":[101]})", false},
         {R"({"advertPictures":"../../etc"})", false},

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "DesktopHostFile.hpp"
 #include "DriverRun.hpp"
 
 namespace {
@@ -16,6 +17,11 @@ constexpr const char* kConsent = "PrivacyCanvas/PrivacyView/PrivacyPanel/";
 const std::string kDesktop = "--desktop-host --seed 7";
 
 bool Has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+// The desktop host with its settings changed for a test (in the data folder).
+std::string DesktopWith(const std::filesystem::path& dir, const nlohmann::json& changes) {
+    return kDesktop + " --host-settings '" + DesktopHostFile(dir, changes) + "'";
+}
 
 }  // namespace
 
@@ -106,11 +112,13 @@ TEST(DesktopHostDriven, AVideoWatchedFromTheKitchensShopShowsOnTheKitchensCoinLa
 TEST(DesktopHostDriven, LogoutAsksFirstSaysOnlyWhatIsTrueAndTheCoinsAreThereOnTheNextLaunch) {
     const auto dir = FreshDataDir("desktop-logout");
     // What the game sends shows in the desktop host's log lines.
+    // A desktop has no account: the button shows only when a test's settings ask for it.
+    const std::string withLogout = DesktopWith(dir, {{"channel", {{"showLogout", true}}}});
     auto run = RunDriver({"wait 3", "call Canvas MenuManager AddCoinsTest 250", "wait 1", "active ButtonLogout", "log",
                           "tap ButtonLogout", "active LogoutQuestion", "log", "back", "active LogoutQuestion", "wait 3",
                           "scene", "tap ButtonLogout", "tap ButtonLogoutConfirm", "log", "text DesktopToastText",
                           "wait 3", "scene"},
-                         dir, kDesktop);
+                         dir, withLogout);
     ASSERT_GE(run.replies.size(), 16u) << run.stderrText;
     EXPECT_EQ(run.replies[3], "1");
     EXPECT_EQ(run.replies[6], "1") << "the question comes first";
@@ -122,20 +130,111 @@ TEST(DesktopHostDriven, LogoutAsksFirstSaysOnlyWhatIsTrueAndTheCoinsAreThereOnTh
     EXPECT_TRUE(Has(run.replies[15], "已退出登录")) << "the message is on the screen: " << run.replies[15];
     EXPECT_EQ(run.replies.size(), 17u) << "the game quits after the logout";
 
-    auto later = RunDriver({"wait 3", "pref coins"}, dir, kDesktop);
+    auto later = RunDriver({"wait 3", "pref coins"}, dir, withLogout);
     ASSERT_EQ(later.replies.size(), 2u) << later.stderrText;
     EXPECT_EQ(later.replies[1], "250");
 }
 
 TEST(DesktopHostDriven, MoreGamesAndAnAdvertsDownloadSayTheDesktopHasNone) {
+    const auto dir = FreshDataDir("desktop-none");
     auto run = RunDriver({"wait 3", "tap ButtonMoreGames", "text DesktopToastText", "active DesktopToast", "wait 3",
                           "active DesktopToast", "tap ButtonSettings", "wait 1", "active NativeAd", "tap AdBtn",
                           "text DesktopToastText"},
-                         FreshDataDir("desktop-none"), kDesktop);
+                         dir, DesktopWith(dir, WithSampleAdvert()));
     ASSERT_EQ(run.replies.size(), 11u) << run.stderrText;
     EXPECT_TRUE(Has(run.replies[2], "没有更多游戏")) << run.replies[2];
     EXPECT_EQ(run.replies[3], "1");
     EXPECT_EQ(run.replies[5], "0") << "the message goes by itself";
     EXPECT_EQ(run.replies[8], "1") << "the settings' sample advert";
     EXPECT_TRUE(Has(run.replies[10], "不能下载")) << run.replies[10];
+}
+
+// What a phone's channel puts on the home screen and a desktop has no use
+// for: no logout (no account), no support line to a made-up address, and no
+// advert at any advert moment; the settings and the pause go on as they do
+// when a channel has no advert to show.
+TEST(DesktopHostDriven, TheDesktopShowsNoLogoutNoMadeUpMailAndNoAdvert) {
+    auto run = RunDriver({"wait 3",
+                          "active ButtonLogout",
+                          "active ChannelMail",
+                          "log",
+                          "tap ButtonSettings",
+                          "wait 1",
+                          "active NativeAd",
+                          "active Canvas/PopUps/PopUpSettings",
+                          "log",
+                          "back",
+                          "wait 1.5",
+                          "set GlobalVariables.tutorialPassed true",
+                          "load GamePlay",
+                          "wait 3",
+                          "tap Canvas/PopUps/PopUpGoal/AnimationHolder/Body/ButtonStart",
+                          "wait 4",
+                          "back",
+                          "wait 1",
+                          "active NativeAd",
+                          "log"},
+                         FreshDataDir("desktop-no-advert"), kDesktop);
+    ASSERT_EQ(run.replies.size(), 20u) << run.stderrText;
+    EXPECT_EQ(run.replies[1], "0") << "no logout button";
+    EXPECT_EQ(run.replies[2], "0") << "no support line";
+    EXPECT_FALSE(Has(run.replies[3], "example.com")) << run.replies[3];
+    EXPECT_EQ(run.replies[6], "0") << "no advert over the settings";
+    EXPECT_EQ(run.replies[7], "1") << "the settings are open";
+    EXPECT_TRUE(Has(run.replies[8], "[desktop host] no advert (ADShowNative 101)")) << run.replies[8];
+    EXPECT_EQ(run.replies[18], "0") << "no advert over the pause";
+    EXPECT_TRUE(Has(run.replies[19], "[desktop host] no advert (ADShowNative 101)")) << run.replies[19];
+}
+
+// Leaving from the main menu: its quit button quits at once, the back key
+// asks first (and a second back key, or 继续游戏, says no). Either way the game
+// saves as the window's close does: the championship's rest and its moment
+// are written at quit, never by a driver that only stops.
+TEST(DesktopHostDriven, TheQuitButtonAndTheBackKeyOnTheMainMenuQuitAndSave) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> leave;
+        size_t replies;
+    } cases[] = {
+        {"quit button", {"tap ButtonQuit"}, 3},
+        {"back key, then yes",
+         {"back", "active QuitQuestion", "wait 1.5", "back", "active QuitQuestion", "scene", "wait 1.5", "back",
+          "tap ButtonQuitCancel", "active QuitQuestion", "wait 1.5", "back", "tap ButtonQuitConfirm"},
+         15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto dir = FreshDataDir("desktop-quit");
+        std::vector<std::string> commands = {"wait 3", "active ButtonQuit"};
+        commands.insert(commands.end(), c.leave.begin(), c.leave.end());
+        commands.push_back("scene");  // never answered: the game has quit
+        auto run = RunDriver(commands, dir, kDesktop);
+        ASSERT_EQ(run.replies.size(), c.replies) << run.stderrText;
+        EXPECT_EQ(run.replies[1], "1") << "the desktop's main menu has a quit button";
+        if (c.replies > 3) {
+            EXPECT_EQ(run.replies[3], "1") << "the back key asks";
+            EXPECT_EQ(run.replies[6], "0") << "a second back key says no";
+            EXPECT_EQ(run.replies[7], "MainScene");
+            EXPECT_EQ(run.replies[11], "0") << "继续游戏 says no";
+        }
+        EXPECT_EQ(run.exitCode, 0);
+        auto later = RunDriver({"pref VremeQuit"}, dir, kDesktop);
+        ASSERT_EQ(later.replies.size(), 1u) << later.stderrText;
+        EXPECT_NE(later.replies[0], "missing") << "the quit-time save ran";
+    }
+    // A driver that only stops is no quit: nothing is written at its end.
+    const auto dir = FreshDataDir("desktop-no-quit");
+    ASSERT_EQ(RunDriver({"wait 3", "exit"}, dir, kDesktop).replies.size(), 2u);
+    EXPECT_EQ(RunDriver({"pref VremeQuit"}, dir, kDesktop).replies, std::vector<std::string>{"missing"});
+}
+
+// A phone's channel shows no quit button, and its back key on the main menu
+// does nothing, as ever.
+TEST(DesktopHostDriven, WithoutTheDesktopTheMainMenuNeitherShowsNorAsksToQuit) {
+    auto run = RunDriver({"wait 3", "active ButtonQuit", "back", "wait 1", "active QuitQuestion", "scene"},
+                         FreshDataDir("phone-no-quit"));
+    ASSERT_EQ(run.replies.size(), 6u) << run.stderrText;
+    EXPECT_EQ(run.replies[1], "0");
+    EXPECT_EQ(run.replies[4], "0");
+    EXPECT_EQ(run.replies[5], "MainScene");
 }

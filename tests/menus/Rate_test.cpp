@@ -1,5 +1,6 @@
 #include "MenuFixture.hpp"
 
+#include "channel/ClientIdeMessage.hpp"
 #include "menus/Rate.hpp"
 
 using namespace menutest;
@@ -94,6 +95,34 @@ TEST_F(RatePrompt, FiveStarsOpenTheStorePageAtOnce) {
     EXPECT_TRUE(IsOpen("Canvas/PopUps/PopUpRate"));
     t.engine->Advance(0.1);
     EXPECT_FALSE(IsOpen("Canvas/PopUps/PopUpRate"));
+}
+
+// A desktop has no app store: the stars that would open it open the game's
+// own page in the browser; every other platform keeps the store's link.
+TEST_F(RatePrompt, OnTheDesktopFiveStarsOpenTheGamesPage) {
+    const std::string page = Rate::desktopPage;
+    Rate::desktopPage = "https://burger.test/page";
+    t.Add("object Receiver\n  + ClientIdeMessage\n");
+    struct Case {
+        Platform platform;
+        std::string opened;
+    } cases[] = {{Platform::Pc, "https://burger.test/page"},
+                 {Platform::Android, "market://details?id=com.mirelto.kitchen.app"},
+                 {Platform::Null, "market://details?id=com.mirelto.kitchen.app"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToString(c.platform));
+        ASSERT_NE(ClientIdeMessage::Instance, nullptr);
+        ClientIdeMessage::Instance->platform = c.platform;
+        t.engine->openedUrls.clear();
+        Rate::shownOnLaunch = 0;
+        Open(4);
+        rate().RateClicked(5);
+        ASSERT_EQ(t.engine->openedUrls.size(), 1u);
+        EXPECT_EQ(t.engine->openedUrls[0], c.opened);
+        Destroy(Obj("Canvas"));
+        t.engine->Frames(1);
+    }
+    Rate::desktopPage = page;
 }
 
 TEST_F(RatePrompt, ASecondStarChangesNothing) {
