@@ -17,6 +17,7 @@
 #include "engine/Download.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
+#include "engine/ProgressFolder.hpp"
 #include "engine/Random.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Store.hpp"
@@ -43,12 +44,7 @@ void CollectActive(GameObject* o, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
-std::string Engine::DefaultDataDir() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) return std::string(xdg) + "/burger-kitchen";
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/.local/share/burger-kitchen";
-}
+std::string Engine::DefaultDataDir() { return ProgressFolder::Default(); }
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     current = this;

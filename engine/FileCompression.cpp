@@ -29,9 +29,15 @@ struct File {
 };
 
 // The temporary output: removed unless Commit renamed it onto the target.
+// The target "-" is standard output, written as it goes (as gzip -c).
 class TempOutput {
 public:
     bool Open(const std::string& target, mode_t mode, std::string& error) {
+        if (target == kStandardStream) {
+            file_.f = stdout;
+            toStdout_ = true;
+            return true;
+        }
         fs::path dir = fs::path(target).parent_path();
         std::string pattern =
             ((dir.empty() ? fs::path(".") : dir) / ("." + fs::path(target).filename().string() + ".part-XXXXXX"))
@@ -65,6 +71,13 @@ public:
     }
     bool Commit(const std::string& target, std::string& error) {
         std::FILE* f = std::exchange(file_.f, nullptr);
+        if (toStdout_) {
+            if (std::fflush(f) != 0) {
+                error = "cannot write the output: " + std::string(std::strerror(errno));
+                return false;
+            }
+            return true;
+        }
         bool flushed = std::fflush(f) == 0 && fsync(fileno(f)) == 0;
         bool closed = std::fclose(f) == 0;
         if (!flushed || !closed) {
@@ -81,6 +94,7 @@ public:
         return true;
     }
     ~TempOutput() {
+        if (toStdout_) file_.f = nullptr;  // standard output stays open
         if (file_.f) std::fclose(std::exchange(file_.f, nullptr));
         if (!path_.empty()) {
             std::error_code ec;
@@ -91,6 +105,7 @@ public:
 private:
     File file_;
     std::string path_;
+    bool toStdout_ = false;
 };
 
 std::string KindOf(mode_t mode) {
@@ -115,20 +130,35 @@ Result Run(Mode mode, const std::string& input, const std::string& output, const
     Result r;
     struct stat inStat {
     }, outStat{};
-    if (::stat(input.c_str(), &inStat) != 0 || !S_ISREG(inStat.st_mode)) return Fail(r, "no such file: " + input);
+    const bool fromStdin = input == kStandardStream, toStdout = output == kStandardStream;
+    if (fromStdin) {
+        inStat.st_mode = S_IFREG | 0600;
+    } else if (::stat(input.c_str(), &inStat) != 0 || !S_ISREG(inStat.st_mode)) {
+        return Fail(r, "no such file: " + input);
+    }
+    // As gzip: compressed data is not written to a terminal.
+    if (toStdout && mode == Mode::Compress && ::isatty(STDOUT_FILENO))
+        return Fail(r, "compressed data not written to a terminal");
     // The final rename would put a plain file in place of whatever is there:
     // only a plain file may be replaced.
-    if (::lstat(output.c_str(), &outStat) == 0) {
+    if (!toStdout && ::lstat(output.c_str(), &outStat) == 0) {
         if (!S_ISREG(outStat.st_mode))
             return Fail(
                 r, output + " exists and is not a regular file (" + KindOf(outStat.st_mode) + "); it is left as it is");
         if (outStat.st_dev == inStat.st_dev && outStat.st_ino == inStat.st_ino)
             return Fail(r, "the input and the output are the same file");
     }
-    uint64_t total = uint64_t(inStat.st_size);
+    uint64_t total = fromStdin ? 0 : uint64_t(inStat.st_size);
     File in;
-    in.f = std::fopen(input.c_str(), "rb");
+    in.f = fromStdin ? stdin : std::fopen(input.c_str(), "rb");
     if (!in.f) return Fail(r, "cannot read " + input + ": " + std::strerror(errno));
+    struct KeepStdin {
+        File& in;
+        bool keep;
+        ~KeepStdin() {
+            if (keep) in.f = nullptr;
+        }
+    } keepStdin{in, fromStdin};
     TempOutput out;
     std::string error;
     if (!out.Open(output, inStat.st_mode & 0777, error)) return Fail(r, error);

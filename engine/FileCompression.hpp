@@ -17,7 +17,13 @@
 // Decompressing reads what gzip -d reads: concatenated members one after the
 // other, zero bytes after the last member ignored, anything else after it
 // ignored with a warning (the output is still written).
+//
+// "-" as the input reads standard input, as the output writes standard output
+// (as it goes: what a failed run wrote stays written, as with gzip -c);
+// compressed data is never written to a terminal.
 namespace FileCompression {
+
+inline constexpr const char* kStandardStream = "-";
 
 enum class Mode { Compress, Decompress };
 

@@ -44,18 +44,21 @@ constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
 // Appends only to a plain file, and never blocks: a named pipe in the log's
 // place would hold the game before its first frame.
 std::FILE* OpenForAppend(const std::string& path, std::uintmax_t& size) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
-    if (fd < 0) {
+    // Private to the player, and a link in its place is not followed.
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0600);
+    struct stat st {};
+    if (fd < 0 && errno == ELOOP) st.st_mode = S_IFLNK;
+    else if (fd < 0) {
         std::fprintf(stderr, "cannot open the log file %s: %s\n", path.c_str(), std::strerror(errno));
         return nullptr;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (fd >= 0) ::close(fd);
         std::fprintf(stderr, "the log file %s is not a regular file; the log goes to standard error only\n",
                      path.c_str());
         return nullptr;
     }
+    if ((st.st_mode & 077) != 0) ::fchmod(fd, st.st_mode & 0600);
     size = std::uintmax_t(st.st_size);
     std::FILE* f = ::fdopen(fd, "a");
     if (!f) ::close(fd);

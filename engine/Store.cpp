@@ -80,12 +80,13 @@ enum class FileKind { Missing, Store, Foreign, NotRegular, Unreadable };
 // Looks at the file without ever blocking: a named pipe in its place would
 // otherwise hold the game before its first frame.
 FileKind Inspect(const std::string& path, std::string& error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    // A link in the store's place is not followed: it is not a store.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
     if (fd < 0) {
         int e = errno;
         if (e == ENOENT) return FileKind::Missing;
         struct stat st {};
-        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
             error = "not a regular file";
             return FileKind::NotRegular;
         }
@@ -296,6 +297,19 @@ Store::~Store() {
     if (current == this) current = nullptr;
 }
 
+namespace {
+// A store from a time before it was kept private loses its group and other
+// permissions (SQLite gives its journal files the main file's).
+void MakePrivate(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string file = path + suffix;
+        struct stat st {};
+        if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0)
+            ::chmod(file.c_str(), st.st_mode & 0700);
+    }
+}
+}  // namespace
+
 void Store::Open(const std::string& path) {
     Close();
     path_ = path;
@@ -318,7 +332,10 @@ void Store::Open(const std::string& path) {
         case FileKind::Store: break;
     }
     Failure f = OpenDb(path, true, lockWaitMs_, error);
-    if (f == Failure::None) return;
+    if (f == Failure::None) {
+        MakePrivate(path);
+        return;
+    }
     CloseDb();
     values_.clear();
     if (f == Failure::Damaged) {
@@ -484,7 +501,8 @@ Store::Failure Store::LoadValues(sqlite3* db, std::string& error) {
 Store::Failure Store::OpenDb(const std::string& path, bool load, int busyMs, std::string& error) {
     // Checks only read the file: one that fails them is moved aside as it was.
     const FileName file = SqliteName(path);
-    int rc = sqlite3_open_v2(file.name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, file.layer);
+    int rc = sqlite3_open_v2(file.name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                             file.layer);
     if (rc != SQLITE_OK) {
         error = ErrorOf(db_, rc);
         return Classify(rc);

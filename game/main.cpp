@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -12,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "channel/DesktopHost.hpp"
@@ -21,11 +24,13 @@
 #include "engine/Engine.hpp"
 #include "engine/InstanceLock.hpp"
 #include "engine/Log.hpp"
+#include "engine/ProgressFolder.hpp"
 #include "game/Driver.hpp"
 #include "game/GzipCommand.hpp"
 #include "game/LeakSuppressions.hpp"
 #include "game/WindowLoop.hpp"
 #include "game/WindowModule.hpp"
+#include "menus/Rate.hpp"
 
 namespace {
 const auto kProcessStart = std::chrono::steady_clock::now();
@@ -33,9 +38,11 @@ constexpr const char* kGameName = "Burger Kitchen";
 
 void Usage() {
     std::printf("usage: burger [--headless | --driver] [--agreed] [--verbose] [--data DIR] [--assets DIR] [--seed N]\n"
-                "              [--bundles L] [--desktop-host]\n"
+                "              [--bundles L] [--desktop-host] [--host-settings FILE]\n"
                 "       burger --gzip IN OUT | --gunzip IN OUT\n"
                 "       burger --version | --help\n"
+                "\n"
+                "Every option that takes a value also takes it after an equals sign: --data=DIR.\n"
                 "\n"
                 "  (no option)  play in a window (the headless driver when there is no display)\n"
                 "  --headless   no window: driver commands on standard input, one reply line each\n"
@@ -43,10 +50,10 @@ void Usage() {
                 "  --agreed     start as if the player had agreed to the privacy policy (not stored)\n"
                 "  --verbose    every log line on standard error, not only warnings and errors\n"
                 "               (BURGER_VERBOSE=1 does the same; the log file keeps every line)\n"
-                "  --data DIR   where progress (prefs.db), the log (burger.log) and downloaded bundles\n"
-                "               are kept; default $XDG_DATA_HOME/burger-kitchen, else\n"
-                "               ~/.local/share/burger-kitchen\n"
-                "  --assets DIR the game's data (scenes, tables, pictures, sounds, the desktop host's\n"
+                "  --data DIR   the progress folder: progress (prefs.db), the log (burger.log), the lock\n"
+                "               (burger.lock) and downloaded bundles; default $XDG_DATA_HOME/burger-kitchen,\n"
+                "               else ~/.local/share/burger-kitchen; created with its missing parents\n"
+                "  --assets DIR the game data (scenes, tables, pictures, sounds, the desktop host's\n"
                 "               settings); default $BURGER_ASSETS, else ../share/burger beside\n"
                 "               the program, else (a program in its build folder) the source tree's assets/\n"
                 "  --seed N     seed the random source with the whole number N (default: the clock)\n"
@@ -54,14 +61,18 @@ void Usage() {
                 "               of locations L (default [\"\"], no bundle), or not at all with none\n"
                 "  --desktop-host  headless: the desktop host of the window answers (its video screen,\n"
                 "               messages, quit), not the recording host\n"
+                "  --host-settings FILE\n"
+                "               the desktop host's settings file, in place of the game data's\n"
+                "               channel/desktop_host.json (for testing: a sample advert, a logout button)\n"
                 "  --gzip IN OUT, --gunzip IN OUT\n"
-                "               compress (decompress) the file IN into OUT with gzip; stands alone,\n"
-                "               with no other option\n"
+                "               compress (decompress) the file IN into OUT with gzip; - is standard\n"
+                "               input or output; stands alone, with no other option\n"
                 "  --version    the game's name and version\n"
                 "  --help, -h   this text\n"
                 "\n"
-                "environment: BURGER_ASSETS (the data folder), BURGER_FONT (the labels' font file,\n"
-                "  default WenQuanYi Micro Hei), BURGER_VERBOSE, XDG_DATA_HOME\n");
+                "environment: BURGER_ASSETS (the game data), BURGER_FONT (the labels' font file,\n"
+                "  default WenQuanYi Micro Hei), BURGER_VERBOSE, XDG_DATA_HOME (an absolute path;\n"
+                "  the progress folder is burger-kitchen in it)\n");
 }
 
 // A mistake on the command line: named in one line, exit code 2.
@@ -73,6 +84,17 @@ int Mistake(const std::string& what) {
 bool FontReadable(const char* path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec) && std::ifstream(path, std::ios::binary).good();
+}
+
+// The font formats the labels' renderer reads, by their first bytes: TrueType,
+// OpenType, a collection of either, WOFF and WOFF2.
+bool LooksLikeFont(const char* path) {
+    char head[4] = {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(head, sizeof head)) return false;
+    const std::string_view tag(head, sizeof head);
+    return tag == std::string_view("\0\1\0\0", 4) || tag == "true" || tag == "OTTO" || tag == "ttcf" || tag == "wOFF" ||
+        tag == "wOF2";
 }
 
 bool ParseSeed(const char* text, uint64_t& out) {
@@ -109,13 +131,14 @@ int AlreadyRunning(const std::string& dataDir, const EngineOptions& options, boo
     return 1;
 }
 
-int RunHeadless(const EngineOptions& options, std::optional<std::vector<std::string>> bundles, bool desktopHost) {
+int RunHeadless(const EngineOptions& options, std::optional<std::vector<std::string>> bundles, bool desktopHost,
+                const std::string& hostSettings) {
     RecordingHost recording;
     recording.bundleLocations = std::move(bundles);
     std::unique_ptr<DesktopHost> desktop;
     if (desktopHost)
-        desktop =
-            std::make_unique<DesktopHost>(DesktopHost::LoadSettings(DesktopHost::SettingsPath(options.assetsDir)));
+        desktop = std::make_unique<DesktopHost>(
+            DesktopHost::LoadSettings(DesktopHost::SettingsPath(options.assetsDir, hostSettings)));
     HostActivity::SetCurrent(desktop ? static_cast<HostActivity*>(desktop.get()) : &recording);
     Engine engine(options);
     engine.LoadScene(0);
@@ -140,8 +163,12 @@ int RunHeadless(const EngineOptions& options, std::optional<std::vector<std::str
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Four or five stars open the game's own page on the desktop.
+    Rate::desktopPage = BURGER_HOMEPAGE;
     EngineOptions options;
-    bool headless = false, driver = false, desktopHost = false, assetsGiven = false;
+    bool headless = false, driver = false, desktopHost = false;
+    std::optional<std::string> dataGiven, assetsGiven;
+    std::string hostSettings;
     // Standard error shows warnings and errors; the log file keeps every line.
     if (const char* v = std::getenv("BURGER_VERBOSE"); v && *v && std::string(v) != "0") Log::SetVerbose(true);
     // The headless host answers the start-up bundle request as the desktop
@@ -149,26 +176,49 @@ int main(int argc, char** argv) {
     std::optional<std::vector<std::string>> bundles = std::vector<std::string>{""};
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        // --name=value is the same as --name value.
+        std::optional<std::string> inlineValue;
+        if (a.rfind("--", 0) == 0)
+            if (auto eq = a.find('='); eq != std::string::npos) inlineValue = a.substr(eq + 1), a.resize(eq);
         const char* missing = nullptr;
-        auto value = [&](const char* name) -> const char* {
+        auto value = [&](const char* name) -> std::string {
+            if (inlineValue) return *inlineValue;
             if (i + 1 >= argc) {
                 missing = name;
                 return "";
             }
             return argv[++i];
         };
+        auto flag = [&](bool& set) {
+            set = true;
+            return !inlineValue;
+        };
         if (a == "--gzip" || a == "--gunzip") {
-            if (argc != 4 || i != 1) return Mistake(a + " takes IN OUT and stands alone: burger " + a + " IN OUT");
+            // IN OUT, or --gzip=IN OUT; "-" is standard input or output.
+            const bool alone = i == 1 && argc == (inlineValue ? 3 : 4);
+            if (!alone) return Mistake(a + " takes IN OUT and stands alone: burger " + a + " IN OUT");
+            const std::string in = inlineValue ? *inlineValue : argv[2];
             return RunGzipCommand(a == "--gzip" ? FileCompression::Mode::Compress : FileCompression::Mode::Decompress,
-                                  argv[2], argv[3]);
+                                  in, argv[argc - 1]);
         }
-        if (a == "--headless") headless = true;
-        else if (a == "--driver") driver = true;
-        else if (a == "--agreed") NPrivacyPolicy::agreedOnCommandLine = true;
-        else if (a == "--verbose") Log::SetVerbose(true);
-        else if (a == "--desktop-host") desktopHost = true;
-        else if (a == "--data") options.dataDir = value("--data");
-        else if (a == "--assets") options.assetsDir = value("--assets"), assetsGiven = true;
+        if (a == "--version" || a == "--help" || a == "-h") {
+            if (argc != 2 || inlineValue) return Mistake(a + " stands alone (burger --help lists the options)");
+            if (a == "--version") std::printf("%s %s\n", kGameName, BURGER_VERSION);
+            else Usage();
+            return 0;
+        }
+        bool takesNoValue = false;
+        if (a == "--headless") takesNoValue = !flag(headless);
+        else if (a == "--driver") takesNoValue = !flag(driver);
+        else if (a == "--agreed") takesNoValue = !flag(NPrivacyPolicy::agreedOnCommandLine);
+        else if (a == "--desktop-host") takesNoValue = !flag(desktopHost);
+        else if (a == "--verbose") {
+            bool on = false;
+            takesNoValue = !flag(on);
+            Log::SetVerbose(true);
+        } else if (a == "--data") dataGiven = value("--data");
+        else if (a == "--assets") assetsGiven = value("--assets");
+        else if (a == "--host-settings") hostSettings = value("--host-settings");
         else if (a == "--bundles") {
             std::string v = value("--bundles");
             if (missing) return Mistake("--bundles needs a value");
@@ -178,24 +228,26 @@ int main(int argc, char** argv) {
                 bundles = list.get<std::vector<std::string>>();
             else return Mistake("--bundles takes a JSON array of texts or none, not " + v);
         } else if (a == "--seed") {
-            const char* v = value("--seed");
-            if (!missing && !ParseSeed(v, options.seed))
-                return Mistake(std::string("--seed takes a whole number, not \"") + v + "\"");
-        } else if (a == "--version") {
-            std::printf("%s %s\n", kGameName, BURGER_VERSION);
-            return 0;
-        } else if (a == "--help" || a == "-h") {
-            Usage();
-            return 0;
+            const std::string v = value("--seed");
+            if (!missing && !ParseSeed(v.c_str(), options.seed))
+                return Mistake("--seed takes a whole number, not \"" + v + "\"");
         } else {
             return Mistake("unknown option " + a + " (burger --help lists the options)");
         }
+        if (takesNoValue) return Mistake(a + " takes no value");
         if (missing) return Mistake(std::string(missing) + " needs a value");
-        if (assetsGiven && options.assetsDir.empty()) return Mistake("--assets needs a folder");
     }
+    if (dataGiven && dataGiven->empty()) return Mistake("--data needs a folder (the progress folder)");
+    if (assetsGiven && assetsGiven->empty()) return Mistake("--assets needs a folder (the game data)");
+    if (dataGiven) options.dataDir = *dataGiven;
+    if (assetsGiven) options.assetsDir = *assetsGiven;
     if (headless && driver) return Mistake("--headless and --driver cannot be used together");
-    if (const char* font = std::getenv("BURGER_FONT"); font && *font && !FontReadable(font))
-        return Mistake(std::string("BURGER_FONT names \"") + font + "\", which cannot be read");
+    if (const char* font = std::getenv("BURGER_FONT"); font && *font) {
+        if (!FontReadable(font))
+            return Mistake(std::string("BURGER_FONT names \"") + font + "\", which cannot be read");
+        if (!LooksLikeFont(font))
+            return Mistake(std::string("BURGER_FONT names \"") + font + "\", which is not a font file");
+    }
 
     AssetsFolder::Places places;
     places.commandLine = options.assetsDir;
@@ -219,9 +271,20 @@ int main(int argc, char** argv) {
     options.assetsDir = assets.dir;
     options.assetsFrom = assets.how;
 
-    InstanceLock instance;
+    // Everything the game writes (progress, settings, the log, the bundle
+    // cache) is the player's alone.
+    ::umask(077);
     const std::string dataDir = options.dataDir.empty() ? Engine::DefaultDataDir() : options.dataDir;
     std::string why;
+    if (!ProgressFolder::Prepare(dataDir, why)) {
+        std::fprintf(stderr, "burger: %s\n", why.c_str());
+#ifdef BURGER_WINDOW
+        if (!headless && !driver && WindowModule::DisplayAvailable())
+            WindowModule::Get()->showErrorBox(kGameName, "进度无法保存。\nProgress cannot be saved: " + why);
+#endif
+        return 2;
+    }
+    InstanceLock instance;
     switch (instance.Take(dataDir, why)) {
         case InstanceLock::Outcome::Taken: break;
         case InstanceLock::Outcome::Held: return AlreadyRunning(dataDir, options, !headless);
@@ -232,11 +295,11 @@ int main(int argc, char** argv) {
     }
     if (headless) {
         // The driver's replies own standard output; warnings go to standard error.
-        return RunHeadless(options, bundles, desktopHost);
+        return RunHeadless(options, bundles, desktopHost, hostSettings);
     }
 #ifdef BURGER_WINDOW
     if (WindowModule::DisplayAvailable()) {
-        DesktopHost host(DesktopHost::LoadSettings(DesktopHost::SettingsPath(options.assetsDir)));
+        DesktopHost host(DesktopHost::LoadSettings(DesktopHost::SettingsPath(options.assetsDir, hostSettings)));
         return WindowModule::Get()->runWindow(options, host, driver, kProcessStart);
     }
     std::fprintf(stderr, "no display found: starting the headless driver on standard input\n");
@@ -244,5 +307,5 @@ int main(int argc, char** argv) {
     (void)driver;
     std::fprintf(stderr, "this build has no window: starting the headless driver on standard input\n");
 #endif
-    return RunHeadless(options, bundles, desktopHost);
+    return RunHeadless(options, bundles, desktopHost, hostSettings);
 }

@@ -34,6 +34,10 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
           "~/.local/share/burger-kitchen", "BURGER_FONT", "BURGER_ASSETS", "BURGER_VERBOSE"})
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
     EXPECT_EQ(Burger("-h", dir).out, help.out);
+    // One name for each folder: the game data (read) and the progress folder (written).
+    for (const char* name : {"the game data", "the progress folder", "--data=DIR", "- is standard"})
+        EXPECT_NE(help.out.find(name), std::string::npos) << name;
+    EXPECT_EQ(help.out.find("data folder"), std::string::npos) << help.out;
 
     auto version = Burger("--version", dir);
     EXPECT_EQ(version.exitCode, 0);
@@ -43,6 +47,8 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
 
 TEST(CommandLine, EveryMistakeIsNamedInOneLine) {
     TempFolder dir("cli");
+    std::ofstream(dir.path / "notafont.ttf") << "these are not the glyphs you are looking for";
+    std::ofstream(dir.path / "afile") << "a file where the progress folder would be";
     struct Case {
         std::string args, env, named;
     } cases[] = {
@@ -61,6 +67,18 @@ TEST(CommandLine, EveryMistakeIsNamedInOneLine) {
         {"--headless", "BURGER_ASSETS=/nonexistent", "BURGER_ASSETS names \"/nonexistent\""},
         {"--headless", "BURGER_FONT=/nonexistent/font.ttf",
          "BURGER_FONT names \"/nonexistent/font.ttf\", which cannot be read"},
+        {"--headless", "BURGER_FONT=notafont.ttf", "BURGER_FONT names \"notafont.ttf\", which is not a font file"},
+        {"--version extra", "", "--version stands alone"},
+        {"--help --headless", "", "--help stands alone"},
+        {"--headless -h", "", "-h stands alone"},
+        {"--version=2", "", "--version stands alone"},
+        {"--headless=yes", "", "--headless takes no value"},
+        {"--seed=x", "", "--seed takes a whole number, not \"x\""},
+        {"--headless --data ''", "", "--data needs a folder"},
+        {"--headless --data=", "", "--data needs a folder"},
+        {"--headless --assets=", "", "--assets needs a folder"},
+        {"--headless --data afile", "", "afile is not a folder: progress cannot be saved there"},
+        {"--headless --data afile/sub", "", "the progress folder afile/sub cannot be created"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args + " " + c.env);
@@ -94,4 +112,21 @@ TEST(CommandLine, TheManualPageListsEveryOptionOfTheHelp) {
     EXPECT_GT(options, 10);
     for (const char* variable : {"BURGER_ASSETS", "BURGER_FONT", "BURGER_VERBOSE", "XDG_DATA_HOME"})
         EXPECT_NE(page.find(variable), std::string::npos) << variable;
+}
+
+// Every option with a value takes it after an equals sign too, and means the
+// same: the same seed plays the same game, in the folder named.
+TEST(CommandLine, AValueAfterAnEqualsSignIsTheSameAsOneAfterABlank) {
+    TempFolder dir("cli");
+    const std::string script = "printf 'wait 3\\nscene\\nget GlobalVariables.currentLevel\\n' | ";
+    auto run = [&](const std::string& args) {
+        return RunProgram(script + "'" + BURGER_BINARY + "' --headless --agreed " + args, dir.path);
+    };
+    const auto spaced = run("--data " + Quoted(dir.path / "a") + " --seed 7 --bundles '[\"\"]'");
+    const auto joined = run("--data=" + Quoted(dir.path / "b") + " --seed=7 --bundles='[\"\"]'");
+    EXPECT_EQ(spaced.exitCode, 0) << spaced.err;
+    EXPECT_EQ(joined.exitCode, 0) << joined.err;
+    EXPECT_EQ(joined.out, spaced.out);
+    EXPECT_NE(joined.out.find("MainScene"), std::string::npos) << joined.out;
+    EXPECT_TRUE(std::filesystem::exists(dir.path / "b" / "prefs.db"));
 }

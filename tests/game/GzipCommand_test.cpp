@@ -115,3 +115,38 @@ TEST(GzipCommand, ExitCodesFollowGzipAndNothingButAPlainFileIsReplaced) {
 }
 
 }  // namespace
+
+// "-" is standard input or output, as with gzip: a pipe through both ends
+// gives back what went in, and each end works with the system's gzip.
+TEST(GzipCommand, AMinusReadsStandardInputOrWritesStandardOutput) {
+    auto dir = FreshDataDir("gzip-stdio");
+    const std::string text = "two burgers, one with cheese\n";
+    std::ofstream(dir / "order.txt", std::ios::binary) << text;
+    auto q = [&](const char* name) { return "'" + (dir / name).string() + "'"; };
+    const std::string burger = std::string("'") + BURGER_BINARY + "'";
+
+    struct Case {
+        const char* name;
+        std::string command;  // writes plain text into out.txt
+    } cases[] = {
+        {"file to a pipe and back",
+         burger + " --gzip " + q("order.txt") + " - | " + burger + " --gunzip - - > " + q("out.txt")},
+        {"from standard input into a file",
+         burger + " --gzip - " + q("in.gz") + " < " + q("order.txt") + " && gzip -dc " + q("in.gz") + " > " +
+             q("out.txt")},
+        {"gzip's output through standard input",
+         "gzip -c " + q("order.txt") + " | " + burger + " --gunzip - " + q("out.txt")},
+        {"to standard output, read by gzip", burger + " --gzip=" + q("order.txt") + " - | gzip -dc > " + q("out.txt")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(dir / "out.txt");
+        ASSERT_EQ(std::system(c.command.c_str()), 0) << c.command;
+        EXPECT_EQ(Read(dir / "out.txt"), text);
+    }
+    // No file named "-" is ever made, and a broken stream on standard input fails as a file would.
+    EXPECT_FALSE(fs::exists("-"));
+    auto broken = RunBurger(dir, "--gunzip - " + q("never.txt") + " < " + q("order.txt"));
+    EXPECT_EQ(broken.exitCode, 1) << broken.err;
+    EXPECT_FALSE(fs::exists(dir / "never.txt"));
+}
