@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "ProgramRun.hpp"
@@ -50,8 +53,13 @@ TEST_F(Install, TheInstalledGameFindsItsDataBesideItselfAndReachesTheMainMenu) {
           "share/metainfo/org.burgerkitchen.BurgerKitchen.metainfo.xml", "share/man/man6/burger.6.gz",
           "share/icons/hicolor/scalable/apps/org.burgerkitchen.BurgerKitchen.svg",
           "share/icons/hicolor/48x48/apps/org.burgerkitchen.BurgerKitchen.png",
-          "share/icons/hicolor/256x256/apps/org.burgerkitchen.BurgerKitchen.png", "share/doc/burger-kitchen/copyright"})
+          "share/icons/hicolor/256x256/apps/org.burgerkitchen.BurgerKitchen.png", "share/doc/burger-kitchen/copyright",
+          "share/doc/burger-kitchen/README.md"})
         EXPECT_TRUE(fs::is_regular_file(Prefix() / file)) << file;
+    // The manual page names the player's guide where it is installed.
+    std::ifstream man(fs::path(BURGER_ASSETS_DIR).parent_path() / "desktop" / "burger.6.in");
+    const std::string page((std::istreambuf_iterator<char>(man)), std::istreambuf_iterator<char>());
+    EXPECT_NE(page.find("/usr/share/doc/@BURGER_PACKAGE@/README.md"), std::string::npos);
     const auto run = Play(Prefix() / "bin" / "burger", "wait 3\\nscene\\nlog\\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out.substr(0, run.out.find('\n', run.out.find('\n') + 1)), "ok\nMainScene") << run.out;

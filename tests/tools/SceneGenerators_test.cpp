@@ -56,8 +56,8 @@ TEST(SceneGenerators, EachWritesExactlyItsCheckedInParts) {
         SCOPED_TRACE(g.script);
         const fs::path out = TempDir();
         ASSERT_FALSE(out.empty());
-        ASSERT_EQ(RunShell("python3 '" + (kSource / "tools" / g.script).string() + "' --out '" + out.string() + "'"),
-                  0);
+        // Run as the README runs it, by its own name: each keeps its run bit.
+        ASSERT_EQ(RunShell("'" + (kSource / "tools" / g.script).string() + "' --out '" + out.string() + "'"), 0);
         const std::set<std::string> expected(g.parts.begin(), g.parts.end());
         EXPECT_EQ(FilesUnder(out), expected) << "a generator writes only its own parts";
         for (const auto& part : g.parts)
