@@ -21,6 +21,10 @@
 #include "engine/Store.hpp"
 #include "engine/Text.hpp"
 #include "engine/WallClock.hpp"
+#include "state/Achievements.hpp"
+#include "state/DailyOrders.hpp"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 std::string_view Trim(std::string_view t) {
@@ -76,6 +80,31 @@ Component* FirstLive(const ComponentClass* cls) {
 }
 
 std::string Fmt(float v) { return codec::Format(v); }
+
+template <class Goal> nlohmann::json GoalJson(const Goal& g) {
+    return {{"id", g.id},         {"text", g.text}, {"target", g.target}, {"progress", g.progress},
+            {"reward", g.reward}, {"done", g.done}};
+}
+
+// Today's daily orders, easy first; each also says its tier and whether its
+// reroll is used.
+std::string DailyJson() {
+    static constexpr const char* kTierNames[] = {"easy", "medium", "hard"};
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& o : DailyOrders::Today()) {
+        nlohmann::json j = GoalJson(o);
+        j["tier"] = kTierNames[int(o.tier)];
+        j["rerolled"] = o.rerolled;
+        out.push_back(std::move(j));
+    }
+    return out.dump();
+}
+
+std::string AchievementsJson() {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& a : Achievements::All()) out.push_back(GoalJson(a));
+    return out.dump();
+}
 }  // namespace
 
 std::string Driver::Execute(std::string_view line) {
@@ -297,6 +326,8 @@ std::string Driver::Execute(std::string_view line) {
             }
             auto why = screenshot(std::string(Trim(rest)));
             reply = why.empty() ? "ok" : Err(why);
+        } else if (cmd == "daily" || cmd == "achievements") {
+            reply = cmd == "daily" ? DailyJson() : AchievementsJson();
         } else if (cmd == "exit") {
             finished_ = true;
             reply = "ok";

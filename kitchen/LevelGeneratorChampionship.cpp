@@ -8,6 +8,7 @@
 #include "menus/MenuManager.hpp"
 #include "menus/SoundManager.hpp"
 #include "state/GlobalVariables.hpp"
+#include "state/Progress.hpp"
 #include "state/Wallet.hpp"
 
 namespace {
@@ -166,4 +167,5 @@ void LevelGenerator::GenerateLeaderBoardFood() {
     }
 
     Championship::StoreRest();
+    Progress::ChampionshipJudged(verdict.place);
 }

@@ -11,6 +11,7 @@
 #include "kitchen/LevelGenerator.hpp"
 #include "menus/SoundManager.hpp"
 #include "state/GlobalVariables.hpp"
+#include "state/Progress.hpp"
 
 namespace {
 constexpr int kTimeAttackBonusSeconds = 2;
@@ -36,6 +37,7 @@ void LevelGenerator::Serve() {
 
     AddPointsToScore(orders.mealPrice);
     shift().mealEarningFinal += orders.TakeMealPrice();
+    Progress::Served();
 
     if (GlobalVariables::IsCareer()) {
         auto* patience = FindComponent<CustomerTimer>("CustomerTimerBar");

@@ -15,8 +15,10 @@
 #include "state/GameModes.hpp"
 #include "state/GlobalVariables.hpp"
 #include "state/LevelsParser.hpp"
+#include "state/Progress.hpp"
 #include "state/ShiftState.hpp"
 #include "state/StoredKeys.hpp"
+#include "state/TimeAttackBests.hpp"
 
 namespace {
 // The guided first level's hint arrows cover its first six ingredients.
@@ -111,6 +113,7 @@ void ShowCareer(ShiftState& shift) {
     }
     if (auto* state = FindComponent<GlobalVariables>("GlobalVariables"))
         state->ChangeStarsOnWorld(GlobalVariables::numberOfWorldSelected, stars);
+    Progress::CareerWon(stars);
     if (GlobalVariables::currentLevel == GlobalVariables::kLevelsPerWorld) OfferNoNextLevel();
 }
 
@@ -120,6 +123,18 @@ void ShowTimeAttack(const ShiftState& shift) {
     SoundManager::Do(&SoundManager::Play_Win);
     ShowScreen("TimeAttackEndMenu");
     SetLabel(Find("TimeAttackFinalText"), std::to_string(shift.mealEarningFinal));
+
+    const int world = GlobalVariables::numberOfWorldSelected == 0 ? 3 : GlobalVariables::numberOfWorldSelected;
+    const TimeAttackBests::Standing standing = TimeAttackBests::Record(world, shift.mealEarningFinal);
+    SetLabel(Find("TimeAttackBestText"), "本章最佳 " + std::to_string(standing.best));
+    SetLabel(Find("TimeAttackWeekText"), "近七天最佳 " + std::to_string(standing.weekBest));
+    GameObject* newBest = Find("TimeAttackNewBest");
+    SetActive(newBest, standing.newBest);
+    if (standing.newBest) {
+        PlayState(newBest, "NewBestPulsing");
+        SoundManager::Do(&SoundManager::Play_UnlockNewItem);
+    }
+    Progress::TimeAttackEnded(shift.mealEarningFinal);
 }
 
 }  // namespace ShiftResult

@@ -9,6 +9,7 @@
 #include "kitchen/LevelGenerator.hpp"
 #include "menus/SoundManager.hpp"
 #include "state/GlobalVariables.hpp"
+#include "state/Progress.hpp"
 
 BURGER_COMPONENT(TipsCollect) {
     b.Field("tipsAmount", &TipsCollect::tipsAmount);
@@ -26,6 +27,7 @@ void TipsCollect::Collect() {
     // animation has paid it out and removed it; the removal hook lowers
     // numberOfTips. A second tap during that animation would pay it twice.
     SetTappable(gameObject(), false);
+    Progress::TipCollectedByHand();
     SoundManager::Do(&SoundManager::Play_TipsCollect);
     GameObject* animated = ChildOf(gameObject(), 0);
     PlayState(animated, CollectStateFor(animated));

@@ -16,6 +16,7 @@
 #include "menus/RefusalTexts.hpp"
 #include "menus/SoundManager.hpp"
 #include "state/GlobalVariables.hpp"
+#include "state/Progress.hpp"
 #include "state/ShiftEvents.hpp"
 #include "state/ShiftState.hpp"
 
@@ -61,6 +62,8 @@ void MenuManager::Start() {
         // The menu reads the ledger again: stars won in the kitchen show at once.
         if (GlobalVariables::EnsureLoaded())
             if (auto* g = GlobalVariables::Instance()) g->ReadLevels();
+        // A day played, and what the stars and worlds held have earned.
+        Progress::DayPlayed();
 
         const std::string total = std::to_string(GlobalVariables::currentStars);
         SetLabel(Find("TextStarsCurrentWorldChooser"), total);
@@ -292,6 +295,8 @@ constexpr BackStep kMainSceneBack[] = {
     {PopupType::LevelSelector, 1.0f, "Menus/LevelChooserMenu", PopupType::WorldChooser},
     {PopupType::RatePrompt, 0.0f, nullptr, PopupType::Home},
     {PopupType::ShopMessage, 1.0f, "PopUps/PopUpMessage", PopupType::Shop},
+    {PopupType::DailyOrders, 1.0f, "PopUps/PopUpDailyOrders", PopupType::Home},
+    {PopupType::Achievements, 1.0f, "PopUps/PopUpAchievements", PopupType::Home},
 };
 }  // namespace
 

@@ -16,6 +16,8 @@ inline constexpr int RatePrompt = 9;
 inline constexpr int ShopMessage = 10;
 // A refused tap's message over whatever screen was in front (ShowRefusalMessage).
 inline constexpr int Message = 11;
+inline constexpr int DailyOrders = 12;
+inline constexpr int Achievements = 13;
 
 // "GamePlay"
 inline constexpr int NoBackAction = 0;  // shift starting, or a result screen shown

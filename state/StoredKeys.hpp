@@ -28,4 +28,26 @@ inline constexpr const char* AppStartedNumber = "appStartedNumber";
 inline constexpr const char* AlreadyRated = "alreadyRated";
 inline constexpr const char* LevelReward = "LevelReward";
 inline constexpr const char* PrivacyAgreed = "Agree to the privacy policy";
+// The latest calendar day the daily figures have counted (a day number).
+inline constexpr const char* LastDayCounted = "Last day counted";
+// The daily orders: the day of the set, and its three orders as
+// "id:progress:flags" joined by ";" (flags: d done and paid, r rerolled, s seen).
+inline constexpr const char* DailyOrdersDay = "Daily orders day";
+inline constexpr const char* DailyOrders = "Daily orders";
+// The weekly card: its first day, the days of it on which every daily order was
+// done (a bit per day), and whether it has paid.
+inline constexpr const char* WeeklyCardStart = "Weekly card start";
+inline constexpr const char* WeeklyCardDays = "Weekly card days";
+inline constexpr const char* WeeklyCardPaid = "Weekly card paid";
+// Lifetime tallies the achievements read ("Tally served", ...), and the
+// achievements already paid, their ids joined by ";".
+inline constexpr const char* TallyPrefix = "Tally ";
+inline constexpr const char* AchievementsDone = "Achievements done";
+// The career wins with three stars in a row so far, and the last day played.
+inline constexpr const char* ThreeStarRun = "Three-star run";
+inline constexpr const char* LastDayPlayed = "Last day played";
+// The time attack's best per world ("Time attack best 1") and the bests of its
+// last seven days ("Time attack week 1": "day:score" joined by ";").
+inline constexpr const char* TimeAttackBestPrefix = "Time attack best ";
+inline constexpr const char* TimeAttackWeekPrefix = "Time attack week ";
 }  // namespace StoredKey

@@ -1,0 +1,53 @@
+#include "menus/AchievementsPanel.hpp"
+
+#include <algorithm>
+
+#include "engine/ClassBinder.hpp"
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Image.hpp"
+#include "engine/SceneHelpers.hpp"
+#include "state/Achievements.hpp"
+
+BURGER_COMPONENT(AchievementsPanel) { b.Operation("Refresh", &AchievementsPanel::Refresh); }
+
+namespace {
+constexpr const char* kCardsHolder = "AnimationHolder/Body/CardsHolder";
+constexpr const char* kCardTemplate = "AchievementCard";
+constexpr float kCardWidth = 400, kCardHeight = 180, kGap = 16;
+}  // namespace
+
+void AchievementsPanel::MakeCards(int count) {
+    made_ = count;
+    GameObject* holder = FindIn(gameObject(), kCardsHolder);
+    if (!holder) return;
+    const int rows = (count + kColumns - 1) / kColumns;
+    const float top = (float(rows) * (kCardHeight + kGap) - kGap) / 2 - kCardHeight / 2;
+    const float left = -(float(kColumns) * (kCardWidth + kGap) - kGap) / 2 + kCardWidth / 2;
+    for (int i = 0; i < count; ++i) {
+        GameObject* card = Engine::Current().Instantiate(kCardTemplate, holder);
+        if (!card) return;
+        card->Rename("Achievement" + std::to_string(i + 1));
+        card->rect.anchoredPosition = {left + float(i % kColumns) * (kCardWidth + kGap),
+                                       top - float(i / kColumns) * (kCardHeight + kGap)};
+    }
+}
+
+void AchievementsPanel::Refresh() {
+    const std::vector<Achievements::Achievement> all = Achievements::All();
+    if (made_ < 0) MakeCards(int(all.size()));
+    GameObject* holder = FindIn(gameObject(), kCardsHolder);
+    for (size_t i = 0; i < all.size(); ++i) {
+        GameObject* card = FindIn(holder, "Achievement" + std::to_string(i + 1));
+        if (!card) continue;
+        const Achievements::Achievement& a = all[i];
+        SetLabel(FindIn(card, "Goal"), a.text);
+        if (auto* fill = Get<Image>(FindIn(card, "Bar/Fill")))
+            fill->SetFillAmount(float(a.progress) / float(std::max(1, a.target)));
+        SetLabel(FindIn(card, "Count"), std::to_string(a.progress) + "/" + std::to_string(a.target));
+        SetLabel(FindIn(card, "Reward"), "+" + std::to_string(a.reward));
+        SetActive(FindIn(card, "Done"), a.done);
+        // A card not earned yet is drawn a little greyer.
+        Tint(card, a.done ? Color::White() : Color{0.82f, 0.82f, 0.82f, 1});
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Component.hpp"
+
+// The achievements panel "PopUpAchievements": every achievement of the table,
+// done and not, four to a row, each with its progress bar and coins. The
+// cards are made from the scene's AchievementCard template.
+class AchievementsPanel : public Component {
+public:
+    static constexpr int kColumns = 4;
+
+    void Start() override { Refresh(); }
+    void Refresh();
+
+private:
+    void MakeCards(int count);
+    int made_ = -1;
+};

@@ -1,0 +1,95 @@
+#include "menus/DailyOrdersPanel.hpp"
+
+#include <algorithm>
+
+#include "engine/Button.hpp"
+#include "engine/ClassBinder.hpp"
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Image.hpp"
+#include "engine/Log.hpp"
+#include "engine/Refs.hpp"
+#include "engine/SceneHelpers.hpp"
+#include "menus/SoundManager.hpp"
+#include "state/DailyOrders.hpp"
+
+BURGER_COMPONENT(DailyOrdersPanel) {
+    b.Operation("Refresh", &DailyOrdersPanel::Refresh);
+    b.Operation("Reroll", &DailyOrdersPanel::Reroll);
+}
+
+namespace {
+constexpr const char* kRowsHolder = "AnimationHolder/Body/OrdersHolder";
+constexpr const char* kCard = "AnimationHolder/Body/WeeklyCard";
+constexpr const char* kRowTemplate = "DailyOrderRow";
+constexpr int kRows = 3;
+constexpr float kRowStep = 175;
+constexpr const char* kTierNames[] = {"简单", "中等", "困难"};
+
+void SetFill(GameObject* o, float amount) {
+    if (auto* image = Get<Image>(o)) image->SetFillAmount(amount);
+}
+}  // namespace
+
+void DailyOrdersPanel::MakeRows() {
+    madeRows_ = true;
+    GameObject* holder = FindIn(gameObject(), kRowsHolder);
+    if (!holder) return;
+    for (int i = 0; i < kRows; ++i) {
+        GameObject* row = Engine::Current().Instantiate(kRowTemplate, holder);
+        if (!row) return;
+        row->Rename("Order" + std::to_string(i));
+        row->rect.anchoredPosition = {0, kRowStep * float(1 - i)};
+        if (auto* button = Get<Button>(FindIn(row, "Reroll")))
+            button->onClick.push_back({gameObject()->Path(), "DailyOrdersPanel", "Reroll", std::to_string(i)});
+    }
+}
+
+void DailyOrdersPanel::Refresh() {
+    sinceRefresh_ = 0;
+    if (!madeRows_) MakeRows();
+    const std::vector<DailyOrders::Order> orders = DailyOrders::Today();
+    GameObject* holder = FindIn(gameObject(), kRowsHolder);
+    for (int i = 0; i < kRows; ++i) {
+        GameObject* row = FindIn(holder, "Order" + std::to_string(i));
+        if (!row) continue;
+        const bool shown = i < int(orders.size());
+        SetActive(row, shown);
+        if (!shown) continue;
+        const DailyOrders::Order& o = orders[size_t(i)];
+        SetLabel(FindIn(row, "Tier"), kTierNames[int(o.tier)]);
+        SetLabel(FindIn(row, "Goal"), o.text);
+        SetFill(FindIn(row, "Bar/Fill"), float(o.progress) / float(std::max(1, o.target)));
+        SetLabel(FindIn(row, "Count"), std::to_string(o.progress) + "/" + std::to_string(o.target));
+        SetLabel(FindIn(row, "Reward/Amount"), "+" + std::to_string(o.reward));
+        SetActive(FindIn(row, "Done"), o.done);
+        SetActive(FindIn(row, "Reroll"), !o.done && !o.rerolled);
+    }
+
+    const DailyOrders::Card card = DailyOrders::Weekly();
+    GameObject* cardObject = FindIn(gameObject(), kCard);
+    static const Sprite marked{"ui/star_full"}, open{"ui/star_empty"};
+    for (int d = 0; d < 7; ++d) {
+        // A marked day shows a full star; the days still to come are dimmed.
+        GameObject* day = FindIn(cardObject, "Days/CardDay" + std::to_string(d + 1));
+        SetSprite(day, (card.marks >> d) & 1 ? marked : open);
+        Tint(day, d <= card.today ? Color::White() : Color{0.6f, 0.6f, 0.6f, 1});
+    }
+    SetLabel(FindIn(cardObject, "Count"),
+             std::to_string(card.daysDone) + "/" + std::to_string(card.daysNeeded) + " 天");
+    SetLabel(FindIn(cardObject, "Reward"), card.paid ? "已领取" : "+" + std::to_string(card.reward));
+    DailyOrders::MarkSeen();
+}
+
+void DailyOrdersPanel::Reroll(int slot) {
+    if (!DailyOrders::Reroll(slot)) {
+        SoundManager::Do(&SoundManager::Play_LockedItem);
+        return;
+    }
+    Refresh();
+}
+
+void DailyOrdersPanel::Update() {
+    sinceRefresh_ += Engine::Current().unscaledDeltaTime();
+    if (sinceRefresh_ >= kRefreshSeconds) Refresh();
+}
