@@ -82,8 +82,9 @@ Component* FirstLive(const ComponentClass* cls) {
 std::string Fmt(float v) { return codec::Format(v); }
 
 template <class Goal> nlohmann::json GoalJson(const Goal& g) {
-    return {{"id", g.id},         {"text", g.text}, {"target", g.target}, {"progress", g.progress},
-            {"reward", g.reward}, {"done", g.done}};
+    return {
+        {"id", g.id},         {"text", g.text}, {"target", g.target},       {"progress", g.progress},
+        {"reward", g.reward}, {"done", g.done}, {"collected", g.collected}, {"kind", std::string(InfoOf(g.feat).name)}};
 }
 
 // Today's daily orders, easy first; each also says its tier and whether its

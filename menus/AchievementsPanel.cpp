@@ -2,16 +2,26 @@
 
 #include <algorithm>
 
+#include "engine/Button.hpp"
 #include "engine/ClassBinder.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Image.hpp"
 #include "engine/SceneHelpers.hpp"
+#include "menus/MenuManager.hpp"
+#include "menus/SoundManager.hpp"
 #include "state/Achievements.hpp"
 
-BURGER_COMPONENT(AchievementsPanel) { b.Operation("Refresh", &AchievementsPanel::Refresh); }
+BURGER_COMPONENT(AchievementsPanel) {
+    b.Operation("Refresh", &AchievementsPanel::Refresh);
+    b.Operation("Collect", &AchievementsPanel::Collect);
+}
 
 namespace {
+// The main menu's coin labels show the balance a collect has just raised.
+void RefreshBalance() {
+    if (auto* menus = MenuManager::OnCanvas()) menus->ShowBalance();
+}
 constexpr const char* kCardsHolder = "AnimationHolder/Body/CardsHolder";
 constexpr const char* kCardTemplate = "AchievementCard";
 constexpr float kCardWidth = 400, kCardHeight = 180, kGap = 16;
@@ -28,6 +38,8 @@ void AchievementsPanel::MakeCards(int count) {
         GameObject* card = Engine::Current().Instantiate(kCardTemplate, holder);
         if (!card) return;
         card->Rename("Achievement" + std::to_string(i + 1));
+        if (auto* button = Get<Button>(FindIn(card, "Collect")))
+            button->onClick.push_back({gameObject()->Path(), "AchievementsPanel", "Collect", std::to_string(i + 1)});
         card->rect.anchoredPosition = {left + float(i % kColumns) * (kCardWidth + kGap),
                                        top - float(i / kColumns) * (kCardHeight + kGap)};
     }
@@ -46,8 +58,17 @@ void AchievementsPanel::Refresh() {
             fill->SetFillAmount(float(a.progress) / float(std::max(1, a.target)));
         SetLabel(FindIn(card, "Count"), std::to_string(a.progress) + "/" + std::to_string(a.target));
         SetLabel(FindIn(card, "Reward"), "+" + std::to_string(a.reward));
-        SetActive(FindIn(card, "Done"), a.done);
+        SetActive(FindIn(card, "Collect"), a.done && !a.collected);
+        SetActive(FindIn(card, "Collected"), a.collected);
         // A card not earned yet is drawn a little greyer.
         Tint(card, a.done ? Color::White() : Color{0.82f, 0.82f, 0.82f, 1});
     }
+}
+
+void AchievementsPanel::Collect(int card) {
+    const std::vector<Achievements::Achievement> all = Achievements::All();
+    if (card >= 1 && card <= int(all.size()) && Achievements::Collect(all[size_t(card - 1)].id) > 0)
+        SoundManager::Do(&SoundManager::Play_Coins);
+    Refresh();
+    RefreshBalance();
 }

@@ -11,6 +11,8 @@ public:
 
     void Start() override { Refresh(); }
     void Refresh();
+    // The collect button of card 1.. (in the table's order).
+    void Collect(int card);
 
 private:
     void MakeCards(int count);

@@ -10,15 +10,22 @@
 #include "engine/Log.hpp"
 #include "engine/Refs.hpp"
 #include "engine/SceneHelpers.hpp"
+#include "menus/MenuManager.hpp"
 #include "menus/SoundManager.hpp"
 #include "state/DailyOrders.hpp"
 
 BURGER_COMPONENT(DailyOrdersPanel) {
     b.Operation("Refresh", &DailyOrdersPanel::Refresh);
     b.Operation("Reroll", &DailyOrdersPanel::Reroll);
+    b.Operation("Collect", &DailyOrdersPanel::Collect);
+    b.Operation("CollectWeekly", &DailyOrdersPanel::CollectWeekly);
 }
 
 namespace {
+// The main menu's coin labels show the balance a collect has just raised.
+void RefreshBalance() {
+    if (auto* menus = MenuManager::OnCanvas()) menus->ShowBalance();
+}
 constexpr const char* kRowsHolder = "AnimationHolder/Body/OrdersHolder";
 constexpr const char* kCard = "AnimationHolder/Body/WeeklyCard";
 constexpr const char* kRowTemplate = "DailyOrderRow";
@@ -40,8 +47,9 @@ void DailyOrdersPanel::MakeRows() {
         if (!row) return;
         row->Rename("Order" + std::to_string(i));
         row->rect.anchoredPosition = {0, kRowStep * float(1 - i)};
-        if (auto* button = Get<Button>(FindIn(row, "Reroll")))
-            button->onClick.push_back({gameObject()->Path(), "DailyOrdersPanel", "Reroll", std::to_string(i)});
+        for (const char* control : {"Reroll", "Collect"})
+            if (auto* button = Get<Button>(FindIn(row, control)))
+                button->onClick.push_back({gameObject()->Path(), "DailyOrdersPanel", control, std::to_string(i)});
     }
 }
 
@@ -62,7 +70,8 @@ void DailyOrdersPanel::Refresh() {
         SetFill(FindIn(row, "Bar/Fill"), float(o.progress) / float(std::max(1, o.target)));
         SetLabel(FindIn(row, "Count"), std::to_string(o.progress) + "/" + std::to_string(o.target));
         SetLabel(FindIn(row, "Reward/Amount"), "+" + std::to_string(o.reward));
-        SetActive(FindIn(row, "Done"), o.done);
+        SetActive(FindIn(row, "Collect"), o.done && !o.collected);
+        SetActive(FindIn(row, "Collected"), o.collected);
         SetActive(FindIn(row, "Reroll"), !o.done && !o.rerolled);
     }
 
@@ -77,8 +86,23 @@ void DailyOrdersPanel::Refresh() {
     }
     SetLabel(FindIn(cardObject, "Count"),
              std::to_string(card.daysDone) + "/" + std::to_string(card.daysNeeded) + " 天");
+    const bool waiting = card.complete() && !card.paid;
     SetLabel(FindIn(cardObject, "Reward"), card.paid ? "已领取" : "+" + std::to_string(card.reward));
-    DailyOrders::MarkSeen();
+    SetActive(FindIn(cardObject, "Reward"), !waiting);
+    SetActive(FindIn(cardObject, "Collect"), waiting);
+    SetLabel(FindIn(cardObject, "Collect/Label"), "领取 " + std::to_string(card.reward));
+}
+
+void DailyOrdersPanel::Collect(int slot) {
+    if (DailyOrders::Collect(slot) > 0) SoundManager::Do(&SoundManager::Play_Coins);
+    Refresh();
+    RefreshBalance();
+}
+
+void DailyOrdersPanel::CollectWeekly() {
+    if (DailyOrders::CollectWeekly() > 0) SoundManager::Do(&SoundManager::Play_Coins);
+    Refresh();
+    RefreshBalance();
 }
 
 void DailyOrdersPanel::Reroll(int slot) {

@@ -15,8 +15,10 @@ public:
     void Update() override;
     // Fills the rows and the card; the orders shown are no longer waiting.
     void Refresh();
-    // The reroll button of row slot.
+    // The reroll and collect buttons of row slot, and the weekly card's.
     void Reroll(int slot);
+    void Collect(int slot);
+    void CollectWeekly();
 
 private:
     void MakeRows();

@@ -4,9 +4,13 @@
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/SceneHelpers.hpp"
+#include "state/Achievements.hpp"
 #include "state/DailyOrders.hpp"
 
-BURGER_COMPONENT(DailyWaitingMark) { b.Operation("Check", &DailyWaitingMark::Check); }
+BURGER_COMPONENT(DailyWaitingMark) {
+    b.Field("achievements", &DailyWaitingMark::achievements);
+    b.Operation("Check", &DailyWaitingMark::Check);
+}
 
 void DailyWaitingMark::Update() {
     sinceCheck_ += Engine::Current().unscaledDeltaTime();
@@ -15,5 +19,5 @@ void DailyWaitingMark::Update() {
 
 void DailyWaitingMark::Check() {
     sinceCheck_ = 0;
-    SetActive(ChildOf(gameObject(), 0), DailyOrders::Waiting());
+    SetActive(ChildOf(gameObject(), 0), achievements ? Achievements::Waiting() : DailyOrders::Waiting());
 }

@@ -17,9 +17,9 @@ namespace Achievements {
 namespace {
 std::string TallyKey(Feat feat) { return StoredKey::TallyPrefix + std::string(InfoOf(feat).name); }
 
-std::set<std::string> DoneIds() {
+std::set<std::string> Ids(const char* key) {
     std::set<std::string> ids;
-    const std::string text = Store::Current().GetString(StoredKey::AchievementsDone);
+    const std::string text = Store::Current().GetString(key);
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find(';', start);
@@ -60,7 +60,8 @@ void SetTally(Feat feat, int value) {
 }
 
 std::vector<Achievement> All() {
-    const std::set<std::string> done = DoneIds();
+    const std::set<std::string> done = Ids(StoredKey::AchievementsDone);
+    const std::set<std::string> collected = Ids(StoredKey::AchievementsCollected);
     std::vector<Achievement> list;
     for (const auto& row : GoalTables::Achievements()) {
         Achievement a;
@@ -70,6 +71,7 @@ std::vector<Achievement> All() {
         a.target = row.target;
         a.reward = row.reward;
         a.done = done.count(row.id) > 0;
+        a.collected = a.done && collected.count(row.id) > 0;
         a.progress = a.done ? a.target : std::min(Figure(row.feat), a.target);
         list.push_back(std::move(a));
     }
@@ -77,21 +79,39 @@ std::vector<Achievement> All() {
 }
 
 int Settle() {
-    std::set<std::string> done = DoneIds();
-    int coins = 0, paid = 0;
+    std::set<std::string> done = Ids(StoredKey::AchievementsDone);
+    int earned = 0;
     for (const auto& row : GoalTables::Achievements()) {
         if (done.count(row.id) || Figure(row.feat) < row.target) continue;
         done.insert(row.id);
-        coins += row.reward;
-        ++paid;
+        ++earned;
         Debug("Achievements: \"" + row.id + "\" earned");
         Progress::Announce("成就达成", row.text, row.reward);
     }
-    if (paid == 0) return 0;
-    // The ids paid and their coins go into the store in one save.
+    if (earned == 0) return 0;
     Store::Current().SetString(StoredKey::AchievementsDone, Join(done));
-    Wallet::Change(coins, "achievements earned");
-    return paid;
+    Store::Current().Save();
+    return earned;
+}
+
+int Collect(const std::string& id) {
+    const std::set<std::string> done = Ids(StoredKey::AchievementsDone);
+    std::set<std::string> collected = Ids(StoredKey::AchievementsCollected);
+    if (!done.count(id) || collected.count(id)) return 0;
+    for (const auto& row : GoalTables::Achievements()) {
+        if (row.id != id) continue;
+        collected.insert(id);
+        // The id collected and its coins go into the store in one save.
+        Store::Current().SetString(StoredKey::AchievementsCollected, Join(collected));
+        return Wallet::Change(row.reward, "achievement \"" + id + "\" collected");
+    }
+    return 0;
+}
+
+bool Waiting() {
+    for (const auto& a : All())
+        if (a.done && !a.collected) return true;
+    return false;
 }
 
 }  // namespace Achievements

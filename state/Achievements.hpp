@@ -5,17 +5,19 @@
 
 #include "state/Feats.hpp"
 
-// The achievements of the achievements table: each pays its coins once, when
-// its lifetime figure reaches its target. The figures are stored tallies
-// ("Tally served", ...) or the game's own state (stars, worlds); the ids of the
-// achievements paid are stored in the same save as their coins.
+// The achievements of the achievements table: each is earned once, when its
+// lifetime figure reaches its target (stored at once, announced), and pays its
+// coins when the player collects it on the panel. The figures are stored
+// tallies ("Tally served", ...) or the game's own state (stars, worlds); the
+// ids collected are stored in the same save as their coins.
 namespace Achievements {
 
 struct Achievement {
     std::string id, text;
     Feat feat = Feat::Served;
     int target = 1, progress = 0, reward = 0;
-    bool done = false;
+    bool done = false;  // earned
+    bool collected = false;  // its coins paid
 };
 
 // Every achievement of the table, in its order, with its progress.
@@ -29,8 +31,12 @@ void Tally(Feat feat, int amount);
 // Sets a best-measured tally outright (a run that ended, such as a streak); no save.
 void SetTally(Feat feat, int value);
 
-// Pays every achievement whose figure has reached its target and that has not
-// paid yet (stored with its coins, announced). Returns how many it paid.
+// Marks earned every achievement whose figure has reached its target (stored,
+// announced). Returns how many it marked.
 int Settle();
+// Pays an earned achievement (once). Returns the coins paid.
+int Collect(const std::string& id);
+// An achievement earned and not collected yet.
+bool Waiting();
 
 }  // namespace Achievements

@@ -68,7 +68,7 @@ std::string Encode(const std::vector<Order>& orders) {
         s += o.id + ':' + std::to_string(o.progress) + ':';
         if (o.done) s += 'd';
         if (o.rerolled) s += 'r';
-        if (o.seen) s += 's';
+        if (o.collected) s += 'c';
     }
     return s;
 }
@@ -99,7 +99,7 @@ std::vector<Order> Decode(const std::string& text, int day, bool& repaired) {
             o.progress = (stop && *stop == 0 && !progress.empty()) ? int(std::clamp<long>(p, 0, o.target)) : 0;
             o.done = flags.find('d') != std::string::npos;
             o.rerolled = flags.find('r') != std::string::npos;
-            o.seen = flags.find('s') != std::string::npos;
+            o.collected = o.done && flags.find('c') != std::string::npos;
             if (o.done) o.progress = o.target;
             orders.push_back(std::move(o));
             continue;
@@ -163,23 +163,18 @@ Card ReadCard(int day, bool& changed) {
     return card;
 }
 
-// Marks today on the card when every order is done; pays the card once.
+// Marks today on the card when every order is done.
 void MarkCard(int day, const std::vector<Order>& orders) {
     if (orders.empty() || !std::all_of(orders.begin(), orders.end(), [](const Order& o) { return o.done; })) return;
     bool changed = false;
     Card card = ReadCard(day, changed);
     auto& store = ::Store::Current();
-    if (!card.todayDone) {
-        const int bits = store.GetInt(StoredKey::WeeklyCardDays, 0) | (1 << card.today);
-        store.SetInt(StoredKey::WeeklyCardDays, bits);
-        card.daysDone += 1;
-        card.todayDone = true;
-    }
-    if (!card.paid && card.daysNeeded > 0 && card.daysDone >= card.daysNeeded) {
-        store.SetInt(StoredKey::WeeklyCardPaid, 1);
-        Progress::Announce("每周卡完成", "五天的每日订单", card.reward);
-        Wallet::Change(card.reward, "the weekly card");
-    }
+    if (card.todayDone) return;
+    store.SetInt(StoredKey::WeeklyCardDays, store.GetInt(StoredKey::WeeklyCardDays, 0) | (1 << card.today));
+    card.daysDone += 1;
+    // The day that completes the card announces it, once.
+    if (!card.paid && card.daysDone == card.daysNeeded)
+        Progress::Announce("每周卡完成", "五天的每日订单都完成了", card.reward);
 }
 }  // namespace
 
@@ -207,15 +202,31 @@ void Count(Feat feat, int amount) {
     }
     if (!changed) return;
     Keep(orders);
-    int coins = 0;
-    for (const Order* o : completed) {
-        coins += o->reward;
-        Progress::Announce("每日订单完成", o->text, o->reward);
-    }
+    for (const Order* o : completed) Progress::Announce("每日订单完成", o->text, o->reward);
     MarkCard(day, orders);
-    // The orders marked done and their coins go into the store in one save.
-    if (coins > 0) Wallet::Change(coins, "daily orders done");
-    else ::Store::Current().Save();
+    ::Store::Current().Save();
+}
+
+int Collect(int slot) {
+    std::vector<Order> orders = Load(DayCount::Today());
+    if (slot < 0 || slot >= int(orders.size())) return 0;
+    Order& o = orders[size_t(slot)];
+    if (!o.done || o.collected) return 0;
+    o.collected = true;
+    Keep(orders);
+    // The order marked collected and its coins go into the store in one save.
+    return Wallet::Change(o.reward, "daily order \"" + o.id + "\" collected");
+}
+
+int CollectWeekly() {
+    bool changed = false;
+    const Card card = ReadCard(DayCount::Today(), changed);
+    if (!card.complete() || card.paid) {
+        if (changed) ::Store::Current().Save();
+        return 0;
+    }
+    ::Store::Current().SetInt(StoredKey::WeeklyCardPaid, 1);
+    return Wallet::Change(card.reward, "the weekly card collected");
 }
 
 bool Reroll(int slot) {
@@ -243,18 +254,9 @@ Card Weekly() {
 
 bool Waiting() {
     for (const auto& o : Today())
-        if (o.done && !o.seen) return true;
-    return false;
-}
-
-void MarkSeen() {
-    std::vector<Order> orders = Today();
-    bool changed = false;
-    for (auto& o : orders)
-        if (o.done && !o.seen) o.seen = changed = true;
-    if (!changed) return;
-    Keep(orders);
-    ::Store::Current().Save();
+        if (o.done && !o.collected) return true;
+    const Card card = Weekly();
+    return card.complete() && !card.paid;
 }
 
 }  // namespace DailyOrders

@@ -153,6 +153,11 @@ const std::vector<AchievementRow>& Achievements() {
     return *cache;
 }
 
+void Use(DailyTable daily, std::vector<AchievementRow> achievements) {
+    DailyCache() = std::move(daily);
+    AchievementsCache() = std::move(achievements);
+}
+
 void Forget() {
     DailyCache().reset();
     AchievementsCache().reset();

@@ -43,7 +43,9 @@ const std::vector<AchievementRow>& Achievements();
 DailyTable ParseDaily(std::string_view xml, std::string_view file);
 std::vector<AchievementRow> ParseAchievements(std::string_view xml, std::string_view file);
 
-// Forgets the tables read, so that the next use reads them again (tests).
+// Forgets the tables read, so that the next use reads them again; or puts
+// tables in their place (tests).
 void Forget();
+void Use(DailyTable daily, std::vector<AchievementRow> achievements);
 
 }  // namespace GoalTables

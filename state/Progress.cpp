@@ -21,7 +21,7 @@ std::deque<Notice>& Notices() {
     return notices;
 }
 
-// Counts a feat everywhere it counts, pays what it completes, and saves.
+// Counts a feat everywhere it counts, marks what it completes, and saves.
 void Report(Feat feat, int amount) {
     Achievements::Tally(feat, amount);
     DailyOrders::Count(feat, amount);

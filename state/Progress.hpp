@@ -4,8 +4,8 @@
 #include <vector>
 
 // Where the kitchen and the menus report what the player did: each report
-// counts for today's daily orders and for the achievements, pays what it
-// completes through the wallet, stores it, and leaves a notice for the banner.
+// counts for today's daily orders and for the achievements, stores what it
+// completes (collected later on the panels), and leaves a notice for the banner.
 // One line at each place the thing happens; the counting lives here.
 namespace Progress {
 
@@ -21,7 +21,7 @@ void TimeAttackEnded(int score);
 void ChampionshipJudged(int place);
 // The game is played today (counted once a day).
 void DayPlayed();
-// Pays what the game's own state has reached (stars, worlds opened).
+// Marks what the game's own state has reached (stars, worlds opened).
 void Settle();
 
 // What was earned, for the banner: its text and the coins it paid.

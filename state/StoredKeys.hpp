@@ -31,7 +31,7 @@ inline constexpr const char* PrivacyAgreed = "Agree to the privacy policy";
 // The latest calendar day the daily figures have counted (a day number).
 inline constexpr const char* LastDayCounted = "Last day counted";
 // The daily orders: the day of the set, and its three orders as
-// "id:progress:flags" joined by ";" (flags: d done and paid, r rerolled, s seen).
+// "id:progress:flags" joined by ";" (flags: d done, r rerolled, c collected).
 inline constexpr const char* DailyOrdersDay = "Daily orders day";
 inline constexpr const char* DailyOrders = "Daily orders";
 // The weekly card: its first day, the days of it on which every daily order was
@@ -40,9 +40,10 @@ inline constexpr const char* WeeklyCardStart = "Weekly card start";
 inline constexpr const char* WeeklyCardDays = "Weekly card days";
 inline constexpr const char* WeeklyCardPaid = "Weekly card paid";
 // Lifetime tallies the achievements read ("Tally served", ...), and the
-// achievements already paid, their ids joined by ";".
+// achievements earned and those collected, their ids joined by ";".
 inline constexpr const char* TallyPrefix = "Tally ";
 inline constexpr const char* AchievementsDone = "Achievements done";
+inline constexpr const char* AchievementsCollected = "Achievements collected";
 // The career wins with three stars in a row so far, and the last day played.
 inline constexpr const char* ThreeStarRun = "Three-star run";
 inline constexpr const char* LastDayPlayed = "Last day played";
