@@ -460,6 +460,12 @@ GameObject* Engine::AddRoot(std::unique_ptr<GameObject> object) {
     return roots_.back().get();
 }
 
+void Engine::RaiseRoot(GameObject* root) {
+    auto it = std::find_if(roots_.begin(), roots_.end(), [root](const auto& r) { return r.get() == root; });
+    if (it == roots_.end() || it + 1 == roots_.end()) return;
+    std::rotate(it, it + 1, roots_.end());
+}
+
 void Engine::Destroy(GameObject* object) {
     if (!object || object->pendingDestroy) return;
     object->pendingDestroy = true;

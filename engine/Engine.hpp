@@ -89,6 +89,8 @@ public:
     // "Scene:Template") under parent.
     GameObject* Instantiate(std::string_view templateName, GameObject* parent);
     GameObject* AddRoot(std::unique_ptr<GameObject> object);
+    // Moves a root after every other one: it is drawn over them all.
+    void RaiseRoot(GameObject* root);
     void Destroy(GameObject* object);
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
 

@@ -15,6 +15,7 @@
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Image.hpp"
+#include "engine/InputFocus.hpp"
 #include "engine/Layout.hpp"
 #include "engine/Log.hpp"
 #include "engine/Random.hpp"
@@ -204,6 +205,52 @@ std::string Driver::Execute(std::string_view line) {
             e.backKeyDown = true;
             e.Frames(1);
             reply = "ok";
+        } else if (cmd == "key") {
+            KeyChord chord;
+            std::string why;
+            if (!KeyChord::Parse(rest, chord, why)) {
+                reply = Err(why);
+                return;
+            }
+            if (key) {
+                why = key(chord);
+            } else if (InputFocus* input = InputFocus::InScene()) {
+                input->Key(chord);
+            } else {
+                why = "no key input in this scene";
+            }
+            if (!why.empty()) {
+                reply = Err(why);
+                return;
+            }
+            e.Frames(1);
+            reply = "ok";
+        } else if (cmd == "pad") {
+            std::string what(Trim(rest));
+            std::string why;
+            if (pad) {
+                why = pad(what);
+            } else if (what == "attach" || what == "detach" || what.rfind("stick", 0) == 0) {
+                why = "the virtual gamepad needs the window; headless, pad takes its buttons";
+            } else if (!InputBindings::IsPadButton(what)) {
+                why = "unknown gamepad button \"" + what +
+                    "\" (a, b, x, y, start, back, leftshoulder, rightshoulder, dpup, dpdown, dpleft, dpright)";
+            } else if (InputFocus* input = InputFocus::InScene()) {
+                input->PadDown(what);
+                input->PadUp(what);
+            } else {
+                why = "no gamepad input in this scene";
+            }
+            if (!why.empty()) {
+                reply = Err(why);
+                return;
+            }
+            e.Frames(1);
+            reply = "ok";
+        } else if (cmd == "focus") {
+            InputFocus* input = InputFocus::InScene();
+            Button* b = input ? input->Focused() : nullptr;
+            reply = b && input->RingShown() ? b->gameObject()->Path() : "none";
         } else if (cmd == "text" || cmd == "active" || cmd == "state" || cmd == "fill" || cmd == "sprite" ||
                    cmd == "color" || cmd == "rect") {
             std::string path(Trim(rest));

@@ -13,6 +13,7 @@
 
 #include "channel/HostActivity.hpp"
 #include "engine/Log.hpp"
+#include "engine/backend/GameInput.hpp"
 #include "engine/backend/MixerAudio.hpp"
 #include "engine/backend/OpenInBackground.hpp"
 #include "engine/backend/Pointer.hpp"
@@ -54,18 +55,11 @@ struct DriverInput {
 };
 
 // Hands one window event to the engine.
-void Deliver(const SDL_Event& ev, DesktopWindow& window, Engine& engine, Pointer& pointer) {
+void Deliver(const SDL_Event& ev, DesktopWindow& window, Engine& engine, Pointer& pointer, GameInput& keys) {
+    // Keys and gamepads go through the game's bindings (GameInput).
+    if (keys.Deliver(ev, engine)) return;
     switch (ev.type) {
         case SDL_QUIT: engine.Quit(); break;
-        case SDL_KEYDOWN:
-            if (ev.key.repeat) break;
-            // Ctrl+Q quits from anywhere, saving as the window's close does.
-            if (ev.key.keysym.sym == SDLK_q && (ev.key.keysym.mod & KMOD_CTRL)) engine.Quit();
-            else if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) engine.backKeyDown = true;
-            else if (ev.key.keysym.sym == SDLK_F11 ||
-                     (ev.key.keysym.sym == SDLK_RETURN && (ev.key.keysym.mod & KMOD_ALT)))
-                window.ToggleFullscreen();
-            break;
         case SDL_MOUSEBUTTONDOWN:
             if (ev.button.button == SDL_BUTTON_LEFT) {
                 Vec2 p = window.ToReference(float(ev.button.x), float(ev.button.y));
@@ -124,6 +118,8 @@ int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver,
         });
         Renderer draw(window.renderer(), AssetsDir(engine));
         Pointer pointer;
+        GameInput keys;
+        keys.fullscreen = [&window] { window.ToggleFullscreen(); };
         Driver driver;
         driver.toWindowPixels = [&window](Rect r) { return window.ToWindow(r); };
         driver.screenshot = [&](const std::string& path) { return window.Screenshot(draw, engine, path); };
@@ -131,6 +127,27 @@ int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver,
             pointer.Down(engine, x, y);
             pointer.Up(engine, x, y);
         };
+        auto deliverPending = [&] {
+            SDL_Event ev;
+            while (SDL_PollEvent(&ev)) Deliver(ev, window, engine, pointer, keys);
+        };
+        // The driver's keys and gamepad come as the window's own events.
+        driver.key = [&](const KeyChord& chord) {
+            SDL_Event ev{};
+            ev.type = SDL_KEYDOWN;
+            ev.key.state = SDL_PRESSED;
+            ev.key.keysym.sym = SDL_GetKeyFromName(chord.key.c_str());
+            ev.key.keysym.scancode = SDL_GetScancodeFromKey(ev.key.keysym.sym);
+            ev.key.keysym.mod =
+                Uint16((chord.ctrl ? KMOD_LCTRL : 0) | (chord.shift ? KMOD_LSHIFT : 0) | (chord.alt ? KMOD_LALT : 0));
+            if (ev.key.keysym.sym == SDLK_UNKNOWN) return "SDL has no key \"" + chord.key + "\"";
+            Deliver(ev, window, engine, pointer, keys);
+            ev.type = SDL_KEYUP;
+            ev.key.state = SDL_RELEASED;
+            Deliver(ev, window, engine, pointer, keys);
+            return std::string();
+        };
+        driver.pad = [&](std::string_view what) { return keys.Virtual(what, deliverPending); };
         DriverInput input;
         if (withDriver) input.Start();
         if (!engine.LoadScene(0)) Log::Warning("first scene did not load: " + engine.lastLoadError());
@@ -141,7 +158,7 @@ int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver,
         auto next = std::chrono::steady_clock::now();
         while (running && !engine.quitRequested) {
             SDL_Event ev;
-            while (SDL_PollEvent(&ev)) Deliver(ev, window, engine, pointer);
+            while (SDL_PollEvent(&ev)) Deliver(ev, window, engine, pointer, keys);
             if (withDriver) {
                 std::string line;
                 bool ended = false;
@@ -171,6 +188,7 @@ int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver,
                     std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
                         .count();
                 Log::Line("first frame drawn " + std::to_string(ms) + " ms after start");
+                keys.Open();  // gamepads: after the first frame, which they would hold up
             }
             next += std::chrono::microseconds(int64_t(kFrameSeconds * 1e6));
             auto now = std::chrono::steady_clock::now();

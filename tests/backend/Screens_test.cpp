@@ -24,6 +24,7 @@
 #include "engine/Animator.hpp"
 #include "engine/Button.hpp"
 #include "engine/Image.hpp"
+#include "engine/InputFocus.hpp"
 #include "engine/Layout.hpp"
 #include "engine/Text.hpp"
 #include "engine/TextUtil.hpp"
@@ -903,9 +904,29 @@ TEST_F(ScreensTest, EverythingAScreenShowsIsInSight) {
     auto percent = [](int part, size_t whole) {
         return std::to_string(int(100.f * float(part) / float(std::max<size_t>(1, whole)))) + " %";
     };
+    int ringsSeen = 0;
     VisitScreens([&](const std::string& screen, GameObject* front) {
         ASSERT_NE(front, nullptr) << screen;
+        // The focus ring as a key puts it on the screen's buttons: wholly
+        // inside the screen and over everything.
+        InputFocus* input = InputFocus::InScene();
+        ASSERT_NE(input, nullptr);
+        E().RunExternal([&] { input->Key(KeyChord{"Tab"}); });
+        E().Frames(1);
         sight.Map();
+        if (input->RingShown()) {
+            ++ringsSeen;
+            const int ring = sight.NodeOf(input->gameObject()->Find("Ring"));
+            for (const InSight::Part& p : sight.parts()) {
+                if (p.node < ring || p.node > sight.End(ring)) continue;
+                if (p.offScreen > 0 || p.cells.empty())
+                    faults.push_back(screen + ": the focus ring stands past the screen's edge at " + p.object->Path());
+                InSight::Part whole = p;  // its dark edges lie under its bright band by design
+                whole.group = sight.End(ring);
+                if (sight.Covered(whole, nullptr) > 0)
+                    faults.push_back(screen + ": the focus ring is drawn under something");
+            }
+        }
         const int first = sight.NodeOf(front);
         ASSERT_GE(first, 0) << screen << ": its panel is not drawn";
         const int last = sight.End(first);
@@ -929,6 +950,7 @@ TEST_F(ScreensTest, EverythingAScreenShowsIsInSight) {
         }
     });
     EXPECT_GT(parts, 400) << "pictures and labels looked at";  // a screen gone blank would show few
+    EXPECT_GT(ringsSeen, 20) << "screens with the focus ring on a button";
     std::string all;
     for (auto& f : faults) all += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " things shown out of sight:" << all;

@@ -1,0 +1,148 @@
+// The game played with keys alone through the real binary and its driver:
+// the ring over the menus' buttons, the keys shown on the kitchen's buttons,
+// and a gamepad's buttons handed to the game headless.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DriverSession.hpp"
+
+namespace {
+
+constexpr const char* kChooser = "Canvas/Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/";
+
+bool EndsWith(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// Moves the ring with Tab until it is on the button whose path ends so.
+void TabTo(Session& s, const std::string& end) {
+    for (int i = 0; i < 30 && !EndsWith(s("focus"), end); ++i) ASSERT_EQ(s("key Tab"), "ok");
+    ASSERT_TRUE(EndsWith(s("focus"), end)) << s("focus");
+}
+
+// The key a kitchen button shows on its cap.
+std::string CapOf(Session& s, const std::string& button) {
+    EXPECT_EQ(s("active " + button + "/KeyCap"), "1") << button;
+    return s("text " + button + "/KeyCap/Label");
+}
+
+// Builds every order by the keys on the buttons until the shift is over.
+int ServeByKeys(Session& s) {
+    int served = 0;
+    for (int round = 0; round < 300 && s("get LevelGenerator.gameActive") == "true"; ++round) {
+        bool ok = true;
+        if (s("get LevelGenerator.mainFoodFoodChecked") == "false")
+            for (int id : s.Ints("get LevelGenerator.ingredientsList"))
+                ok &= s("key " + CapOf(s, "IngredientsHolder/Ingredient" + std::to_string(id) + "/Button")) == "ok";
+        for (int side : s.Ints("get LevelGenerator.sideFoodOrders"))
+            ok &= s("key " + CapOf(s, "SideFoodsHolder/SideFood" + std::to_string(side) + "/Button")) == "ok";
+        if (ok && s("get LevelGenerator.sideFoodChecked") == "true") ++served;
+        s("wait 1.1");
+    }
+    return served;
+}
+
+}  // namespace
+
+TEST(KeysDriven, ACareerShiftFromTheMainMenuToItsWinByKeysAlone) {
+    Session s("keys-career");
+    ASSERT_TRUE(s.running());
+    ASSERT_EQ(s("wait 3"), "ok");
+    ASSERT_EQ(s("scene"), "MainScene");
+    ASSERT_EQ(s("set GlobalVariables.tutorialPassed true"), "ok");
+    EXPECT_EQ(s("focus"), "none") << "no ring before a key";
+    ASSERT_EQ(s("key Return"), "ok");
+    EXPECT_TRUE(EndsWith(s("focus"), "MainMenu/AnimationHolder/ButtonPlay")) << "the first Return shows the ring";
+    EXPECT_EQ(s("active Canvas/Menus/WorldChooserMenu"), "0") << "and presses nothing";
+    ASSERT_EQ(s("key Return"), "ok");
+    ASSERT_EQ(s("wait 2"), "ok");
+    EXPECT_EQ(s("focus"), std::string(kChooser) + "ButtonStart");
+    ASSERT_EQ(s("key space"), "ok");
+    ASSERT_EQ(s("wait 2"), "ok");
+    ASSERT_TRUE(EndsWith(s("focus"), "LevelsHolder/Level01")) << s("focus");
+    ASSERT_EQ(s("key Return"), "ok");
+    ASSERT_EQ(s("wait 3"), "ok");
+    ASSERT_EQ(s("scene"), "GamePlay");
+    EXPECT_EQ(s("focus"), "Canvas/PopUps/PopUpGoal/AnimationHolder/Body/ButtonStart");
+    ASSERT_EQ(s("key Return"), "ok");
+    ASSERT_EQ(s("wait 1.6"), "ok");
+    ASSERT_EQ(s("get LevelGenerator.gameActive"), "true");
+    // The keyboard's two rows are the slots' two rows.
+    EXPECT_EQ(CapOf(s, "IngredientsHolder/Ingredient1/Button"), "Q");
+
+    // Escape holds the shift on its pause screen, P goes on.
+    ASSERT_EQ(s("key Escape"), "ok");
+    ASSERT_EQ(s("wait 1"), "ok");
+    EXPECT_EQ(s("active Canvas/PopUps/PopUpPause"), "1");
+    EXPECT_EQ(s("focus"), "Canvas/PopUps/PopUpPause/AnimationHolder/Body/ButtonsHolder/ButtonResume");
+    ASSERT_EQ(s("key P"), "ok");
+    ASSERT_EQ(s("wait 2"), "ok");
+    EXPECT_EQ(s("active Canvas/PopUps/PopUpPause"), "0");
+    ASSERT_EQ(s("get LevelGenerator.gameActive"), "true");
+
+    EXPECT_GT(ServeByKeys(s), 20);
+    ASSERT_EQ(s("wait 3"), "ok");
+    ASSERT_EQ(s("active Canvas/PopUps/WinMenu"), "1");
+    EXPECT_TRUE(EndsWith(s("focus"), "ButtonsHolder/ButtonNext")) << s("focus");
+    EXPECT_NE(s("pref AllLevels").substr(0, 1), "0") << "the level's stars are kept";
+}
+
+TEST(KeysDriven, TheChampionshipBuiltUndoneAndSubmittedByKeys) {
+    Session s("keys-championship");
+    ASSERT_TRUE(s.running());
+    ASSERT_EQ(s("wait 3"), "ok");
+    ASSERT_EQ(s("set GlobalVariables.tutorialPassed true"), "ok");
+    ASSERT_EQ(s("call Canvas MenuManager StartWorldChooser"), "ok");
+    ASSERT_EQ(s("wait 2"), "ok");
+    ASSERT_NO_FATAL_FAILURE(TabTo(s, "DeselectedHolder/ChefDeselected"));
+    ASSERT_EQ(s("key Return"), "ok");
+    ASSERT_EQ(s("wait 1"), "ok");
+    ASSERT_NO_FATAL_FAILURE(TabTo(s, "AnimationHolder/ButtonStart"));
+    ASSERT_EQ(s("key Return"), "ok");
+    ASSERT_EQ(s("wait 3"), "ok");
+    ASSERT_EQ(s("scene"), "GamePlay");
+    ASSERT_EQ(s("get GlobalVariables.GameplayMode"), "0");
+    ASSERT_EQ(s("key Return"), "ok");  // the opening pop-up's start has the ring
+    ASSERT_EQ(s("wait 2"), "ok");
+    ASSERT_EQ(s("get LevelGenerator.gameActive"), "true");
+    s("key Q");  // the lower bun
+    s("key W");  // the upper bun...
+    ASSERT_EQ(s("wait 1"), "ok");
+    EXPECT_EQ(CapOf(s, "ChampionshipHolder/UndoHolder"), "Z");
+    ASSERT_EQ(s("key Z"), "ok");  // ...taken back
+    ASSERT_EQ(s("wait 1"), "ok");
+    for (const char* k : {"R", "T", "W"}) ASSERT_EQ(s(std::string("key ") + k), "ok");
+    ASSERT_EQ(s("wait 1"), "ok");
+    EXPECT_EQ(CapOf(s, "ChampionshipHolder/SubmitHolder"), "X");
+    ASSERT_EQ(s("key X"), "ok");
+    ASSERT_EQ(s("wait 8"), "ok");
+    EXPECT_EQ(s("active Canvas/PopUps/ChefChampionshipMenu"), "1");
+    EXPECT_TRUE(EndsWith(s("focus"), "ButtonHome")) << s("focus");
+}
+
+TEST(KeysDriven, TheDriversKeysAndGamepadButtonsAreCheckedAndAGamepadPlaysHeadless) {
+    Session s("keys-checked");
+    ASSERT_TRUE(s.running());
+    ASSERT_EQ(s("wait 3"), "ok");
+    ASSERT_EQ(s("set GlobalVariables.tutorialPassed true"), "ok");
+    struct Case {
+        const char* command;
+        const char* reply;  // the start of it
+    } cases[] = {{"key", "error: unknown key"},
+                 {"key Hyperspace", "error: unknown key"},
+                 {"key super+q", "error: unknown modifier"},
+                 {"pad z", "error: unknown gamepad button"},
+                 {"pad attach", "error: the virtual gamepad needs the window"},
+                 {"key shift+F5", "ok"},
+                 {"pad dpdown", "ok"}};
+    for (const Case& c : cases) EXPECT_EQ(s(c.command).rfind(c.reply, 0), 0u) << c.command << ": " << s("log");
+    EXPECT_TRUE(EndsWith(s("focus"), "MainMenu/AnimationHolder/ButtonPlay"));
+    ASSERT_EQ(s("pad a"), "ok");
+    ASSERT_EQ(s("wait 2"), "ok");
+    EXPECT_EQ(s("active Canvas/Menus/WorldChooserMenu"), "1");
+    ASSERT_EQ(s("pad b"), "ok");
+    ASSERT_EQ(s("wait 2"), "ok");
+    EXPECT_EQ(s("active Canvas/Menus/WorldChooserMenu"), "0") << "B is the back key";
+}
