@@ -3,6 +3,9 @@
 #if BURGER_HAVE_SDL
 #include <SDL.h>
 
+#include <dlfcn.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <deque>
@@ -12,7 +15,9 @@
 #include <thread>
 
 #include "channel/HostActivity.hpp"
+#include "engine/EndingSignals.hpp"
 #include "engine/Log.hpp"
+#include "engine/Store.hpp"
 #include "engine/backend/GameInput.hpp"
 #include "engine/backend/MixerAudio.hpp"
 #include "engine/backend/OpenInBackground.hpp"
@@ -95,6 +100,35 @@ void Deliver(const SDL_Event& ev, DesktopWindow& window, Engine& engine, Pointer
     }
 }
 
+// The X server going away (a session's end, a crashed server) reaches the
+// game as Xlib's fatal-error call, after which Xlib ends the process: the
+// quit-time save runs first. SDL opens libX11 itself, so the call is found
+// in the library already loaded.
+Engine* displayOwner = nullptr;
+
+int DisplayLost(void*) {
+    if (Engine* engine = displayOwner) {
+        displayOwner = nullptr;
+        Log::Line("the game ends: the connection to the X server was lost; the quit-time save runs");
+        if (!engine->quitRequested) engine->Quit();
+        Store::Current().Save();
+        Log::CloseFile();
+    }
+    // Not fflush(nullptr): the driver's reader may hold standard input's lock.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::_exit(1);
+}
+
+void SaveWhenTheDisplayGoes(Engine& engine) {
+    displayOwner = &engine;
+    void* x11 = ::dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!x11) return;  // not on X (Wayland, offscreen)
+    using Handler = int (*)(void*);
+    if (auto set = reinterpret_cast<Handler (*)(Handler)>(::dlsym(x11, "XSetIOErrorHandler"))) set(&DisplayLost);
+    ::dlclose(x11);  // SDL keeps it loaded
+}
+
 }  // namespace
 
 int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver,
@@ -152,6 +186,8 @@ int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver,
         if (withDriver) input.Start();
         if (!engine.LoadScene(0)) Log::Warning("first scene did not load: " + engine.lastLoadError());
 
+        SaveWhenTheDisplayGoes(engine);
+
         bool firstFrame = true, running = true;
         int sleepTimeout = 0;
         size_t urlsOpened = engine.openedUrls.size();
@@ -159,6 +195,10 @@ int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver,
         while (running && !engine.quitRequested) {
             SDL_Event ev;
             while (SDL_PollEvent(&ev)) Deliver(ev, window, engine, pointer, keys);
+            if (const int signal = EndingSignals::Pending()) {
+                Log::Line("the game ends on " + EndingSignals::Name(signal) + "; the quit-time save runs");
+                engine.Quit();
+            }
             if (withDriver) {
                 std::string line;
                 bool ended = false;
@@ -195,6 +235,7 @@ int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver,
             if (next > now) std::this_thread::sleep_for(next - now);
             else next = now;  // running late: do not try to catch up
         }
+        displayOwner = nullptr;
         pointer.Cancel();
         AudioBackend::current = nullptr;
     }

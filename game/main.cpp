@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -21,10 +22,12 @@
 #include "channel/NPrivacyPolicy.hpp"
 #include "channel/RecordingHost.hpp"
 #include "engine/AssetsFolder.hpp"
+#include "engine/EndingSignals.hpp"
 #include "engine/Engine.hpp"
 #include "engine/InstanceLock.hpp"
 #include "engine/Log.hpp"
 #include "engine/ProgressFolder.hpp"
+#include "engine/Store.hpp"
 #include "game/Driver.hpp"
 #include "game/GzipCommand.hpp"
 #include "game/LeakSuppressions.hpp"
@@ -141,6 +144,26 @@ int RunHeadless(const EngineOptions& options, std::optional<std::vector<std::str
             DesktopHost::LoadSettings(DesktopHost::SettingsPath(options.assetsDir, hostSettings)));
     HostActivity::SetCurrent(desktop ? static_cast<HostActivity*>(desktop.get()) : &recording);
     Engine engine(options);
+    // A signal that ends the game runs the quit-time save between two driver
+    // commands, then ends the process (the driver may be waiting for input
+    // that never comes).
+    static std::mutex running;
+    static Engine* live = nullptr;
+    std::unique_lock<std::mutex> executing(running);
+    live = &engine;
+    EndingSignals::Listen([](int signal) {
+        std::lock_guard<std::mutex> hold(running);
+        if (live) {
+            Log::Line("the game ends on " + EndingSignals::Name(signal) + "; the quit-time save runs");
+            if (!live->quitRequested) live->Quit();
+            Store::Current().Save();
+            Log::CloseFile();
+        }
+        // Not fflush(nullptr): standard input's lock is held by the read waiting on it.
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(128 + signal);
+    });
     engine.LoadScene(0);
     Driver driver;
 #ifdef BURGER_WINDOW
@@ -151,18 +174,24 @@ int RunHeadless(const EngineOptions& options, std::optional<std::vector<std::str
 #endif
     std::string line;
     // The driver ends with its input, on exit, or when the game quits by itself.
-    while (!driver.finished() && !engine.quitRequested && std::getline(std::cin, line)) {
+    while (!driver.finished() && !engine.quitRequested) {
+        executing.unlock();
+        const bool more = bool(std::getline(std::cin, line));
+        executing.lock();
+        if (!more) break;
         std::string reply = driver.Execute(line);
         std::fwrite(reply.data(), 1, reply.size(), stdout);
         std::fputc('\n', stdout);
         std::fflush(stdout);
     }
+    live = nullptr;
     HostActivity::SetCurrent(nullptr);
     return 0;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
+    EndingSignals::Catch();
     // Four or five stars open the game's own page on the desktop.
     Rate::desktopPage = BURGER_HOMEPAGE;
     EngineOptions options;
@@ -299,6 +328,7 @@ int main(int argc, char** argv) {
     }
 #ifdef BURGER_WINDOW
     if (WindowModule::DisplayAvailable()) {
+        EndingSignals::Listen();  // the window's loop quits on them, with its save
         DesktopHost host(DesktopHost::LoadSettings(DesktopHost::SettingsPath(options.assetsDir, hostSettings)));
         return WindowModule::Get()->runWindow(options, host, driver, kProcessStart);
     }

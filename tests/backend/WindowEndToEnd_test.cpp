@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "DesktopHostFile.hpp"
+#include "engine/Store.hpp"
 
 // The real game in a real window on a virtual X display: the driver says
 // where a control is, xdotool clicks there like a player, and the game
@@ -227,6 +228,45 @@ TEST_F(WindowEndToEnd, ASecondCopyOnTheSameFolderSaysInAWindowThatTheGameRuns) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
     EXPECT_NE(Output("cat '" + errors + "'").find("already running"), std::string::npos);
     EXPECT_EQ(g.Ask("scene"), "MainScene");
+}
+
+// Endings from outside that the window gets no close event for: a terminal's
+// hang-up, Ctrl+\\, and the X server going away. Each runs the quit-time save
+// (the championship's rest and its moment are stored) and says why.
+TEST_F(WindowEndToEnd, EndingsWithoutAWindowCloseRunTheQuitTimeSave) {
+    struct Case {
+        const char* name;
+        const char* logged;
+    };
+    const Case cases[] = {{"SIGHUP", "the game ends on SIGHUP"},
+                          {"SIGQUIT", "the game ends on SIGQUIT"},
+                          {"XServerGone", "the connection to the X server was lost"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (g.pid < 0) SetUp();
+        ASSERT_GT(g.pid, 0);
+        const std::string name(c.name);
+        if (name == "SIGHUP") kill(g.pid, SIGHUP);
+        else if (name == "SIGQUIT") kill(g.pid, SIGQUIT);
+        else kill(xvfb, SIGKILL), waitpid(xvfb, nullptr, 0), xvfb = -1;
+        int status = 0;
+        const bool ended = Eventually([&] { return waitpid(g.pid, &status, WNOHANG) == g.pid; });
+        if (!ended) kill(g.pid, SIGKILL), waitpid(g.pid, &status, 0);
+        EXPECT_TRUE(ended) << "the game did not end";
+        close(g.in);
+        close(g.out);
+        g = Game{};
+        const std::string log = Output("cat '" + (data / "burger.log").string() + "'");
+        EXPECT_NE(log.find(std::string(c.logged) + "; the quit-time save runs"), std::string::npos)
+            << log.substr(log.size() > 800 ? log.size() - 800 : 0);
+        EXPECT_NE(log.find("OnApplicationQuit"), std::string::npos);
+        Store store;
+        store.Open((data / "prefs.db").string());
+        EXPECT_TRUE(store.HasKey("VremeQuit"));
+        store.Close();
+        if (xvfb > 0) kill(xvfb, SIGTERM), waitpid(xvfb, nullptr, 0), xvfb = -1;
+        fs::remove_all(data);
+    }
 }
 
 TEST_F(WindowEndToEnd, ClickOnThePlayButtonLeavesTheMainMenu) {
