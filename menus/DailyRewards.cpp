@@ -141,9 +141,13 @@ void DailyRewards::Collect() { TakeReward(); }
 
 void DailyRewards::TakeReward() {
     if (rewardCompleted) return;
+    // The moment of the collection goes into the coins' own save: a launch
+    // after any ending, a kill included, finds the day counted.
+    ChampionshipCooldown::StoreRest(ChampionshipCooldown::RestStillToRun());
     if (LevelReward >= 1 && LevelReward <= kLastStreakDay && LevelReward < int(DailyRewardAmount.size()))
         StartCoroutine(GlobalVariables::moneyCounter(DailyRewardAmount[size_t(LevelReward)], moneyText()),
                        "moneyCounter");
+    Store::Current().Save();
     rewardCompleted = true;
 }
 

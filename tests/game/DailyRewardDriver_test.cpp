@@ -6,6 +6,7 @@
 #include <string>
 
 #include "DriverRun.hpp"
+#include "DriverSession.hpp"
 
 TEST(DailyRewardDriven, SixDaysInARowEachPayWhatTheirLabelShows) {
     const auto dir = FreshDataDir("daily-six");
@@ -29,5 +30,35 @@ TEST(DailyRewardDriven, SixDaysInARowEachPayWhatTheirLabelShows) {
         ASSERT_EQ(run.replies[4], "ok");
         coins += shown;
         EXPECT_EQ(run.replies[6], std::to_string(coins));
+    }
+}
+
+// A reward collected and then the game killed (no pause, no quit): the next
+// launch on the same day finds the day counted and pays nothing more.
+TEST(DailyRewardDriven, AKillAfterCollectingDoesNotPayTheDayAgain) {
+    const auto dir = FreshDataDir("daily-killed");
+    constexpr const char* kCollect = "tap DailyReward/AnimationHolder/Body/ButtonCollect";
+    auto first = RunDriver({"clock 2026-03-09 12:00:00", "wait 4", "quit"}, dir);
+    ASSERT_EQ(first.replies.size(), 3u) << first.stderrText;
+    {
+        Session day(dir, true);
+        ASSERT_EQ(day("clock 2026-03-10 12:00:00"), "ok");
+        ASSERT_EQ(day("wait 4"), "ok");
+        ASSERT_EQ(day("get DailyRewards.LevelReward"), "1");
+        ASSERT_EQ(day(kCollect), "ok");
+        ASSERT_EQ(day("wait 2"), "ok");
+        ASSERT_EQ(day("pref coins"), "100");
+        day.Kill();
+    }
+    for (const char* later : {"2026-03-10 12:05:00", "2026-03-10 23:59:00"}) {
+        SCOPED_TRACE(later);
+        Session again(dir, true);
+        ASSERT_EQ(again(std::string("clock ") + later), "ok");
+        ASSERT_EQ(again("wait 4"), "ok");
+        again(kCollect);
+        again("wait 2");
+        EXPECT_EQ(again("pref coins"), "100");
+        EXPECT_EQ(again("get DailyRewards.LevelReward"), "1");
+        again.Kill();
     }
 }
