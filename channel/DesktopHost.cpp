@@ -36,8 +36,10 @@ std::string DesktopHost::AdvertPayload() {
 }
 
 namespace {
+// Videos are counted by the day in UTC: a change of time zone neither opens
+// a new day nor ends one.
 std::string Today() {
-    const DateTime now = WallClock::Now();
+    const DateTime now = WallClock::UtcNow();
     char day[16];
     std::snprintf(day, sizeof day, "%04d-%02d-%02d", now.year, now.month, now.day);
     return day;
@@ -50,8 +52,16 @@ std::string DesktopHost::LimitMessage(int perDay) {
 
 int DesktopHost::VideosWatchedToday() {
     if (!Engine::Exists()) return 0;
-    const Store& store = Store::Current();
-    return store.GetString(VideoDayKey) == Today() ? store.GetInt(VideosWatchedKey) : 0;
+    return CountedDay().empty() ? 0 : Store::Current().GetInt(VideosWatchedKey);
+}
+
+// The day the stored count is for while it still counts: the clock reads it
+// or an earlier day (set back, or a zone further west); only a later day
+// starts the count again. "" when no day counts.
+std::string DesktopHost::CountedDay() {
+    const std::string stored = Store::Current().GetString(VideoDayKey);
+    if (!WallClock::ParseIso(stored + " 00:00:00") || stored.size() != 10) return {};
+    return stored >= Today() ? stored : std::string();
 }
 
 void DesktopHost::Toast(const std::string& text) {
@@ -80,7 +90,8 @@ void DesktopHost::ShowVideo() {
         }
         Store& store = Store::Current();
         const int watchedToday = VideosWatchedToday() + 1;
-        store.SetString(VideoDayKey, Today());
+        const std::string counted = CountedDay();
+        store.SetString(VideoDayKey, counted.empty() ? Today() : counted);
         store.SetInt(VideosWatchedKey, watchedToday);
         store.Save();
         Debug("[desktop host] video watched to its end (" + std::to_string(watchedToday) + " of " +

@@ -66,12 +66,13 @@ public:
     static inline const char* const NoVideo = "暂时没有可以观看的视频";
     static std::string LimitMessage(int perDay);
 
-    // Videos watched on the wall clock's day.
+    // Videos watched on the day that counts now (days in UTC).
     static int VideosWatchedToday();
 
 private:
     void Queue(std::string callback, std::string argument) { answers_.Queue(std::move(callback), std::move(argument)); }
     void ShowVideo();
+    static std::string CountedDay();
     static void Toast(const std::string& text);
     // The sample advert with its picture locations filled in.
     std::string AdvertPayload();

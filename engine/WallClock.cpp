@@ -157,6 +157,21 @@ DateTime Now() {
     return t;
 }
 
+DateTime UtcNow() {
+    if (fixedClock) return DateTime::FromSeconds(fixedSeconds);
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    DateTime t;
+    t.year = utc.tm_year + 1900;
+    t.month = utc.tm_mon + 1;
+    t.day = utc.tm_mday;
+    t.hour = utc.tm_hour;
+    t.minute = utc.tm_min;
+    t.second = utc.tm_sec > 59 ? 59 : utc.tm_sec;
+    return t;
+}
+
 void Set(const DateTime& t) {
     fixedClock = true;
     fixedSeconds = t.ToSeconds();

@@ -19,6 +19,9 @@ struct DateTime {
 
 namespace WallClock {
 DateTime Now();
+// The same moment in UTC, for counts by the day that a change of time zone
+// must not move (a fixed clock has no zone and reads as it is set).
+DateTime UtcNow();
 void Set(const DateTime& t);  // fixed, then advanced by Advance()
 void UseSystem();
 void Advance(int64_t microseconds);  // called by the frame loop

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -355,6 +356,57 @@ TEST_F(DesktopVideoTest, AFewADayCountedInTheStoreAcrossARestartAndAgainTheNextD
     engine->Advance(5.1);
     EXPECT_EQ(heard, (std::vector<std::string>{"paid"}));
     EXPECT_EQ(DesktopHost::VideosWatchedToday(), 1);
+}
+
+// The day's videos are counted by a day no zone moves, and a day counted
+// stays counted when the clock goes back: neither a trip across the date line
+// nor a clock set back opens more videos.
+TEST_F(DesktopVideoTest, NeitherAZoneChangeNorAClockSetBackReopensACountedDay) {
+    struct Step {
+        const char* zone;  // TZ for this ask; the real clock
+        const char* heard;
+    };
+    const Step steps[] = {
+        {"Etc/GMT+12", "paid"}, {"Etc/GMT-14", "paid"}, {"Etc/GMT+12", "refused"}, {"Etc/GMT-14", "refused"}};
+    const char* before = std::getenv("TZ");
+    const std::string saved = before ? before : "";
+    WallClock::UseSystem();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.zone);
+        ::setenv("TZ", step.zone, 1);
+        ::tzset();
+        heard.clear();
+        Ask();
+        engine->Advance(5.1);
+        engine->Frames(1);
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0], step.heard);
+    }
+    if (before) ::setenv("TZ", saved.c_str(), 1);
+    else ::unsetenv("TZ");
+    ::tzset();
+
+    Store::Current().DeleteKey(DesktopHost::VideoDayKey);
+    struct Day {
+        DateTime clock;
+        const char* heard;
+    };
+    const Day days[] = {{{2026, 3, 14, 10, 0, 0}, "paid"},
+                        {{2026, 3, 14, 11, 0, 0}, "paid"},
+                        {{2026, 3, 13, 23, 0, 0}, "refused"},
+                        {{2026, 2, 1, 9, 0, 0}, "refused"},
+                        {{2026, 3, 15, 0, 30, 0}, "paid"}};
+    for (const Day& d : days) {
+        SCOPED_TRACE(std::to_string(d.clock.month) + "/" + std::to_string(d.clock.day));
+        WallClock::Set(d.clock);
+        heard.clear();
+        Ask();
+        engine->Advance(5.1);
+        engine->Frames(1);
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0], d.heard);
+    }
+    EXPECT_EQ(Store::Current().GetString(DesktopHost::VideoDayKey), "2026-03-15");
 }
 
 TEST_F(DesktopHostTest, HostScreensTheDesktopHasNotAreSaidSoAndItsQuitScreenQuits) {
