@@ -1,5 +1,7 @@
 #include "clocks/Timer.hpp"
 
+#include <algorithm>
+
 #include "engine/ClassBinder.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
@@ -62,9 +64,15 @@ void Timer::OnDestroy() {
 }
 
 Routine Timer::TimerDecrease() {
+    // Each tick takes off the time that really passed since the last, a
+    // second at least: a process stopped or a machine asleep in between
+    // counts the time it was away.
+    double last = WallClock::RealSeconds();
     while (counterTime() >= 1) {
         co_await Seconds(1);
-        counterTime() -= 1;
+        const double now = WallClock::RealSeconds();
+        counterTime() = std::max(0.0f, counterTime() - float(std::max(1.0, now - last)));
+        last = now;
         SetTimerText();
     }
     SwitchToAvailable();

@@ -157,6 +157,14 @@ DateTime Now() {
     return t;
 }
 
+double RealSeconds() {
+    // A fixed clock (the driver's, a test's) is the only time there is.
+    if (fixedClock) return double(fixedSeconds) + double(fixedMicros) * 1e-6;
+    timespec ts{};
+    if (clock_gettime(CLOCK_BOOTTIME, &ts) != 0) clock_gettime(CLOCK_MONOTONIC, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
 DateTime UtcNow() {
     if (fixedClock) return DateTime::FromSeconds(fixedSeconds);
     std::time_t now = std::time(nullptr);

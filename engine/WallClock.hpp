@@ -22,6 +22,11 @@ DateTime Now();
 // The same moment in UTC, for counts by the day that a change of time zone
 // must not move (a fixed clock has no zone and reads as it is set).
 DateTime UtcNow();
+// Seconds on a clock that no one sets and no zone moves, which runs on while
+// the process is stopped or the machine sleeps (the system's boot clock):
+// for time that must count as it really passes within a run. A fixed clock
+// gives its own seconds, which advance with game time.
+double RealSeconds();
 void Set(const DateTime& t);  // fixed, then advanced by Advance()
 void UseSystem();
 void Advance(int64_t microseconds);  // called by the frame loop

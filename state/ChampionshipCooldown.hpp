@@ -5,9 +5,11 @@
 // the daily rewards and the advert reward.
 //
 // The store keeps the rest as a pair: "ChefTimer" seconds left as of the
-// moment "VremeQuit". Whoever writes one of the two writes both (StoreRest),
-// so that the pair always describes one moment and no served time is counted
-// twice.
+// moment "VremeQuit" (local time), with the same moment in UTC beside it
+// ("VremeQuitUtc"). Whoever writes one writes all (StoreRest), so that they
+// always describe one moment and no served time is counted twice. The time
+// since then counts as it really passed: never below nothing (a clock set
+// back, a zone further west), so a rest never grows.
 namespace ChampionshipCooldown {
 constexpr float kRestSeconds = 7200;  // the rest after each championship
 

@@ -16,6 +16,10 @@ inline constexpr const char* MaxLevelWorld3 = "maxLevelWorld3 ";
 inline constexpr const char* AllLevels = "AllLevels";
 inline constexpr const char* ChefTimer = "ChefTimer";
 inline constexpr const char* VremeQuit = "VremeQuit";
+// The moment of "VremeQuit" in seconds of UTC, with the "VremeQuit" text it
+// was written with: the rest's elapsed time then survives a change of zone or
+// of summer time.
+inline constexpr const char* VremeQuitUtc = "VremeQuitUtc";
 inline constexpr const char* ChefPlayed = "ChefPlayed";
 inline constexpr const char* BoostHints = "BoostHints";
 inline constexpr const char* BoostMagnet = "BoostMagnet";

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
 #include "TestScene.hpp"
 #include "clocks/Timer.hpp"
 #include "engine/Button.hpp"
@@ -102,6 +106,57 @@ TEST_F(CooldownClock, StartUpTakesTheTimeSinceTheStoredMomentOffTheRest) {
         EXPECT_EQ(t->store->GetInt("ChefPlayed", -1), c.chefPlayed);
         EXPECT_EQ(ChampionshipCooldown::counting(), c.resting);
     }
+}
+
+// Moving the clock back (by hand, at the end of summer time, or to a zone
+// further west) never makes a rest out of nothing nor lengthens one: the
+// rest counts the time that passed, and no time passes backwards.
+TEST_F(CooldownClock, AClockSetBackOrAZoneMovedWestNeverLengthensTheRest) {
+    struct Case {
+        const char* name;
+        float rest;
+        int back;  // seconds the fixed clock goes back after the rest is stored
+        float left;
+    };
+    const Case cases[] = {
+        {"DoneThenAnHourBack", 0, 3600, 0},
+        {"TwentyMinutesThenAnHourBack", 1200, 3600, 1200},
+        {"TwentyMinutesThenADayBack", 1200, 86400, 1200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WallClock::Set(kNow);
+        ChampionshipCooldown::StoreRest(c.rest);
+        WallClock::Set(DateTime::FromSeconds(kNow.ToSeconds() - c.back));
+        EXPECT_FLOAT_EQ(ChampionshipCooldown::StoredRestNow(), c.left);
+    }
+
+    // The real clock, and the zone moved an hour west (Berlin to London):
+    // the local moment stored is an hour "ahead", yet the rest is what it was.
+    const char* before = std::getenv("TZ");
+    const std::string saved = before ? before : "";
+    WallClock::UseSystem();
+    ::setenv("TZ", "CET-1", 1);
+    ::tzset();
+    ChampionshipCooldown::StoreRest(1200);
+    ::setenv("TZ", "GMT0", 1);
+    ::tzset();
+    const float left = ChampionshipCooldown::StoredRestNow();
+    if (before) ::setenv("TZ", saved.c_str(), 1);
+    else ::unsetenv("TZ");
+    ::tzset();
+    EXPECT_LE(left, 1200.0f);
+    EXPECT_GE(left, 1190.0f);
+
+    // A store written before the UTC moment was kept reads as it always did.
+    WallClock::Set(kNow);
+    t->store->DeleteKey("VremeQuitUtc");
+    StoreRest(7200, 1800);
+    EXPECT_FLOAT_EQ(ChampionshipCooldown::StoredRestNow(), 5400);
+    // And one whose UTC moment belongs to an older local moment ignores it.
+    ChampionshipCooldown::StoreRest(7200);
+    StoreRest(7200, 600);
+    EXPECT_FLOAT_EQ(ChampionshipCooldown::StoredRestNow(), 6600);
 }
 
 TEST_F(CooldownClock, CountsDownOnceASecondAndOpensTheTabAtTheEnd) {
