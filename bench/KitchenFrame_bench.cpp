@@ -111,6 +111,49 @@ void BM_KitchenDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_KitchenDraw)->Unit(benchmark::kMillisecond);
 
+// The pause pop-up opening over the kitchen and then standing open: its
+// dim over the whole screen, the panel growing in.
+void BM_KitchenPausePopUp(benchmark::State& state) {
+    Kitchen k;
+    Canvas c(*k.engine);
+    c.Draw(*k.engine);
+    GameObject* pause = k.engine->FindObject("ButtonPause");
+    auto* b = pause ? pause->GetComponent<Button>() : nullptr;
+    if (!b) {
+        state.SkipWithError("no pause button");
+        return;
+    }
+    k.engine->RunExternal([&] { b->Press(); });
+    for (auto _ : state) {
+        k.engine->Frame(1.0 / 60);
+        c.Draw(*k.engine);
+    }
+}
+BENCHMARK(BM_KitchenPausePopUp)->Unit(benchmark::kMillisecond);
+
+// Yardsticks measured in the same run: SDL's software renderer copying one
+// full-screen picture onto the 1920 x 1080 canvas, blended and opaque.
+void FullScreenCopy(benchmark::State& state, bool blended) {
+    Canvas c(*std::make_unique<Kitchen>()->engine);
+    SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, kReferenceWidth, kReferenceHeight, 32,
+                                                      blended ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888);
+    for (int y = 0; y < pic->h; ++y)
+        for (int x = 0; x < pic->w; ++x)
+            static_cast<Uint32*>(pic->pixels)[y * (pic->pitch / 4) + x] = 0x80000000u * Uint32(blended) | Uint32(x ^ y);
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(c.renderer, pic);
+    SDL_SetTextureBlendMode(tex, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    for (auto _ : state) {
+        SDL_RenderCopy(c.renderer, tex, nullptr, nullptr);
+        SDL_RenderPresent(c.renderer);
+    }
+    SDL_DestroyTexture(tex);
+    SDL_FreeSurface(pic);
+}
+void BM_FullScreenBlendedCopy(benchmark::State& state) { FullScreenCopy(state, true); }
+void BM_FullScreenOpaqueCopy(benchmark::State& state) { FullScreenCopy(state, false); }
+BENCHMARK(BM_FullScreenBlendedCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullScreenOpaqueCopy)->Unit(benchmark::kMillisecond);
+
 void BM_KitchenUpdate(benchmark::State& state) {
     Kitchen k;
     for (auto _ : state) k.Step(state);

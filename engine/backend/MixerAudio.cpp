@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #if BURGER_HAVE_ALSA
@@ -41,9 +43,31 @@ void AlsaToLog(const char* file, int line, const char* function, int err, const 
 #endif
 }  // namespace
 
+bool MixerAudio::DeviceMayExist(const std::string& devSnd, const std::string& runtimeDir) {
+    std::error_code ec;
+    for (auto& entry : std::filesystem::directory_iterator(devSnd, ec))
+        if (entry.path().filename().string().rfind("pcm", 0) == 0) return true;
+    if (runtimeDir.empty()) return false;
+    for (const char* server : {"/pulse/native", "/pipewire-0"})
+        if (std::filesystem::exists(runtimeDir + server, ec)) return true;
+    return false;
+}
+
 std::unique_ptr<MixerAudio> MixerAudio::Open(const std::string& soundsDir) {
 #if BURGER_HAVE_ALSA
     snd_lib_error_set_handler(AlsaToLog);
+#endif
+#if defined(__linux__)
+    // Without a sound card or a sound server there is nothing to find, and
+    // SDL's search would leave a device watcher behind that the game waits
+    // for when it quits (it sleeps a tenth of a second at a time). A driver
+    // or server named by the player is always tried.
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!std::getenv("SDL_AUDIODRIVER") && !std::getenv("PULSE_SERVER") && !std::getenv("PIPEWIRE_REMOTE") &&
+        !DeviceMayExist("/dev/snd", runtime ? runtime : "")) {
+        Log::Warning("sound: no audio device (no sound card or sound server); the game plays silently");
+        return nullptr;
+    }
 #endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log::Warning(std::string("sound: no audio device (") + SDL_GetError() + "); the game plays silently");

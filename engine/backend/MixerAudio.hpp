@@ -18,6 +18,9 @@ public:
     // Opens the device; on failure logs one line and returns null, and the
     // game plays silently.
     static std::unique_ptr<MixerAudio> Open(const std::string& soundsDir);
+    // Whether a device can be there: a sound card's playback node in devSnd
+    // ("/dev/snd") or a sound server's socket in runtimeDir ($XDG_RUNTIME_DIR).
+    static bool DeviceMayExist(const std::string& devSnd, const std::string& runtimeDir);
     ~MixerAudio() override;
 
     float ClipLength(const std::string& clip) override;

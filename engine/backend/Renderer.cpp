@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/Engine.hpp"
@@ -218,6 +219,23 @@ void Renderer::Quad(const VisualNode& n, SDL_Texture* tex, bool opaque, int tw, 
                     float y1, float u0, float v0, float u1, float v1, Color tint, const std::string* sprite) {
     if (tint.a <= 0.002f || x1 <= x0 || y1 <= y0) return;
     const Affine& m = n.toScreen;
+    constexpr float eps = 1e-5f;
+    if (sprite && std::abs(m.b) < eps && std::abs(m.c) < eps) {
+        // A picture of one colour (the full-screen dim) is a filled
+        // rectangle: stretching it costs as much as a full-screen copy.
+        const TextureCache::Entry& e = textures_->Info(*sprite, frame_);
+        if (e.uniform) {
+            Vec2 p0 = m.Apply({x0, y1}), p1 = m.Apply({x1, y0});
+            SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x), std::abs(p1.y - p0.y)};
+            auto channel = [&](int shift, float k) { return U8(float((e.colour >> shift) & 255) / 255 * k); };
+            const Uint8 a = channel(24, tint.a);
+            if (a == 0) return;
+            SDL_SetRenderDrawBlendMode(target_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(target_, channel(16, tint.r), channel(8, tint.g), channel(0, tint.b), a);
+            SDL_RenderFillRectF(target_, &dst);
+            return;
+        }
+    }
     if (software_ && sprite && std::abs(m.b) < 1e-5f && std::abs(m.c) < 1e-5f && m.a > 0 && m.d < 0) {
         // Resampling on every draw is what costs most in software: draw a
         // copy made at the size the picture keeps being shown at.
@@ -249,7 +267,9 @@ void Renderer::Quad(const VisualNode& n, SDL_Texture* tex, bool opaque, int tw, 
             }
         }
     }
-    if (sprite && !tex) {
+    if (sprite) {
+        // Looked up again, so that the picture counts as drawn (a trim keeps
+        // it) and comes back if its pixels were let go.
         tex = textures_->Get(*sprite, frame_).texture;
         if (!tex) return;
     }
@@ -261,7 +281,6 @@ void Renderer::Quad(const VisualNode& n, SDL_Texture* tex, bool opaque, int tw, 
     SDL_Rect src{int(std::lround(u0 * tw)), int(std::lround(v0 * th)), 0, 0};
     src.w = std::max(1, int(std::lround(u1 * tw)) - src.x);
     src.h = std::max(1, int(std::lround(v1 * th)) - src.y);
-    constexpr float eps = 1e-5f;
     bool axisAligned = std::abs(m.b) < eps && std::abs(m.c) < eps;
     bool orthogonal = std::abs(m.a * m.c + m.b * m.d) < eps * (1 + std::abs(m.a) + std::abs(m.d));
     if (axisAligned || (orthogonal && tex)) {
@@ -295,11 +314,57 @@ void Renderer::Quad(const VisualNode& n, SDL_Texture* tex, bool opaque, int tw, 
                 return;
             }
         }
+        if (angle != 0 && software_ && sprite) {
+            if (const TextureCache::Entry* turned = Turned(n, *sprite, tex, src, sw, sh, angle, flip)) {
+                SDL_SetTextureColorMod(turned->texture, U8(tint.r), U8(tint.g), U8(tint.b));
+                SDL_SetTextureAlphaMod(turned->texture, U8(tint.a));
+                SDL_SetTextureBlendMode(turned->texture, SDL_BLENDMODE_BLEND);
+                SDL_Rect to{int(std::lround(center.x - turned->w / 2.f)), int(std::lround(center.y - turned->h / 2.f)),
+                            turned->w, turned->h};
+                SDL_RenderCopy(target_, turned->texture, nullptr, &to);
+                return;
+            }
+        }
         if (angle == 0 && flip == 0) SDL_RenderCopyF(target_, tex, &src, &dst);
         else SDL_RenderCopyExF(target_, tex, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
         return;
     }
     Polygon(n, tex, {{{x0, y1}, {u0, v0}}, {{x1, y1}, {u1, v0}}, {{x1, y0}, {u1, v1}}, {{x0, y0}, {u0, v1}}}, tint);
+}
+
+// Turning a picture costs a fresh resampling of every pixel in software:
+// each angle (to a quarter of a degree) is turned once, into a picture of
+// its own, and copied from then on.
+const TextureCache::Entry* Renderer::Turned(const VisualNode& n, const std::string& sprite, SDL_Texture* tex,
+                                            const SDL_Rect& src, float sw, float sh, double angle, int flip) {
+    const long quarter = std::lround(angle * 4);
+    const int iw = int(std::lround(sw)), ih = int(std::lround(sh));
+    if (iw <= 0 || ih <= 0 || iw > 2048 || ih > 2048) return nullptr;
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "@%dx%d@turn%ld@%d@%d,%d,%d,%d", iw, ih, quarter, flip, src.x, src.y, src.w, src.h);
+    std::string key = sprite + buf;
+    if (const TextureCache::Entry* e = textures_->Find(key, frame_)) return e;
+    const double rad = double(quarter) / 4 * kPi / 180;
+    const int w = int(std::ceil(std::abs(iw * std::cos(rad)) + std::abs(ih * std::sin(rad)))) + 2;
+    const int h = int(std::ceil(std::abs(iw * std::sin(rad)) + std::abs(ih * std::cos(rad)))) + 2;
+    SDL_Texture* t = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return nullptr;
+    SDL_SetRenderTarget(target_, t);
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 0);
+    SDL_RenderClear(target_);
+    // The picture's own pixels, alpha and all; the tint is applied when the copy is drawn.
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_FRect dst{(w - iw) / 2.f, (h - ih) / 2.f, float(iw), float(ih)};
+    SDL_RenderCopyExF(target_, tex, &src, &dst, double(quarter) / 4, nullptr, SDL_RendererFlip(flip));
+    SDL_SetRenderTarget(target_, nullptr);
+    // The target's own clip was set aside while drawing into the copy.
+    SDL_RenderSetClipRect(target_, nullptr);
+    clipOn_ = false;
+    SetClip(n);
+    return &textures_->Put(key, t, w, h, frame_);
 }
 
 void Renderer::DrawImage(const VisualNode& n, const Image& img) {
@@ -321,7 +386,8 @@ void Renderer::DrawImage(const VisualNode& n, const Image& img) {
         tex = e.texture, tw = e.w, th = e.h, opaque = e.opaque;
     }
     float x0 = 0, y0 = 0, x1 = n.w, y1 = n.h;
-    if (img.preserveAspect && tex && tw > 0 && th > 0) {
+    // The picture's own shape, known even while its pixels are let go for a resampled copy.
+    if (img.preserveAspect && name && tw > 0 && th > 0) {
         float s = std::min(n.w / tw, n.h / th), w = tw * s, h = th * s;
         x0 = (n.w - w) / 2, y0 = (n.h - h) / 2, x1 = x0 + w, y1 = y0 + h;
     }

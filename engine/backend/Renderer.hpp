@@ -9,7 +9,9 @@
 #include "engine/Math.hpp"
 #include "engine/Text.hpp"
 #include "engine/backend/SceneWalk.hpp"
+#include "engine/backend/TextureCache.hpp"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 class Engine;
@@ -18,7 +20,6 @@ class Image;
 class Text;
 class SpriteRenderer;
 class ParticleSystem;
-class TextureCache;
 class TextRenderer;
 
 // Draws the engine's active object tree onto an SDL renderer: the 1920 x
@@ -96,6 +97,9 @@ private:
     void Quad(const VisualNode& n, SDL_Texture* tex, bool opaque, int tw, int th, float x0, float y0, float x1,
               float y1, float u0, float v0, float u1, float v1, Color tint, const std::string* sprite = nullptr);
     void Polygon(const VisualNode& n, SDL_Texture* tex, const std::vector<Vertex>& fan, Color tint);
+    // The picture turned by angle (degrees, to a quarter) and flipped, at sw x sh, made once and kept.
+    const TextureCache::Entry* Turned(const VisualNode& n, const std::string& sprite, SDL_Texture* tex,
+                                      const SDL_Rect& src, float sw, float sh, double angle, int flip);
     void SetClip(const VisualNode& n);
 
     SDL_Renderer* target_;

@@ -88,7 +88,7 @@ constexpr size_t kMaxPieceBytes = 256;  // a longer word is measured in pieces
 constexpr int kMaxPictureSide = 4096;  // output pixels
 constexpr int64_t kMaxPicturePixels = 3840 * 2160;  // a 4K screen's worth
 const char* const kEllipsis = "\xe2\x80\xa6";
-constexpr size_t kMaxOpenFonts = 64;
+constexpr size_t kMaxMetrics = 64;  // sizes remembered; rich text may ask for hundreds
 
 // A run cut at its wrap opportunities.
 struct Piece {
@@ -190,28 +190,43 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, std::string fontFile)
 TextRenderer::~TextRenderer() {
     for (auto& [k, b] : blocks_)
         if (b.texture) SDL_DestroyTexture(b.texture);
-    for (auto& [k, f] : fonts_)
-        if (f) TTF_CloseFont(f);
+    if (face_) TTF_CloseFont(face_);
 }
 
 int TextRenderer::OutlineWidth(int fontSize) { return std::max(1, int(std::lround(fontSize / 18.0))); }
 
+// One face of the font file, opened once and set to each label's size and
+// style as it is measured and drawn: opening it again for every size read
+// the file anew each time.
 TTF_Font* TextRenderer::Font(int size, bool bold, bool italic, int outline) {
     size = std::clamp(size, 1, 400);
     int style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
-    auto key = std::make_tuple(size, style, outline);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFontIndex(fontFile_.c_str(), size, 0);
-    if (!f) {
-        Log::Warning("text: cannot open font " + fontFile_ + ": " + TTF_GetError());
-    } else {
-        TTF_SetFontStyle(f, style);
-        if (outline > 0) TTF_SetFontOutline(f, outline);
-        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    if (!face_ && !faceFailed_) {
+        SDL_RWops* file = SDL_RWFromFile(fontFile_.c_str(), "rb");
+        face_ = file ? TTF_OpenFontIndexRW(file, 1, size, 0) : nullptr;
+        ++facesOpened_;
+        if (!face_) {
+            Log::Warning("text: cannot open font " + fontFile_ + ": " + TTF_GetError());
+            faceFailed_ = true;
+            return nullptr;
+        }
+        TTF_SetFontHinting(face_, TTF_HINTING_LIGHT);
+        faceSize_ = size;
     }
-    fonts_[key] = f;
-    return f;
+    if (!face_) return nullptr;
+    if (faceSize_ != size && TTF_SetFontSize(face_, size) == 0) faceSize_ = size;
+    if (faceStyle_ != style) TTF_SetFontStyle(face_, faceStyle_ = style);
+    if (faceOutline_ != outline) TTF_SetFontOutline(face_, faceOutline_ = outline);
+    return face_;
+}
+
+TextRenderer::Metrics TextRenderer::MetricsOf(int size, bool bold, bool italic) {
+    auto key = std::make_tuple(std::clamp(size, 1, 400), bold, italic);
+    if (auto it = metrics_.find(key); it != metrics_.end()) return it->second;
+    Metrics m;
+    if (TTF_Font* f = Font(size, bold, italic, 0)) m = {TTF_FontAscent(f), TTF_FontLineSkip(f), true};
+    if (metrics_.size() > kMaxMetrics) metrics_.clear();
+    return metrics_[key] = m;
 }
 
 SDL_Surface* TextRenderer::RenderSurface(const Text& t, int wrapWidth, int& pad, float scale, int maxHeight) {
@@ -240,8 +255,7 @@ SDL_Surface* TextRenderer::RenderSurface(const Text& t, int wrapWidth, int& pad,
     if (maxHeight > 0) heightLimit = std::min(heightLimit, maxHeight);
 
     int baseSkip = 0, baseAscent = 0;
-    if (TTF_Font* f = Font(scaled(t.fontSize), t.bold, false, 0))
-        baseSkip = TTF_FontLineSkip(f), baseAscent = TTF_FontAscent(f);
+    if (Metrics m = MetricsOf(scaled(t.fontSize), t.bold, false); m.ok) baseSkip = m.skip, baseAscent = m.ascent;
     struct Line {
         std::vector<Piece> pieces;
         int w = 0, ascent = 0, height = 0;
@@ -252,8 +266,8 @@ SDL_Surface* TextRenderer::RenderSurface(const Text& t, int wrapWidth, int& pad,
         l.ascent = baseAscent;
         l.height = baseSkip;
         for (const Piece& p : l.pieces)
-            if (TTF_Font* f = fontOf(p.run, 0))
-                l.ascent = std::max(l.ascent, TTF_FontAscent(f)), l.height = std::max(l.height, TTF_FontLineSkip(f));
+            if (Metrics m = MetricsOf(p.run->size, p.run->bold, p.run->italic); m.ok)
+                l.ascent = std::max(l.ascent, m.ascent), l.height = std::max(l.height, m.skip);
         if (l.pieces.empty() || l.ascent != baseAscent) l.height = std::max(l.height, baseSkip);
     };
     // Ends the line with an ellipsis, taking off what it needs room from.
@@ -383,9 +397,9 @@ SDL_Surface* TextRenderer::RenderSurface(const Text& t, int wrapWidth, int& pad,
             int x = pad + int(std::lround((totalW - l.w) * hAlign));
             for (const Piece& piece : l.pieces) {
                 const Piece* p = &piece;
-                TTF_Font* f = fontOf(p->run, pass == 0 ? outline : 0);
-                TTF_Font* plain = fontOf(p->run, 0);
-                if (f && plain && !p->space) {
+                const Metrics plain = MetricsOf(p->run->size, p->run->bold, p->run->italic);
+                TTF_Font* f = p->space ? nullptr : fontOf(p->run, pass == 0 ? outline : 0);
+                if (f && plain.ok) {
                     Color c = pass == 0 ? t.outlineColor : p->run->color;
                     if (pass == 0) c.a *= p->run->color.a;
                     SDL_Color col{U8(c.r), U8(c.g), U8(c.b), 255};
@@ -402,7 +416,7 @@ SDL_Surface* TextRenderer::RenderSurface(const Text& t, int wrapWidth, int& pad,
                                     row[xx] = (row[xx] & 0xffffff) | (Uint32(std::lround((row[xx] >> 24) * c.a)) << 24);
                             }
                         }
-                        int gy = y + l.ascent - TTF_FontAscent(plain) - (pass == 0 ? outline : 0);
+                        int gy = y + l.ascent - plain.ascent - (pass == 0 ? outline : 0);
                         Over(out, argb, x - (pass == 0 ? outline : 0), gy);
                         if (argb != g) SDL_FreeSurface(argb);
                         SDL_FreeSurface(g);
@@ -448,11 +462,6 @@ const TextRenderer::Block* TextRenderer::Get(const Text& t, int wrapWidth, int m
 void TextRenderer::Trim(uint64_t frame, uint64_t maxAge) {
     // The game's labels use a few sizes; rich text may ask for hundreds. Past
     // a handful the open fonts are closed between frames and opened again on use.
-    if (fonts_.size() > kMaxOpenFonts) {
-        for (auto& [k, f] : fonts_)
-            if (f) TTF_CloseFont(f);
-        fonts_.clear();
-    }
     for (auto it = blocks_.begin(); it != blocks_.end();) {
         if (it->second.lastUsed + maxAge < frame) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);

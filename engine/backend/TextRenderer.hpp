@@ -48,12 +48,22 @@ public:
     SDL_Surface* RenderSurface(const Text& text, int wrapWidth, int& pad, float scale = 1, int maxHeight = 0);
     void Trim(uint64_t frame, uint64_t maxAge);
     size_t size() const { return blocks_.size(); }
+    int facesOpened() const { return facesOpened_; }  // times the font file was opened
     static int OutlineWidth(int fontSize);
 
 private:
+    // The face set to this size and style; valid until the next call.
     TTF_Font* Font(int size, bool bold, bool italic, int outline);
+    struct Metrics {
+        int ascent = 0, skip = 0;
+        bool ok = false;
+    };
+    Metrics MetricsOf(int size, bool bold, bool italic);
     SDL_Renderer* renderer_;
     std::string fontFile_;
-    std::map<std::tuple<int, int, int>, TTF_Font*> fonts_;
+    TTF_Font* face_ = nullptr;
+    bool faceFailed_ = false;
+    int faceSize_ = 0, faceStyle_ = 0, faceOutline_ = 0, facesOpened_ = 0;
+    std::map<std::tuple<int, bool, bool>, Metrics> metrics_;
     std::unordered_map<std::string, Block> blocks_;
 };

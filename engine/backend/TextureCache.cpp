@@ -67,6 +67,7 @@ TextureCache::Entry TextureCache::Load(const std::string& name) {
     Entry e;
     std::string path = FileFor(name);
     SDL_Surface* s = LoadSurface(path, name);
+    ++decodes_;
     if (!s) {
         Log::Warning("missing picture \"" + name + "\" (" + path + "): drawn as a placeholder");
         // A magenta and black checker: impossible to miss, never mistaken for art.
@@ -132,6 +133,22 @@ void FindSolid(const SDL_Surface* s, TextureCache::Entry& e) {
     }
 }
 
+// One colour in every pixel, for 32-bit pictures (ARGB, or RGB read as opaque).
+bool Uniform(const SDL_Surface* s, uint32_t& colour) {
+    const Uint32 f = s->format->format;
+    if ((f != SDL_PIXELFORMAT_ARGB8888 && f != SDL_PIXELFORMAT_RGB888) || s->w <= 0 || s->h <= 0) return false;
+    const Uint32 alpha = f == SDL_PIXELFORMAT_RGB888 ? 0xff000000u : 0;
+    const Uint32 first = (*static_cast<const Uint32*>(s->pixels) | alpha);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] | alpha) != first) return false;
+    }
+    colour = first;
+    return true;
+}
+
 bool AllClear(const SDL_Surface* s) {
     if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
     for (int y = 0; y < s->h; ++y) {
@@ -152,11 +169,25 @@ SDL_Texture* TextureCache::MakeTexture(SDL_Surface* s, bool smooth, Entry* solid
     // format are plain row copies.
     Uint32 want = s->format->Amask ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
     if (nativeFormat && s->format->format != want) native = SDL_ConvertSurfaceFormat(s, want, 0);
+    SDL_Surface* use = native ? native : s;
     if (solid && nativeFormat) {
-        FindSolid(native ? native : s, *solid);
-        solid->clear = AllClear(native ? native : s);
+        FindSolid(use, *solid);
+        solid->clear = AllClear(use);
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, native ? native : s);
+    if (solid) solid->uniform = Uniform(use, solid->colour);
+    SDL_Texture* t = nullptr;
+    const Uint32 f = use->format->format;
+    if (nativeFormat && (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888)) {
+        // Streaming, so that its pixels can be read back: resampled copies
+        // are made from them instead of decoding the file again.
+        t = SDL_CreateTexture(renderer_, f, SDL_TEXTUREACCESS_STREAMING, use->w, use->h);
+        if (t && SDL_UpdateTexture(t, nullptr, use->pixels, use->pitch) != 0) {
+            SDL_DestroyTexture(t);
+            t = nullptr;
+        }
+    } else {
+        t = SDL_CreateTextureFromSurface(renderer_, use);
+    }
     SDL_FreeSurface(native);
     if (!t) return nullptr;
     SDL_SetTextureScaleMode(t, linear && smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -170,11 +201,34 @@ const TextureCache::Entry* TextureCache::GetScaled(const std::string& name, int 
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         Entry e;
-        SDL_Surface* s = LoadSurface(FileFor(name), name);
-        SDL_Surface* src = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        SDL_Surface* dst = src ? SDL_CreateRGBSurfaceWithFormat(
-                                     0, w, h, 32, s->format->Amask ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888)
-                               : nullptr;
+        // The loaded picture's own pixels when it is there (a streaming
+        // texture), else the file decoded once more.
+        SDL_Surface* src = nullptr;
+        SDL_Texture* locked = nullptr;
+        bool opaque = false;
+        auto orig = entries_.find(name);
+        if (orig != entries_.end() && orig->second.texture && !orig->second.placeholder) {
+            Uint32 format = 0;
+            int access = 0, tw = 0, th = 0, pitch = 0;
+            void* pixels = nullptr;
+            if (SDL_QueryTexture(orig->second.texture, &format, &access, &tw, &th) == 0 &&
+                access == SDL_TEXTUREACCESS_STREAMING &&
+                SDL_LockTexture(orig->second.texture, nullptr, &pixels, &pitch) == 0) {
+                locked = orig->second.texture;
+                src = SDL_CreateRGBSurfaceWithFormatFrom(pixels, tw, th, 32, pitch, format);
+                opaque = orig->second.opaque;
+            }
+        }
+        if (!src) {
+            SDL_Surface* s = LoadSurface(FileFor(name), name);
+            ++decodes_;
+            if (s) {
+                opaque = s->format->Amask == 0 && !s->format->palette;
+                src = SDL_ConvertSurfaceFormat(s, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888, 0);
+                SDL_FreeSurface(s);
+            }
+        }
+        SDL_Surface* dst = src ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, src->format->format) : nullptr;
         if (dst) {
             SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
             if (SDL_SoftStretchLinear(src, nullptr, dst, nullptr) == 0 ||
@@ -182,23 +236,45 @@ const TextureCache::Entry* TextureCache::GetScaled(const std::string& name, int 
                 e.texture = MakeTexture(dst, true, &e);
                 e.w = w;
                 e.h = h;
-                e.opaque = s->format->Amask == 0 && !s->format->palette;
+                e.opaque = opaque;
             }
         }
         SDL_FreeSurface(dst);
         SDL_FreeSurface(src);
-        SDL_FreeSurface(s);
+        if (locked) SDL_UnlockTexture(locked);
         if (!e.texture) return nullptr;
         it = entries_.emplace(key, e).first;
         bytes_ += size_t(w) * h * 4;
         // The copy is what gets drawn now: the original's pixels can go.
-        if (auto orig = entries_.find(name);
-            orig != entries_.end() && orig->second.texture && !orig->second.placeholder) {
+        if (orig = entries_.find(name); orig != entries_.end() && orig->second.texture && !orig->second.placeholder) {
             SDL_DestroyTexture(orig->second.texture);
             orig->second.texture = nullptr;
             bytes_ -= size_t(orig->second.w) * orig->second.h * 4;
         }
     }
+    it->second.lastUsed = frame;
+    return &it->second;
+}
+
+const TextureCache::Entry& TextureCache::Put(const std::string& key, SDL_Texture* texture, int w, int h,
+                                             uint64_t frame) {
+    Entry& e = entries_[key];
+    if (e.texture) {
+        SDL_DestroyTexture(e.texture);
+        bytes_ -= size_t(e.w) * e.h * 4;
+    }
+    e = Entry{};
+    e.texture = texture;
+    e.w = w;
+    e.h = h;
+    e.lastUsed = frame;
+    bytes_ += size_t(w) * h * 4;
+    return e;
+}
+
+const TextureCache::Entry* TextureCache::Find(const std::string& key, uint64_t frame) {
+    auto it = entries_.find(key);
+    if (it == entries_.end() || !it->second.texture) return nullptr;
     it->second.lastUsed = frame;
     return &it->second;
 }

@@ -9,8 +9,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
+#include "TempFolder.hpp"
 #include "TestScene.hpp"
 #include "engine/AudioSource.hpp"
 #include "engine/backend/MixerAudio.hpp"
@@ -142,6 +146,34 @@ TEST(MixerOpen, TheSoundLibrarysProbingStaysOffStandardError) {
     bool logged = false;
     for (auto& l : Log::TakeRecent()) logged |= l.find("sound: ALSA") != std::string::npos;
     EXPECT_TRUE(logged) << "the probing is kept in the log";
+}
+
+// Whether a device can be there at all: a sound card's playback node, or a
+// sound server's socket. Without either the game does not start SDL's
+// search (whose device watcher the quit would wait for).
+TEST(MixerOpen, ADeviceMayExistOnlyWithACardOrASoundServer) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> devSnd, runtime;
+        bool expected;
+    } cases[] = {
+        {"nothing at all", {}, {}, false},
+        {"a card's control node only (no playback)", {"controlC0", "timer"}, {}, false},
+        {"a card's playback node", {"controlC0", "pcmC0D0p"}, {}, true},
+        {"a PulseAudio server", {}, {"pulse/native"}, true},
+        {"a PipeWire server", {}, {"pipewire-0"}, true},
+        {"another program's socket", {}, {"bus", "pulse/pid"}, false},
+    };
+    for (const Case& c : cases) {
+        TempFolder dev("snd"), run("run");
+        for (auto& f : c.devSnd) std::ofstream(dev.path / f).put('x');
+        for (auto& f : c.runtime) {
+            std::filesystem::create_directories((run.path / f).parent_path());
+            std::ofstream(run.path / f).put('x');
+        }
+        EXPECT_EQ(MixerAudio::DeviceMayExist(dev.path.string(), run.path.string()), c.expected) << c.what;
+    }
+    EXPECT_FALSE(MixerAudio::DeviceMayExist("/nonexistent/snd", "")) << "no runtime folder";
 }
 
 #endif

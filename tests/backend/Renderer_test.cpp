@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -311,6 +312,102 @@ TEST(FontLookup, ConfigFileThenClearError) {
     std::string found = FindFontFile(std::string(BURGER_ASSETS_DIR) + "/fonts/fonts.cfg", why);
     EXPECT_NE(found, "") << why;
     std::filesystem::remove_all(dir);
+}
+
+// Labels of several sizes, bold and outlined, from one opening of the font
+// file: each is set to its size as it is drawn, and the sizes show.
+TEST_F(RendererTest, LabelsOfEverySizeComeFromOneOpeningOfTheFont) {
+    auto* title = t.engine->FindObject("Canvas/Title")->GetComponent<Text>();
+    title->text = "开始";
+    int lastHeight = 0;
+    for (int size : {20, 36, 60, 90}) {
+        for (bool bold : {false, true})
+            for (bool outline : {false, true}) {
+                title->fontSize = size;
+                title->bold = bold;
+                title->outline = outline;
+                off->Draw(*t.engine);
+            }
+        title->bold = false;
+        title->outline = false;
+        int pad = 0;
+        SDL_Surface* s = off->draw->text().RenderSurface(*title, 2000, pad);
+        ASSERT_NE(s, nullptr);
+        EXPECT_GT(s->h, lastHeight) << "size " << size;
+        lastHeight = s->h;
+        SDL_FreeSurface(s);
+    }
+    EXPECT_EQ(off->draw->text().facesOpened(), 1);
+}
+
+// The dim behind a pop-up (a one-colour picture stretched over the screen,
+// tinted) darkens what is under it by its alpha, to the edges.
+TEST(RendererPlain, OneColourPictureIsItsColourBlendedOver) {
+    TestEngine t;
+    t.Add(R"(object Canvas
+  rect stretch
+  object Back
+    rect stretch
+    + Image
+      color = #c08040
+  object Dim
+    rect stretch
+    + Image
+      sprite = ui/white
+      color = 0 0 0 0.55
+  object Bright
+    rect anchor=0,0 pivot=0,0 pos=100,100 size=300,200
+    + Image
+      sprite = ui/white
+      color = 1 0.5 1 1
+)");
+    Offscreen off(*t.engine);
+    off.Draw(*t.engine);
+    for (auto [x, y] : {std::pair{0, 0}, {1919, 1079}, {960, 540}})
+        EXPECT_TRUE(Near(off.At(x, y), 0xc0 * 45 / 100, 0x80 * 45 / 100, 0x40 * 45 / 100, 2)) << x << "," << y;
+    // Its tint, opaque: the tinted colour, to the pixel of its rectangle.
+    EXPECT_TRUE(Near(off.At(100, 1080 - 101), 255, 128, 255, 1));
+    EXPECT_TRUE(Near(off.At(399, 1080 - 300), 255, 128, 255, 1));
+    EXPECT_FALSE(Near(off.At(400, 1080 - 200), 255, 128, 255, 40));
+}
+
+// A turned picture lands along its angle, and each angle to a quarter of a
+// degree is turned once: a sway between close angles reuses the copies.
+TEST(RendererPlain, TurnedPicturesAreTurnedOncePerQuarterDegree) {
+    TestEngine t;
+    t.Add(R"(object Canvas
+  rect stretch
+  object Back
+    rect stretch
+    + Image
+      color = #000000
+  object Arm
+    rect anchor=0.5,0.5 size=400,40 rotation=30
+    + Image
+      sprite = ui/coin
+)");
+    GameObject* arm = t.engine->FindObject("Canvas/Arm");
+    Offscreen off(*t.engine);
+    auto yellowAt = [&](float along, float degrees) {
+        float r = degrees * 3.14159265f / 180;
+        // Turned counter-clockwise on screen (y down): up and to the right.
+        return off.At(int(960 + along * std::cos(r)), int(540 - along * std::sin(r)));
+    };
+    auto yellow = [](SDL_Color c) { return c.r > 150 && c.g > 100 && c.b < 120; };
+    off.Draw(*t.engine);
+    EXPECT_TRUE(yellow(yellowAt(150, 30)));
+    EXPECT_FALSE(yellow(yellowAt(150, 60)));
+    const size_t pictures = off.draw->textures().size();
+    for (float degrees : {30.1f, 29.95f, 30.f}) {
+        arm->rect.rotation = degrees;
+        off.Draw(*t.engine);
+        EXPECT_EQ(off.draw->textures().size(), pictures) << degrees << " is 30 to a quarter of a degree";
+    }
+    arm->rect.rotation = -45;
+    off.Draw(*t.engine);
+    EXPECT_EQ(off.draw->textures().size(), pictures + 1);
+    EXPECT_TRUE(yellow(yellowAt(150, -45)));
+    EXPECT_FALSE(yellow(yellowAt(150, 30)));
 }
 
 #endif
