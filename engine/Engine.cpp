@@ -244,6 +244,21 @@ std::vector<std::string> Engine::Settle(double maxSeconds) {
     }
 }
 
+double Engine::SecondsToNextWake() const {
+    if (asyncPending_ || !pendingLoad_.empty()) return 0;
+    int64_t at = INT64_MAX;
+    for (const Delayed& d : delayed_)
+        if (!d.cancelled) at = std::min(at, d.atUs);
+    for (const auto& slot : routines_) {
+        if (slot->stopped) continue;
+        const int64_t wake = slot->routine.WakeAtUs();
+        if (wake == Routine::kEveryFrame) return 0;
+        at = std::min(at, wake);
+    }
+    if (at == INT64_MAX || timeScale <= 0) return kMaxWaitSeconds;
+    return std::max<double>(0, double(at - timeUs_) / 1e6 / timeScale);
+}
+
 void Engine::Frame(double dtSeconds) {
     int64_t realUs = int64_t(dtSeconds * 1e6 + 0.5);
     // Scaled time keeps its fraction of a microsecond from frame to frame.

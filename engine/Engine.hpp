@@ -42,6 +42,11 @@ public:
     // end-of-frame destruction and any scene load requested during the frame.
     void Frame(double dtSeconds);
     void Frames(int n);  // frames of 1/60 s
+    // Real seconds until a routine or a delayed call is due (at the time
+    // scale of now): 0 when one looks on every frame or a scene load is
+    // under way, a large number when nothing is scheduled. What components
+    // do in Update is not counted.
+    double SecondsToNextWake() const;
     void Advance(double seconds);  // frames of 1/60 s covering this span
     // Waits in real time, at most maxSeconds, until no worker job (WorkerJob:
     // downloads, bundle unpacks) is pending, running a frame of 1/60 s

@@ -29,6 +29,13 @@ bool Ready(Routine::promise_type& p, int64_t nowUs, uint64_t frame) {
 }
 }  // namespace
 
+int64_t Routine::WakeAtUs() const {
+    if (Done()) return INT64_MAX;
+    Handle h = handle_;
+    while (h.promise().wait == WaitKind::Child && h.promise().child && !h.promise().child.done()) h = h.promise().child;
+    return h.promise().wait == WaitKind::Time ? h.promise().wakeAtUs : kEveryFrame;
+}
+
 void Routine::Begin() {
     if (handle_ && !handle_.done()) handle_.resume();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -67,6 +68,11 @@ public:
     // Resumes the innermost waiting frame when its wait is over. Returns true
     // while the routine still has work left.
     bool Step(int64_t nowUs, uint64_t frame);
+    // When the routine next wants to run, in game microseconds: its wait's
+    // end, or kEveryFrame when it looks on every frame (a frame or a
+    // condition), or when it is done.
+    static constexpr int64_t kEveryFrame = INT64_MIN;
+    int64_t WakeAtUs() const;
     // Runs the routine up to its first wait (routines start eagerly).
     void Begin();
 

@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <deque>
@@ -29,14 +30,21 @@
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
+// A still screen rests until input, or the next routine or delayed call, but
+// never longer than this: what components count down in Update (a countdown
+// label) is seen at least this often.
+constexpr double kLongestRest = 0.25;
+constexpr int kStillFramesBeforeRest = 2;
 // The same picture as the desktop entry's icon (both painted by tools/art).
 constexpr const char* kWindowIcon = "sprites/ui/app_icon.png";
 
 // Driver lines arrive on a reader thread and are run on the main thread.
+// Each line wakes a loop resting on a still screen.
 struct DriverInput {
     std::mutex mutex;
     std::deque<std::string> lines;
     bool eof = false;
+    Uint32 wake = SDL_RegisterEvents(1);
 
     void Start() {
         std::thread([this] {
@@ -44,10 +52,18 @@ struct DriverInput {
             while (std::getline(std::cin, line)) {
                 std::lock_guard<std::mutex> lock(mutex);
                 lines.push_back(line);
+                Wake();
             }
             std::lock_guard<std::mutex> lock(mutex);
             eof = true;
+            Wake();
         }).detach();
+    }
+    void Wake() const {
+        if (wake == Uint32(-1)) return;
+        SDL_Event e{};
+        e.type = wake;
+        SDL_PushEvent(&e);
     }
     bool Next(std::string& line, bool& ended) {
         std::lock_guard<std::mutex> lock(mutex);
@@ -60,7 +76,8 @@ struct DriverInput {
 };
 
 // Hands one window event to the engine.
-void Deliver(const SDL_Event& ev, DesktopWindow& window, Engine& engine, Pointer& pointer, GameInput& keys) {
+void Deliver(const SDL_Event& ev, DesktopWindow& window, Engine& engine, Pointer& pointer, GameInput& keys,
+             Renderer& draw) {
     // Keys and gamepads go through the game's bindings (GameInput).
     if (keys.Deliver(ev, engine)) return;
     switch (ev.type) {
@@ -93,6 +110,11 @@ void Deliver(const SDL_Event& ev, DesktopWindow& window, Engine& engine, Pointer
         case SDL_WINDOWEVENT:
             if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.Pause(true);
             else if (ev.window.event == SDL_WINDOWEVENT_RESTORED) engine.Pause(false);
+            // What the window showed may be gone: the next frame is drawn and shown whole.
+            if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||
+                ev.window.event == SDL_WINDOWEVENT_RESTORED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                ev.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                draw.Invalidate();
             break;
         case SDL_APP_WILLENTERBACKGROUND: engine.Pause(true); break;
         case SDL_APP_DIDENTERFOREGROUND: engine.Pause(false); break;
@@ -163,7 +185,7 @@ int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver,
         };
         auto deliverPending = [&] {
             SDL_Event ev;
-            while (SDL_PollEvent(&ev)) Deliver(ev, window, engine, pointer, keys);
+            while (SDL_PollEvent(&ev)) Deliver(ev, window, engine, pointer, keys, draw);
         };
         // The driver's keys and gamepad come as the window's own events.
         driver.key = [&](const KeyChord& chord) {
@@ -175,10 +197,10 @@ int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver,
             ev.key.keysym.mod =
                 Uint16((chord.ctrl ? KMOD_LCTRL : 0) | (chord.shift ? KMOD_LSHIFT : 0) | (chord.alt ? KMOD_LALT : 0));
             if (ev.key.keysym.sym == SDLK_UNKNOWN) return "SDL has no key \"" + chord.key + "\"";
-            Deliver(ev, window, engine, pointer, keys);
+            Deliver(ev, window, engine, pointer, keys, draw);
             ev.type = SDL_KEYUP;
             ev.key.state = SDL_RELEASED;
-            Deliver(ev, window, engine, pointer, keys);
+            Deliver(ev, window, engine, pointer, keys, draw);
             return std::string();
         };
         driver.pad = [&](std::string_view what) { return keys.Virtual(what, deliverPending); };
@@ -192,9 +214,12 @@ int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver,
         int sleepTimeout = 0;
         size_t urlsOpened = engine.openedUrls.size();
         auto next = std::chrono::steady_clock::now();
+        double frameSeconds = kFrameSeconds;
+        auto frameAt = next;
+        int stillFrames = 0;
         while (running && !engine.quitRequested) {
             SDL_Event ev;
-            while (SDL_PollEvent(&ev)) Deliver(ev, window, engine, pointer, keys);
+            while (SDL_PollEvent(&ev)) Deliver(ev, window, engine, pointer, keys, draw);
             if (const int signal = EndingSignals::Pending()) {
                 Log::Line("the game ends on " + EndingSignals::Name(signal) + "; the quit-time save runs");
                 engine.Quit();
@@ -212,7 +237,9 @@ int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver,
             }
             if (!audio && sound.pending() && (audio = sound.Take())) AudioBackend::current = audio.get();
             if (audio) audio->Pump();
-            engine.Frame(kFrameSeconds);
+            frameAt = std::chrono::steady_clock::now();
+            engine.Frame(frameSeconds);
+            frameSeconds = kFrameSeconds;
             if (engine.sleepTimeout != sleepTimeout) {
                 sleepTimeout = engine.sleepTimeout;
                 if (sleepTimeout == -1) SDL_DisableScreenSaver();
@@ -221,7 +248,7 @@ int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver,
             while (urlsOpened < engine.openedUrls.size()) {
                 SDL_OpenURL(engine.openedUrls[urlsOpened++].c_str());
             }
-            window.Present(draw, engine);
+            stillFrames = window.Present(draw, engine) ? 0 : stillFrames + 1;
             if (firstFrame) {
                 firstFrame = false;
                 auto ms =
@@ -231,6 +258,21 @@ int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver,
                 keys.Open();  // gamepads: after the first frame, which they would hold up
             }
             next += std::chrono::microseconds(int64_t(kFrameSeconds * 1e6));
+            // Nothing moved: rest until input or the next thing the game has
+            // scheduled, and let the game's time catch up by what went by.
+            const bool busy = sound.pending() || (audio && audio->PumpPending());
+            if (stillFrames >= kStillFramesBeforeRest && !busy && running && !engine.quitRequested) {
+                const double rest = std::min(kLongestRest, engine.SecondsToNextWake());
+                if (rest > kFrameSeconds) {
+                    SDL_Event ev;
+                    if (SDL_WaitEventTimeout(&ev, int(rest * 1000))) Deliver(ev, window, engine, pointer, keys, draw);
+                    const auto to = std::chrono::steady_clock::now();
+                    // The next frame covers the time since the last one.
+                    frameSeconds = std::max(kFrameSeconds, std::chrono::duration<double>(to - frameAt).count());
+                    next = to;
+                    continue;
+                }
+            }
             auto now = std::chrono::steady_clock::now();
             if (next > now) std::this_thread::sleep_for(next - now);
             else next = now;  // running late: do not try to catch up

@@ -203,6 +203,12 @@ bool MixerAudio::IsPlaying(int handle) const {
     return ch >= 0 && Mix_Playing(ch);
 }
 
+bool MixerAudio::PumpPending() const {
+    for (const auto& c : channels_)
+        if (c.loopAfter) return true;
+    return false;
+}
+
 void MixerAudio::Pump() {
     for (int ch = 0; ch < int(channels_.size()); ++ch) {
         auto& c = channels_[size_t(ch)];

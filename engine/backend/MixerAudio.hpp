@@ -32,6 +32,9 @@ public:
 
     // Once a frame: a looping clip started part-way continues from its start.
     void Pump();
+    // Whether Pump has work coming (a clip to loop on from its start): the
+    // loop then keeps pumping on every frame.
+    bool PumpPending() const;
     bool IsPlaying(int handle) const;
     int frequency() const { return frequency_; }
 

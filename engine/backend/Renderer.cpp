@@ -4,9 +4,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <type_traits>
 
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
@@ -133,6 +135,7 @@ void Renderer::Trim() {
         Log::Line("draw: " + std::to_string(textures_->size()) + " pictures, " +
                   std::to_string(textures_->bytes() >> 20) + " MB; " + std::to_string(text_->size()) + " labels");
     if (std::getenv("BURGER_DRAW_STATS") && std::string(std::getenv("BURGER_DRAW_STATS")) == "2") textures_->Dump();
+    KeepShownInCache();
     textures_->Trim(frame_, kPictureKeepFrames);
     text_->Trim(frame_, kLabelKeepFrames);
     for (auto it = scaleRequests_.begin(); it != scaleRequests_.end();)
@@ -140,14 +143,21 @@ void Renderer::Trim() {
 }
 
 void Renderer::SetClip(const VisualNode& n) {
+    // Within the damage rectangle being drawn, and the item's scroll area.
+    const bool partial = frameClip_.w > 0;
     if (!n.clipped) {
-        if (clipOn_) SDL_RenderSetClipRect(target_, nullptr);
+        if (clipOn_) SDL_RenderSetClipRect(target_, partial ? &frameClip_ : nullptr);
         clipOn_ = false;
         return;
     }
     if (clipOn_ && clip_.x == n.clip.x && clip_.y == n.clip.y && clip_.w == n.clip.w && clip_.h == n.clip.h) return;
     SDL_Rect r{int(std::floor(n.clip.x)), int(std::floor(n.clip.y)), int(std::ceil(n.clip.w)),
                int(std::ceil(n.clip.h))};
+    if (partial) {
+        SDL_Rect both;
+        if (!SDL_IntersectRect(&r, &frameClip_, &both)) both = {0, 0, 0, 0};
+        r = both;
+    }
     // An empty clip rectangle means "no clip" to SDL: keep a one-pixel one off screen instead.
     if (r.w <= 0 || r.h <= 0) r = {-10, -10, 1, 1};
     SDL_RenderSetClipRect(target_, &r);
@@ -203,6 +213,7 @@ void Renderer::DrawBackground(const VisualNode& n, const Image& img, const std::
 
 void Renderer::Polygon(const VisualNode& n, SDL_Texture* tex, const std::vector<Vertex>& fan, Color tint) {
     if (fan.size() < 3) return;
+    if (current_) current_->exact = false;  // triangles: kept whole under the damage, like a stretch
     std::vector<SDL_Vertex> v(fan.size());
     SDL_Color col{U8(tint.r), U8(tint.g), U8(tint.b), U8(tint.a)};
     for (size_t i = 0; i < fan.size(); ++i) {
@@ -236,6 +247,7 @@ void Renderer::Quad(const VisualNode& n, SDL_Texture* tex, bool opaque, int tw, 
             return;
         }
     }
+    bool copyPending = false;  // stretched now, copied once the size has held a frame
     if (software_ && sprite && std::abs(m.b) < 1e-5f && std::abs(m.c) < 1e-5f && m.a > 0 && m.d < 0) {
         // Resampling on every draw is what costs most in software: draw a
         // copy made at the size the picture keeps being shown at.
@@ -247,8 +259,10 @@ void Renderer::Quad(const VisualNode& n, SDL_Texture* tex, bool opaque, int tw, 
             ScaleRequest& r = scaleRequests_[key];
             r.streak = r.lastFrame + 1 >= frame_ ? r.streak + (r.lastFrame != frame_) : 1;
             r.lastFrame = frame_;
+            copyPending = true;
             if (r.streak >= 2 || textures_->Has(key)) {
                 if (const TextureCache::Entry* e = textures_->GetScaled(*sprite, fw, fh, frame_)) {
+                    MarkUsed(e->lastUsed);
                     tex = e->texture;
                     tw = e->w;
                     th = e->h;
@@ -270,9 +284,17 @@ void Renderer::Quad(const VisualNode& n, SDL_Texture* tex, bool opaque, int tw, 
     if (sprite) {
         // Looked up again, so that the picture counts as drawn (a trim keeps
         // it) and comes back if its pixels were let go.
-        tex = textures_->Get(*sprite, frame_).texture;
+        const TextureCache::Entry& e = textures_->Get(*sprite, frame_);
+        MarkUsed(e.lastUsed);
+        tex = e.texture;
         if (!tex) return;
     }
+    // What follows may stretch or turn: not the same pixels when cut by a clip.
+    auto stretched = [&] {
+        if (!current_) return;
+        current_->exact = false;
+        if (copyPending) current_->settled = false;
+    };
     if (tex) {
         SDL_SetTextureColorMod(tex, U8(tint.r), U8(tint.g), U8(tint.b));
         SDL_SetTextureAlphaMod(tex, U8(tint.a));
@@ -322,13 +344,17 @@ void Renderer::Quad(const VisualNode& n, SDL_Texture* tex, bool opaque, int tw, 
                 SDL_Rect to{int(std::lround(center.x - turned->w / 2.f)), int(std::lround(center.y - turned->h / 2.f)),
                             turned->w, turned->h};
                 SDL_RenderCopy(target_, turned->texture, nullptr, &to);
+                MarkUsed(turned->lastUsed);
                 return;
             }
         }
+        // The software renderer takes whole pixels of the size (cut, not rounded).
+        if (angle != 0 || flip != 0 || int(dst.w) != src.w || int(dst.h) != src.h) stretched();
         if (angle == 0 && flip == 0) SDL_RenderCopyF(target_, tex, &src, &dst);
         else SDL_RenderCopyExF(target_, tex, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
         return;
     }
+    stretched();
     Polygon(n, tex, {{{x0, y1}, {u0, v0}}, {{x1, y1}, {u1, v0}}, {{x1, y0}, {u1, v1}}, {{x0, y0}, {u0, v1}}}, tint);
 }
 
@@ -361,7 +387,7 @@ const TextureCache::Entry* Renderer::Turned(const VisualNode& n, const std::stri
     SDL_RenderCopyExF(target_, tex, &src, &dst, double(quarter) / 4, nullptr, SDL_RendererFlip(flip));
     SDL_SetRenderTarget(target_, nullptr);
     // The target's own clip was set aside while drawing into the copy.
-    SDL_RenderSetClipRect(target_, nullptr);
+    SDL_RenderSetClipRect(target_, frameClip_.w > 0 ? &frameClip_ : nullptr);
     clipOn_ = false;
     SetClip(n);
     return &textures_->Put(key, t, w, h, frame_);
@@ -471,14 +497,10 @@ Vec2 Renderer::TextBlockPlace(TextAlign alignment, float w, float h, float bw, f
     return {x, top};
 }
 
-void Renderer::DrawText(const VisualNode& n, const Text& t) {
-    if (n.alpha <= 0.002f || t.text.empty()) return;
-    // Rendered at the view's scale: one label pixel per output pixel.
-    float k = view_.scale;
-    const TextRenderer::Block* b = text_->Get(t, int(std::lround(n.w * k)), int(std::lround(n.h * k)), frame_, k);
-    if (!b) return;
-    ++stats_.texts;
-    float bw = (b->w - 2 * b->pad) / k, bh = (b->h - 2 * b->pad) / k, pad = b->pad / k;
+// The label's block in the node's local space (x0, y0, x1, y1, y up).
+std::array<float, 4> Renderer::LabelQuad(const VisualNode& n, const Text& t, const TextRenderer::Block& b) const {
+    const float k = view_.scale;
+    float bw = (b.w - 2 * b.pad) / k, bh = (b.h - 2 * b.pad) / k, pad = b.pad / k;
     const Vec2 place = TextBlockPlace(t.alignment, n.w, n.h, bw, bh);
     float x = place.x, top = place.y;
     // Whole pixels keep glyphs sharp when nothing is scaled.
@@ -487,8 +509,24 @@ void Renderer::DrawText(const VisualNode& n, const Text& t) {
         x += (std::round(p.x) - p.x) / k;
         top -= (std::round(p.y) - p.y) / k;
     }
+    return {x - pad, top - bh - pad, x + bw + pad, top + pad};
+}
+
+const TextRenderer::Block* Renderer::Label(const VisualNode& n, const Text& t) {
+    if (n.alpha <= 0.002f || t.text.empty()) return nullptr;
+    // Rendered at the view's scale: one label pixel per output pixel.
+    const float k = view_.scale;
+    return text_->Get(t, int(std::lround(n.w * k)), int(std::lround(n.h * k)), frame_, k);
+}
+
+void Renderer::DrawText(const VisualNode& n, const Text& t) {
+    const TextRenderer::Block* b = current_ && current_->label ? current_->label : Label(n, t);
+    if (!b) return;
+    MarkUsed(b->lastUsed);
+    ++stats_.texts;
+    const auto q = LabelQuad(n, t, *b);
     Color tint = Tint({1, 1, 1, 1}, n);
-    Quad(n, b->texture, false, b->w, b->h, x - pad, top - bh - pad, x + bw + pad, top + pad, 0, 0, 1, 1, tint);
+    Quad(n, b->texture, false, b->w, b->h, q[0], q[1], q[2], q[3], 0, 0, 1, 1, tint);
 }
 
 void Renderer::DrawParticles(const VisualNode& n, const ParticleSystem& p) {
@@ -497,6 +535,7 @@ void Renderer::DrawParticles(const VisualNode& n, const ParticleSystem& p) {
     const TextureCache::Entry* tex = nullptr;
     const std::string& name = p.sprite.empty() ? std::string("ui/sparkle") : p.sprite.name;
     tex = &textures_->Get(name, frame_);
+    MarkUsed(tex->lastUsed);
     float life = std::clamp(p.duration, 0.4f, 2.0f), t = p.playTime();
     float spread = std::max(60.f, std::max(n.w, n.h) * 0.6f);
     float size = std::clamp(std::min(n.w, n.h) * 0.3f, 14.f, 56.f);
@@ -518,9 +557,221 @@ void Renderer::DrawParticles(const VisualNode& n, const ParticleSystem& p) {
     }
 }
 
+namespace {
+
+// FNV-1a over the values that make an item's pixels.
+struct Look {
+    uint64_t h = 1469598103934665603ull;
+    void Bytes(const void* p, size_t n) {
+        auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    }
+    template <class T> Look& operator<<(const T& v) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        Bytes(&v, sizeof v);
+        return *this;
+    }
+    Look& operator<<(const std::string& v) {
+        *this << v.size();
+        Bytes(v.data(), v.size());
+        return *this;
+    }
+    Look& operator<<(const Color& c) { return *this << c.r << c.g << c.b << c.a; }
+};
+
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool Inside(const SDL_Rect& in, const SDL_Rect& out) {
+    return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w && in.y + in.h <= out.y + out.h;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+// Output pixels a rectangle may touch, with a pixel of margin for
+// rounding and smooth scaling, within the output (and the clip).
+SDL_Rect Box(Rect r, const VisualNode& n, int ow, int oh) {
+    float x0 = std::floor(r.x) - 1, y0 = std::floor(r.y) - 1, x1 = std::ceil(r.x + r.w) + 1,
+          y1 = std::ceil(r.y + r.h) + 1;
+    if (n.clipped) {
+        x0 = std::max(x0, std::floor(n.clip.x)), y0 = std::max(y0, std::floor(n.clip.y));
+        x1 = std::min(x1, std::floor(n.clip.x) + std::ceil(n.clip.w));
+        y1 = std::min(y1, std::floor(n.clip.y) + std::ceil(n.clip.h));
+    }
+    x0 = std::max(x0, 0.f), y0 = std::max(y0, 0.f), x1 = std::min(x1, float(ow)), y1 = std::min(y1, float(oh));
+    if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
+    return {int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+}
+
+Rect QuadBounds(const Affine& m, float x0, float y0, float x1, float y1) {
+    Vec2 p[4] = {m.Apply({x0, y0}), m.Apply({x1, y0}), m.Apply({x1, y1}), m.Apply({x0, y1})};
+    float ax = p[0].x, bx = p[0].x, ay = p[0].y, by = p[0].y;
+    for (auto& q : p) ax = std::min(ax, q.x), bx = std::max(bx, q.x), ay = std::min(ay, q.y), by = std::max(by, q.y);
+    return {ax, ay, bx - ax, by - ay};
+}
+
+}  // namespace
+
+void Renderer::MarkUsed(const uint64_t& lastUsed) {
+    const_cast<uint64_t&>(lastUsed) = frame_;  // a mutable member: the mark, not the picture
+    if (current_ && current_->used.size() < 8) current_->used.push_back(&lastUsed);
+}
+
+// Pictures and labels still on screen but not drawn again lately count as
+// drawn: a trim lets none of them go.
+void Renderer::KeepShownInCache() {
+    for (const Drawn& d : last_)
+        for (const uint64_t* u : d.used) *const_cast<uint64_t*>(u) = frame_;
+}
+
+void Renderer::Measure(size_t index, const Item& it, Drawn& d) {
+    const VisualNode& n = nodes_[it.node];
+    d.component = it.component;
+    Look look;
+    look << int(it.kind) << n.toScreen.a << n.toScreen.b << n.toScreen.c << n.toScreen.d << n.toScreen.tx
+         << n.toScreen.ty << n.w << n.h << n.alpha << n.pressed << n.clipped;
+    if (n.clipped) look << n.clip.x << n.clip.y << n.clip.w << n.clip.h;
+    // The first picture stands in for the clear when it covers the screen.
+    look << (index == 0);
+    Rect r = n.Bounds();
+    bool shows = n.alpha > 0.002f;
+    switch (it.kind) {
+        case Kind::Image: {
+            auto* img = static_cast<const Image*>(it.component);
+            look << img->sprite.name << img->color << int(img->fillMethod) << img->fillAmount() << img->fillOrigin
+                 << img->preserveAspect;
+            if (!img->sprite.empty()) {
+                const TextureCache::Entry& e = textures_->Info(img->sprite.name, frame_);
+                look << e.w << e.h << e.placeholder;
+            }
+            break;
+        }
+        case Kind::Sprite: {
+            auto* sp = static_cast<const SpriteRenderer*>(it.component);
+            look << sp->sprite.name << sp->color;
+            break;
+        }
+        case Kind::Text: {
+            auto* t = static_cast<const Text*>(it.component);
+            look << t->text << t->fontSize << t->color << t->outline << t->outlineColor << t->bold << int(t->alignment);
+            d.label = Label(n, *t);
+            if (d.label) {
+                const auto q = LabelQuad(n, *t, *d.label);
+                Rect b = QuadBounds(n.toScreen, q[0], q[1], q[2], q[3]);
+                float x0 = std::min(r.x, b.x), y0 = std::min(r.y, b.y);
+                r = {x0, y0, std::max(r.x + r.w, b.x + b.w) - x0, std::max(r.y + r.h, b.y + b.h) - y0};
+            }
+            shows = shows && d.label;
+            break;
+        }
+        case Kind::Particles: {
+            auto* p = static_cast<const ParticleSystem*>(it.component);
+            shows = shows && p->isPlaying() && p->rate > 0;
+            look << shows << p->color << p->sprite.name << (shows ? p->playTime() : 0.f);
+            // Sparks fly out to the spread around the middle, at most a spark's size across.
+            float reach = std::max(60.f, std::max(n.w, n.h) * 0.6f) + std::clamp(std::min(n.w, n.h) * 0.3f, 14.f, 56.f);
+            float k = std::max(std::hypot(n.toScreen.a, n.toScreen.b), std::hypot(n.toScreen.c, n.toScreen.d));
+            r = {r.x - reach * k, r.y - reach * k, r.w + 2 * reach * k, r.h + 2 * reach * k};
+            break;
+        }
+    }
+    look << shows;
+    d.look = look.h;
+    int ow = lastW_, oh = lastH_;
+    d.box = shows ? Box(r, n, ow, oh) : SDL_Rect{0, 0, 0, 0};
+}
+
+// Adds a rectangle to the damage, merged with every one it overlaps: the
+// rectangles stay apart, and a rectangle added whole lies in one of them.
+void Renderer::AddDamage(SDL_Rect r) {
+    if (r.w <= 0 || r.h <= 0) return;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < damage_.size(); ++i) {
+            const SDL_Rect& d = damage_[i];
+            SDL_Rect u = Union(d, r);
+            // Close ones are drawn as one: fewer passes over the items.
+            const int64_t waste = int64_t(u.w) * u.h - int64_t(d.w) * d.h - int64_t(r.w) * r.h;
+            if (Overlap(d, r) || waste < 64 * 64) {
+                r = u;
+                damage_.erase(damage_.begin() + long(i));
+                merged = true;
+                break;
+            }
+        }
+    }
+    damage_.push_back(r);
+}
+
+void Renderer::FindDamage(int ow, int oh) {
+    damage_.clear();
+    const SDL_Rect all{0, 0, ow, oh};
+    if (whole_) {
+        damage_.push_back(all);
+        return;
+    }
+    std::vector<char> seen(last_.size(), 0);
+    size_t highest = 0;
+    bool anyMatched = false;
+    for (Drawn& d : drawn_) {
+        auto found = lastIndex_.find(d.component);
+        if (found == lastIndex_.end() || seen[found->second]) {
+            AddDamage(d.box);
+            continue;
+        }
+        const size_t at = found->second;
+        seen[at] = 1;
+        const Drawn& was = last_[at];
+        d.exact = was.exact;
+        d.settled = was.settled;
+        const bool moved = was.box.x != d.box.x || was.box.y != d.box.y || was.box.w != d.box.w || was.box.h != d.box.h;
+        // Drawn in another order: what it overlaps may now lie over it, or under.
+        const bool reordered = anyMatched && at < highest;
+        if (was.look != d.look || moved || !was.settled || reordered) {
+            AddDamage(was.box);
+            AddDamage(d.box);
+            d.exact = true;
+            d.settled = true;
+        }
+        highest = std::max(highest, at);
+        anyMatched = true;
+    }
+    for (size_t i = 0; i < last_.size(); ++i)
+        if (!seen[i]) AddDamage(last_[i].box);
+    // A picture drawn stretched is drawn whole wherever it is drawn at all: a
+    // stretch cut by the damage rectangle may take its pixels from a slightly
+    // different place than the whole stretch does.
+    for (bool grew = !damage_.empty(); grew;) {
+        grew = false;
+        for (const Drawn& d : drawn_) {
+            if (d.exact || d.box.w <= 0) continue;
+            bool touches = false, within = false;
+            for (const SDL_Rect& r : damage_) {
+                touches = touches || Overlap(d.box, r);
+                within = within || Inside(d.box, r);
+            }
+            if (touches && !within) {
+                AddDamage(d.box);
+                grew = true;
+            }
+        }
+    }
+    // Most of the screen changed: once over it all costs less than many pieces.
+    int64_t area = 0;
+    for (const SDL_Rect& r : damage_) area += int64_t(r.w) * r.h;
+    if (damage_.size() > 24 || area * 10 > int64_t(ow) * oh * 9) damage_.assign(1, all);
+}
+
 void Renderer::Draw(const Engine& engine) {
     ++frame_;
     stats_ = {};
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(target_, &ow, &oh);
     // A new scene: once its first frames are drawn, let go of what only the
     // previous one showed.
     if (engine.sceneName() != sceneName_) {
@@ -528,9 +779,14 @@ void Renderer::Draw(const Engine& engine) {
         trimAt_ = frame_ + kSceneSettleFrames;
     }
     if (frame_ == trimAt_) {
+        KeepShownInCache();
         textures_->Trim(frame_, kSceneSettleFrames);
         text_->Trim(frame_, kSceneSettleFrames);
     }
+    if (!changedOnly || ow != lastW_ || oh != lastH_ || view_.scale != lastView_.scale || view_.x != lastView_.x ||
+        view_.y != lastView_.y || engine.overlays().size() != lastOverlays_)
+        whole_ = true;
+    lastW_ = ow, lastH_ = oh, lastView_ = view_, lastOverlays_ = engine.overlays().size();
     WalkScene(engine, nodes_);
     Affine view{view_.scale, 0, 0, view_.scale, view_.x, view_.y};
     for (VisualNode& n : nodes_) {
@@ -562,41 +818,72 @@ void Renderer::Draw(const Engine& engine) {
             });
         i = j == i ? i + 1 : j;
     }
-    bool covered = CoveredByFirstPicture(items);
-    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-    if (!covered) SDL_RenderClear(target_);
+    drawn_.resize(items.size());
     for (size_t i = 0; i < items.size(); ++i) {
-        const Item& it = items[i];
-        const VisualNode& n = nodes_[it.node];
-        if (n.alpha <= 0.002f) continue;
-        SetClip(n);
-        if (i == 0 && covered) {
-            DrawBackground(n, *static_cast<Image*>(it.component), items);
-            continue;
+        drawn_[i] = Drawn{};
+        Measure(i, items[i], drawn_[i]);
+    }
+    FindDamage(ow, oh);
+    whole_ = false;
+    // Only a software output keeps its pixels from frame to frame for
+    // certain: elsewhere a frame with any change is drawn whole (and one
+    // without is still not drawn at all).
+    if (!software_ && !damage_.empty()) damage_.assign(1, SDL_Rect{0, 0, ow, oh});
+    // What is not drawn again keeps what it used.
+    for (Drawn& d : drawn_) {
+        bool drawn = false;
+        for (const SDL_Rect& r : damage_) drawn = drawn || Overlap(d.box, r);
+        if (drawn) continue;
+        if (auto found = lastIndex_.find(d.component); found != lastIndex_.end())
+            d.used = std::move(last_[found->second].used);
+    }
+    const bool covered = !damage_.empty() && CoveredByFirstPicture(items);
+    for (const SDL_Rect& area : damage_) {
+        frameClip_ = area;
+        SDL_RenderSetClipRect(target_, &area);
+        clipOn_ = false;
+        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+        if (!covered) SDL_RenderFillRect(target_, &area);
+        for (size_t i = 0; i < items.size(); ++i) {
+            const Item& it = items[i];
+            const VisualNode& n = nodes_[it.node];
+            if (n.alpha <= 0.002f || !Overlap(drawn_[i].box, area)) continue;
+            current_ = &drawn_[i];
+            SetClip(n);
+            if (i == 0 && covered) {
+                DrawBackground(n, *static_cast<Image*>(it.component), items);
+                continue;
+            }
+            switch (it.kind) {
+                case Kind::Image: DrawImage(n, *static_cast<Image*>(it.component)); break;
+                case Kind::Text: DrawText(n, *static_cast<Text*>(it.component)); break;
+                case Kind::Sprite: DrawSpriteRenderer(n, *static_cast<SpriteRenderer*>(it.component)); break;
+                case Kind::Particles: DrawParticles(n, *static_cast<ParticleSystem*>(it.component)); break;
+            }
         }
-        switch (it.kind) {
-            case Kind::Image: DrawImage(n, *static_cast<Image*>(it.component)); break;
-            case Kind::Text: DrawText(n, *static_cast<Text*>(it.component)); break;
-            case Kind::Sprite: DrawSpriteRenderer(n, *static_cast<SpriteRenderer*>(it.component)); break;
-            case Kind::Particles: DrawParticles(n, *static_cast<ParticleSystem*>(it.component)); break;
+        current_ = nullptr;
+        SDL_RenderSetClipRect(target_, &area);
+        clipOn_ = false;
+        // Anything drawn past the reference screen's edges goes under the bars.
+        Rect screen = view_.ToOutput({0, 0, float(kReferenceWidth), float(kReferenceHeight)});
+        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+        if (screen.x >= 1 || screen.y >= 1) {
+            SDL_FRect bars[4] = {{0, 0, float(ow), screen.y},
+                                 {0, screen.y + screen.h, float(ow), oh - screen.y - screen.h},
+                                 {0, 0, screen.x, float(oh)},
+                                 {screen.x + screen.w, 0, ow - screen.x - screen.w, float(oh)}};
+            for (auto& b : bars)
+                if (b.w > 0 && b.h > 0) SDL_RenderFillRectF(target_, &b);
         }
     }
+    frameClip_ = {0, 0, 0, 0};
     SDL_RenderSetClipRect(target_, nullptr);
     clipOn_ = false;
-    // Anything drawn past the reference screen's edges goes under the bars.
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(target_, &ow, &oh);
-    Rect screen = view_.ToOutput({0, 0, float(kReferenceWidth), float(kReferenceHeight)});
-    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-    if (screen.x >= 1 || screen.y >= 1) {
-        SDL_FRect bars[4] = {{0, 0, float(ow), screen.y},
-                             {0, screen.y + screen.h, float(ow), oh - screen.y - screen.h},
-                             {0, 0, screen.x, float(oh)},
-                             {screen.x + screen.w, 0, ow - screen.x - screen.w, float(oh)}};
-        for (auto& b : bars)
-            if (b.w > 0 && b.h > 0) SDL_RenderFillRectF(target_, &b);
-    }
+    last_.swap(drawn_);
+    lastIndex_.clear();
+    for (size_t i = 0; i < last_.size(); ++i) lastIndex_.emplace(last_[i].component, i);
     if (frame_ % kTrimEvery == 0) Trim();
 }
 #endif

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <SDL_rect.h>
+
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,9 +12,9 @@
 #include "engine/Math.hpp"
 #include "engine/Text.hpp"
 #include "engine/backend/SceneWalk.hpp"
+#include "engine/backend/TextRenderer.hpp"
 #include "engine/backend/TextureCache.hpp"
 
-struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 class Engine;
@@ -20,7 +23,6 @@ class Image;
 class Text;
 class SpriteRenderer;
 class ParticleSystem;
-class TextRenderer;
 
 // Draws the engine's active object tree onto an SDL renderer: the 1920 x
 // 1080 reference screen scaled into the output (a window, or an off-screen
@@ -52,8 +54,17 @@ public:
     void SetView(View v) { view_ = v; }
     const View& view() const { return view_; }
 
-    // Clears and draws one frame at the current view; the caller presents.
+    // Draws one frame at the current view; the caller presents. Where the
+    // output keeps its pixels from frame to frame (the software renderer),
+    // only what changed since the last frame is drawn again: damage() lists
+    // the rectangles drawn (output pixels), empty when nothing changed. The
+    // pixels are the same as those of a whole frame drawn afresh.
     void Draw(const Engine& engine);
+    const std::vector<SDL_Rect>& damage() const { return damage_; }
+    // The next frame is drawn whole (the output lost its pixels: a window
+    // uncovered or resized). Also when changedOnly is false.
+    void Invalidate() { whole_ = true; }
+    bool changedOnly = true;
     // Frees pictures and label textures that have not been drawn for a while.
     // BURGER_DRAW_STATS=1 logs what stays loaded each time; =2 lists it.
     void Trim();
@@ -89,6 +100,8 @@ private:
     void DrawImage(const VisualNode& n, const Image& img);
     void DrawSpriteRenderer(const VisualNode& n, const SpriteRenderer& s);
     void DrawText(const VisualNode& n, const Text& t);
+    const TextRenderer::Block* Label(const VisualNode& n, const Text& t);
+    std::array<float, 4> LabelQuad(const VisualNode& n, const Text& t, const TextRenderer::Block& b) const;
     void DrawParticles(const VisualNode& n, const ParticleSystem& p);
     // A textured (or, without texture, plain) rectangle of the node's local
     // space, x0..x1 by y0..y1 (y up), showing the picture's u0..u1 by v0..v1.
@@ -101,6 +114,23 @@ private:
     const TextureCache::Entry* Turned(const VisualNode& n, const std::string& sprite, SDL_Texture* tex,
                                       const SDL_Rect& src, float sw, float sh, double angle, int flip);
     void SetClip(const VisualNode& n);
+    // What one item put on the output: everything that changes its pixels
+    // (as a hash) and the rectangle it may touch, so that the next frame can
+    // tell what changed.
+    struct Drawn {
+        const Component* component = nullptr;
+        uint64_t look = 0;
+        SDL_Rect box{0, 0, 0, 0};
+        bool exact = true;  // drawn only as copies and fills, exact under any clip
+        bool settled = true;  // drawn as it will be drawn from now on (no copy pending)
+        const TextRenderer::Block* label = nullptr;  // this frame's, for drawing
+        std::vector<const uint64_t*> used;  // the pictures' and labels' last-use marks
+    };
+    void Measure(size_t index, const Item& it, Drawn& d);
+    void FindDamage(int outputW, int outputH);
+    void AddDamage(SDL_Rect r);
+    void MarkUsed(const uint64_t& lastUsed);
+    void KeepShownInCache();
 
     SDL_Renderer* target_;
     std::unique_ptr<TextureCache> textures_;
@@ -120,4 +150,13 @@ private:
     std::unordered_map<std::string, ScaleRequest> scaleRequests_;
     bool clipOn_ = false;
     Rect clip_;
+    std::vector<Drawn> drawn_, last_;
+    std::unordered_map<const Component*, size_t> lastIndex_;
+    std::vector<SDL_Rect> damage_;
+    SDL_Rect frameClip_{0, 0, 0, 0};  // the damage rectangle being drawn
+    bool whole_ = true;
+    View lastView_{-1, 0, 0};
+    int lastW_ = 0, lastH_ = 0;
+    size_t lastOverlays_ = 0;
+    Drawn* current_ = nullptr;  // the item being drawn
 };

@@ -31,7 +31,7 @@ public:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;  // texture size in output pixels
         int pad = 0;  // outline margin included on each side
-        uint64_t lastUsed = 0;
+        mutable uint64_t lastUsed = 0;  // the renderer marks labels still on screen
     };
     TextRenderer(SDL_Renderer* renderer, std::string fontFile);
     ~TextRenderer();

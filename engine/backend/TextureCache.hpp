@@ -22,7 +22,7 @@ public:
         // filled rectangle of that colour, never stretched.
         bool uniform = false;
         uint32_t colour = 0;  // ARGB of a uniform picture
-        uint64_t lastUsed = 0;
+        mutable uint64_t lastUsed = 0;  // the renderer marks pictures still on screen
         // A rectangle of fully opaque pixels (software renderer only; empty
         // when there is none worth it): copied plainly, only the rest blended.
         int solidX = 0, solidY = 0, solidW = 0, solidH = 0;

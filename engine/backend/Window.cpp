@@ -192,6 +192,8 @@ DesktopWindow::DesktopWindow(const char* title) {
     renderer_ = software ? nullptr : SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) error_ = std::string("cannot draw in the window: ") + SDL_GetError();
+    SDL_RendererInfo info;
+    software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 DesktopWindow::~DesktopWindow() {
@@ -227,14 +229,26 @@ void ShowErrorBox(const std::string& title, const std::string& text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
 
-void DesktopWindow::Present(Renderer& draw, const Engine& engine) {
+bool DesktopWindow::Present(Renderer& draw, const Engine& engine) {
     draw.SetView(CurrentView(renderer_));
     draw.Draw(engine);
-    SDL_RenderPresent(renderer_);
+    const std::vector<SDL_Rect>& damage = draw.damage();
+    if (damage.empty()) return false;
+    if (software_) {
+        // SDL's software renderer draws into the window's own pixels: only
+        // the changed rectangles go to the screen.
+        SDL_RenderFlush(renderer_);
+        SDL_UpdateWindowSurfaceRects(window_, damage.data(), int(damage.size()));
+    } else {
+        SDL_RenderPresent(renderer_);
+    }
+    return true;
 }
 
 std::string DesktopWindow::Screenshot(Renderer& draw, const Engine& engine, const std::string& path) {
     draw.SetView(CurrentView(renderer_));
+    // Elsewhere than in software, what was shown is not kept to be read back.
+    if (!software_) draw.Invalidate();
     draw.Draw(engine);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -245,7 +259,8 @@ std::string DesktopWindow::Screenshot(Renderer& draw, const Engine& engine, cons
         why = SDL_GetError();
     if (why.empty()) why = SaveSurface(s, path);
     SDL_FreeSurface(s);
-    SDL_RenderPresent(renderer_);
+    if (software_) SDL_UpdateWindowSurface(window_);
+    else SDL_RenderPresent(renderer_);
     return why;
 }
 

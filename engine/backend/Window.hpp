@@ -45,14 +45,16 @@ public:
     // bar). Returns "" or the reason it could not be read.
     std::string SetIcon(const std::string& pngPath);
 
-    // Draws the engine's current frame and shows it.
-    void Present(Renderer& draw, const Engine& engine);
+    // Draws the engine's current frame and shows what changed of it; false
+    // when nothing had changed (nothing drawn, nothing shown).
+    bool Present(Renderer& draw, const Engine& engine);
     // Draws the current frame and writes it as a PNG. Returns "" or the reason.
     std::string Screenshot(Renderer& draw, const Engine& engine, const std::string& path);
 
 private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;
     std::string error_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -59,6 +60,9 @@ public:
         co_await Child();
         events.push_back("parent after child");
     }
+    Routine Watching() {
+        co_await Until([] { return false; });
+    }
 };
 
 BURGER_COMPONENT(Probe) {
@@ -73,6 +77,7 @@ BURGER_COMPONENT(Probe) {
     b.Routine("Counter", &Probe::Counter);
     b.Routine("WaitOnce", &Probe::WaitOnce);
     b.Routine("WaitFor", &Probe::WaitFor);
+    b.Routine("Watching", &Probe::Watching);
 }
 
 class TimingTest : public ::testing::Test {
@@ -291,4 +296,55 @@ TEST_F(TimingTest, AClosedBranchStartsItsComponentsWhenItOpensOrTheyMoveOut) {
     Probe::events.clear();
     t.engine->Frames(1);
     EXPECT_EQ(Probe::events, (std::vector<std::string>{"Update"})) << "only the moved one still updates";
+}
+
+// A still window rests until the next routine or delayed call is due, at the
+// time scale of the moment, and the frame after the rest covers the time
+// that went by: what fell due in it runs then, on time.
+TEST(TimingRest, TheNextWakeIsTheEarliestRoutineOrDelayedCall) {
+    Probe::events.clear();
+    struct Case {
+        const char* what;
+        std::function<void(Engine&, Probe&)> setUp;
+        double expected;  // seconds; < 0: nothing scheduled
+    } cases[] =
+        {
+            {"nothing scheduled", [](Engine&, Probe&) {}, -1},
+            {"a delayed call", [](Engine&, Probe& p) { p.Invoke("Tick", 0.5f); }, 0.5},
+            {"a routine's wait before a later call",
+             [](Engine&, Probe& p) {
+        p.StartCoroutine("Counter");
+        p.Invoke("Tick", 2.f);
+             },
+             1},
+            {"at half speed, twice as far", [](Engine& e, Probe& p) { e.timeScale = 0.5f, p.Invoke("Tick", 0.5f); }, 1},
+            {"with time stopped, never", [](Engine& e, Probe& p) { e.timeScale = 0, p.Invoke("Tick", 0.5f); }, -1},
+            {"a routine looking on every frame", [](Engine&, Probe& p) { p.StartCoroutine("Watching"); }, 0},
+            {"a cancelled call", [](Engine&, Probe& p) { p.Invoke("Tick", 0.5f), p.CancelInvoke("Tick"); }, -1},
+    };
+    for (const Case& c : cases) {
+        TestEngine e;
+        auto objs = e.Add("object P\n  + Probe\n");
+        ASSERT_FALSE(objs.empty());
+        auto* p = objs[0]->GetComponent<Probe>();
+        e.engine->Frames(1);
+        c.setUp(*e.engine, *p);
+        const double wake = e.engine->SecondsToNextWake();
+        if (c.expected < 0) EXPECT_GE(wake, 3600) << c.what;
+        else EXPECT_NEAR(wake, c.expected, 1e-6) << c.what;
+    }
+    TestEngine e;
+    auto objs = e.Add("object P\n  + Probe\n");
+    ASSERT_FALSE(objs.empty());
+    auto* p = objs[0]->GetComponent<Probe>();
+    e.engine->Frames(1);
+    const int64_t start = e.engine->timeUs();
+    p->Invoke("Ping", 0.5f);
+    p->StartCoroutine("Counter");
+    e.engine->Frame(e.engine->SecondsToNextWake());
+    EXPECT_EQ(Probe::events.back(), "Ping@" + std::to_string(start + 500000));
+    EXPECT_EQ(p->ticks, 0);
+    e.engine->Frame(e.engine->SecondsToNextWake());
+    EXPECT_EQ(e.engine->timeUs(), start + 1000000);
+    EXPECT_EQ(p->ticks, 1) << "the routine resumed at the end of its wait";
 }
