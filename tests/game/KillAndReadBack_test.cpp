@@ -24,6 +24,17 @@ constexpr const char* kBoostHint =
     "tap Canvas/PopUps/PopUpGoal/AnimationHolder/Body/ContentHolder/PowerslHolder/BoostHint/BoostButton";
 constexpr const char* kMessageStart = "tap Canvas/PopUps/PopUpMessage/AnimationHolder/Body/ButtonStart";
 
+// A time attack ended on 320 points earned (past both of its achievements' scores).
+const std::vector<std::string> kTimeAttackOf320 = {"wait 3",
+                                                   "set GlobalVariables.GameplayMode 2",
+                                                   "load GamePlay",
+                                                   "wait 3",
+                                                   kMessageStart,
+                                                   "wait 2",
+                                                   "set LevelGenerator.mealEarningFinal 320",
+                                                   "set LevelTimer.counterTime 1",
+                                                   "wait 3"};
+
 struct SavePoint {
     const char* name;
     std::vector<std::string> args;
@@ -79,6 +90,15 @@ const SavePoint kSavePoints[] = {
      {"set GlobalVariables.GameplayMode 0", "load GamePlay", "wait 3", kMessageStart, "wait 1.6",
       "tap IngredientsHolder/Ingredient1/Button", "tap ChampionshipHolder/SubmitHolder", "wait 0.5"},
      "pref ChefTimer"},
+    {"a daily order done",
+     kAgreed,
+     {},
+     {"clock 2026-02-02 10:00:00", "wait 3", "set GlobalVariables.currentLevel 12", "load GamePlay", "frames 2",
+      "call LevelGenerator LevelGenerator StartGame", "wait 1.6", "set LevelGenerator.score 95",
+      "set LevelTimer.counterTime 1", "wait 3"},
+     "pref Daily orders"},
+    {"an achievement earned", kAgreed, {}, kTimeAttackOf320, "pref Achievements done"},
+    {"a time attack's best", kAgreed, {}, kTimeAttackOf320, "pref Time attack best 1"},
     {"a desktop video watched",
      kDesktopHost,
      {},
