@@ -6,6 +6,7 @@
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/SceneHelpers.hpp"
+#include "engine/Translator.hpp"
 
 void ADEvent::Awake() { upGrop(); }
 
@@ -20,7 +21,7 @@ void ADEvent::upGrop() {
         SetActive(e->LogoutBtn.get(), ch.showLogout);
         SetActive(e->ExitBtn.get(), ch.showExit);
         SetActive(e->Email.get(), ch.showMail);
-        SetLabel(e->Email.get(), MailPrefix + ch.mail);
+        SetLabel(e->Email.get(), Languages::Fill(MailLine, {ch.mail}));
     });
 }
 

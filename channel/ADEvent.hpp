@@ -5,6 +5,7 @@
 #include "channel/CoveringScreen.hpp"
 #include "engine/Component.hpp"
 #include "engine/Refs.hpp"
+#include "engine/Translator.hpp"
 
 // The controls a channel may want: more games, privacy policy, logout, quit
 // and the customer-service mail label, shown as the channel information says
@@ -33,8 +34,8 @@ public:
 
     // Only what is true: the account is logged out and the game closes; the
     // progress stays on this device.
-    static inline const char* const LogoutToast = "已退出登录，游戏即将关闭。你的进度仍保存在本机。";
-    static inline const char* const MailPrefix = "客服邮箱:";
+    static inline const char* const LogoutToast = N_("已退出登录，游戏即将关闭。你的进度仍保存在本机。");
+    static inline const char* const MailLine = N_("客服邮箱:{}");  // the service mail
 
     void Awake() override;
     void Update() override;

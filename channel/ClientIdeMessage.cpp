@@ -228,13 +228,13 @@ void CloseNative(NativeAdView::Kind kind) {
 
 void ClientIdeMessage::callNaviteData(std::string text) {
     Debug("接受到调用命令================>");
-    ShowNative(NativeAdView::Kind::Full, text, "原生加载失败");
+    ShowNative(NativeAdView::Kind::Full, text, "原生加载失败");  // logged
 }
 
 void ClientIdeMessage::hideNavite() { CloseNative(NativeAdView::Kind::Full); }
 
 void ClientIdeMessage::callIconNaviteData(std::string text) {
-    ShowNative(NativeAdView::Kind::Icon, text, "原生ICON加载失败");
+    ShowNative(NativeAdView::Kind::Icon, text, "原生ICON加载失败");  // logged
 }
 
 void ClientIdeMessage::hideIconNavite() { CloseNative(NativeAdView::Kind::Icon); }

@@ -12,6 +12,7 @@
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Store.hpp"
+#include "engine/Translator.hpp"
 #include "engine/WallClock.hpp"
 
 using nlohmann::json;
@@ -47,7 +48,7 @@ std::string Today() {
 }  // namespace
 
 std::string DesktopHost::LimitMessage(int perDay) {
-    return "今天的 " + std::to_string(perDay) + " 个视频已经看完了，明天再来吧";
+    return Languages::Fill(N_("今天的 {} 个视频已经看完了，明天再来吧"), {std::to_string(perDay)});
 }
 
 int DesktopHost::VideosWatchedToday() {

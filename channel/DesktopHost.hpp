@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Translator.hpp"
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -61,9 +62,9 @@ public:
     static inline const char* const VideosWatchedKey = "Desktop host videos watched";
 
     // What the desktop says where a phone's channel would open a screen of its own.
-    static inline const char* const NoMoreGames = "桌面版没有更多游戏可以推荐";
-    static inline const char* const NoDownload = "桌面版没有应用商店，不能下载";
-    static inline const char* const NoVideo = "暂时没有可以观看的视频";
+    static inline const char* const NoMoreGames = N_("桌面版没有更多游戏可以推荐");
+    static inline const char* const NoDownload = N_("桌面版没有应用商店，不能下载");
+    static inline const char* const NoVideo = N_("暂时没有可以观看的视频");
     static std::string LimitMessage(int perDay);
 
     // Videos watched on the day that counts now (days in UTC).

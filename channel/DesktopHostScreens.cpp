@@ -5,9 +5,12 @@
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/SceneHelpers.hpp"
+#include "engine/Translator.hpp"
 
 namespace {
-std::string CountdownText(int seconds) { return "看完广告领取奖励：还剩 " + std::to_string(seconds) + " 秒"; }
+std::string CountdownText(int seconds) {
+    return Languages::Fill(N_("看完广告领取奖励：还剩 {} 秒"), {std::to_string(seconds)});
+}
 }  // namespace
 
 DesktopHostScreens* DesktopHostScreens::Find() {

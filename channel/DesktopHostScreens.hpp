@@ -6,6 +6,7 @@
 #include "channel/CoveringScreen.hpp"
 #include "engine/Component.hpp"
 #include "engine/Refs.hpp"
+#include "engine/Translator.hpp"
 
 // What the desktop host shows of its own in the game's window, where a phone's
 // channel kit would draw over the game: its rewarded video (an advert screen
@@ -39,7 +40,7 @@ public:
     void closeFromBackKey() override { CloseVideo(); }
     void OnDestroy() override;
 
-    static inline const char* const NotWatchedToast = "广告没有看完，没有奖励";
+    static inline const char* const NotWatchedToast = N_("广告没有看完，没有奖励");
 
 private:
     Routine VideoCountdownRoutine(int seconds);

@@ -12,6 +12,8 @@
 #include "engine/SceneHelpers.hpp"
 #include "engine/Store.hpp"
 #include "engine/TextUtil.hpp"
+#include "engine/Translator.hpp"
+#include "state/LanguageChoice.hpp"
 
 namespace {
 // A cache folder that cannot be made is given this many frames before the
@@ -30,6 +32,7 @@ std::string CacheFolder() {
 }  // namespace
 
 void LoadFromFileExample::Start() {
+    LanguageChoice::Apply();
     SetActive(failPanel.get(), false);
     Debug("加载AB包");
     AskHost();
@@ -49,14 +52,14 @@ void LoadFromFileExample::AskHost() {
 void LoadFromFileExample::TakePaths(std::vector<std::string> paths) {
     CancelInvoke("HostSilent");
     if (paths.empty()) {
-        ShowFailure("没有资源包地址 (the host named no bundles)");
+        ShowFailure(N_("没有资源包地址 (the host named no bundles)"));
         return;
     }
     PathArr = std::move(paths);
     StartCoroutine(LoadScene([this] { StartGame(); }), "LoadScene");
 }
 
-void LoadFromFileExample::HostSilent() { ShowFailure("没有收到资源包地址 (the host has not answered)"); }
+void LoadFromFileExample::HostSilent() { ShowFailure(N_("没有收到资源包地址 (the host has not answered)")); }
 
 void LoadFromFileExample::StartGame() {
     Debug("AB包加载完成");
@@ -71,6 +74,7 @@ Routine LoadFromFileExample::OpenGame() {
         SetActive(saveBusyText.get(), true);
         co_await Until([] { return !Store::Current().busy(); });
         SetActive(saveBusyText.get(), false);
+        LanguageChoice::Apply();
     }
     Engine::Current().LoadScene(sceneName);
 }
@@ -79,7 +83,7 @@ Routine LoadFromFileExample::LoadScene(std::function<void()> completion) {
     BundleCache cache(CacheFolder());
     for (int waited = 0; !cache.Ready(); ++waited) {
         if (waited >= kCacheWaitFrames) {
-            ShowFailure("资源包缓存不可用: " + cache.folder());
+            ShowFailure(Languages::Fill(N_("资源包缓存不可用: {}"), {cache.folder()}));
             co_return;
         }
         co_await NextFrame();
@@ -97,7 +101,7 @@ Routine LoadFromFileExample::LoadScene(std::function<void()> completion) {
         for (int waited = 0; !cache.Ready(); ++waited) {
             Debug("加载失败");
             if (waited >= kCacheWaitFrames) {
-                ShowFailure("资源包缓存不可用: " + cache.folder());
+                ShowFailure(Languages::Fill(N_("资源包缓存不可用: {}"), {cache.folder()}));
                 co_return;
             }
             co_await NextFrame();
@@ -136,7 +140,7 @@ Routine LoadFromFileExample::ImageUpdate(int n, int total) {
 
 void LoadFromFileExample::ShowFailure(const std::string& what) {
     Debug("资源包加载失败: " + what);
-    SetLabel(failText.get(), "资源包加载失败\n" + what);
+    SetLabel(failText.get(), Languages::Fill(N_("资源包加载失败\n{}"), {what}));
     SetActive(failPanel.get(), true);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/SceneHelpers.hpp"
 #include "engine/Store.hpp"
 #include "engine/Text.hpp"
+#include "engine/Translator.hpp"
 #include "engine/WallClock.hpp"
 #include "state/ChampionshipCooldown.hpp"
 #include "state/StoredKeys.hpp"
@@ -103,7 +104,7 @@ void Timer::TellRestLeft() {
     GameObject* note = restMessage.get();
     if (t < 1 || !note) return;
     Text* label = note->GetComponentInChildren<Text>();
-    if (label) label->text = restLeftText + " " + Format(t);
+    if (label) label->text = Languages::Fill(restLeftText, {Format(t)});
     SetActive(note, true);
     StopCoroutine("HideRestMessage");
     StartCoroutine("HideRestMessage");

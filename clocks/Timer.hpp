@@ -41,7 +41,7 @@ public:
     void SetTimerText();
     void AddOrRemoveTime(int numerOfSeconds);
     Routine TimerDecrease();
-    // The resting tab's answer to a tap: restLeftText and the time left, for
+    // The resting tab's answer to a tap: restLeftText with the time left in its "{}", for
     // restMessageSeconds.
     void TellRestLeft();
     Routine HideRestMessage();

@@ -21,6 +21,7 @@
 #include "engine/Random.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Store.hpp"
+#include "engine/Translator.hpp"
 #include "engine/WallClock.hpp"
 #include "engine/WorkerJob.hpp"
 
@@ -48,6 +49,8 @@ std::string Engine::DefaultDataDir() { return ProgressFolder::Default(); }
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     current = this;
+    translator_ = std::make_unique<Translator>(CatalogPath(options_));
+    Translator::SetCurrent(translator_.get());
     ClassDb::ResetShared();
     Random::Seed(options_.seed ? options_.seed : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
     // A data folder given is the data folder (the bundle cache lives there too),
@@ -80,6 +83,7 @@ Engine::~Engine() {
         store_.reset();
     }
     if (options_.logToFile) Log::CloseFile();
+    if (Translator::Current() == translator_.get()) Translator::SetCurrent(nullptr);
     if (ownsDataDir_ && !dataDir_.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
@@ -113,6 +117,21 @@ Engine& Engine::Current() {
 }
 
 bool Engine::Exists() { return current != nullptr; }
+
+std::string Engine::CatalogPath(const EngineOptions& options) {
+    if (!options.catalog.empty()) return options.catalog;
+    std::string dir = options.assetsDir;
+    if (dir.empty()) {
+        if (const char* env = std::getenv("BURGER_ASSETS")) dir = env;
+    }
+#ifdef BURGER_ASSETS_DIR
+    if (dir.empty()) dir = BURGER_ASSETS_DIR;
+#endif
+    if (dir.empty()) dir = "assets";
+    std::error_code ec;
+    const std::string inside = dir + "/po/en.po";
+    return std::filesystem::is_regular_file(inside, ec) ? inside : dir + "/../po/en.po";
+}
 
 std::string Engine::AssetPath(std::string_view relative) const {
     if (!relative.empty()) {

@@ -16,6 +16,7 @@
 class GameObject;
 class Component;
 class Store;
+class Translator;
 struct SceneDesc;
 struct ObjectDesc;
 
@@ -26,6 +27,9 @@ struct EngineOptions {
     uint64_t seed = 0;  // 0: seeded from the wall clock
     bool openStore = true;
     bool logToFile = true;
+    // The English catalog: empty looks for po/en.po in the assets folder,
+    // then beside it (the source tree keeps po/ next to assets/).
+    std::string catalog;
 };
 
 // The game clock, the scene tree and the frame loop. One engine is current
@@ -130,12 +134,16 @@ public:
     void Pause(bool paused);  // delivers OnApplicationPause
 
     const EngineOptions& options() const { return options_; }
+    // The language shown and its catalog (Chinese until told otherwise).
+    Translator& translator() { return *translator_; }
     // The data folder: --data, else $XDG_DATA_HOME/burger-kitchen, else
     // ~/.local/share/burger-kitchen. An engine given none that opens neither
     // the store nor the log file (a test's) gets a fresh temporary folder of
     // its own on first asking, removed with the engine ("" if none can be made).
     const std::string& dataDir() const;
     static std::string DefaultDataDir();
+    // The English catalog of these options (see EngineOptions::catalog).
+    static std::string CatalogPath(const EngineOptions& options);
     std::string AssetPath(std::string_view relative) const;
     // Folders laid over the assets folder for the rest of the run, the latest
     // mounted first: a file found in one is read in place of the assets' own.
@@ -198,6 +206,7 @@ private:
     void Teardown(GameObject* o);
 
     EngineOptions options_;
+    std::unique_ptr<Translator> translator_;
     int64_t timeUs_ = 0;
     int64_t frameRemainderNum_ = 0;
     double scaledFraction_ = 0;

@@ -21,9 +21,11 @@
 #include "engine/Random.hpp"
 #include "engine/Store.hpp"
 #include "engine/Text.hpp"
+#include "engine/Translator.hpp"
 #include "engine/WallClock.hpp"
 #include "state/Achievements.hpp"
 #include "state/DailyOrders.hpp"
+#include "state/LanguageChoice.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -263,7 +265,7 @@ std::string Driver::Execute(std::string_view line) {
                 reply = o->activeInHierarchy() ? "1" : "0";
             } else if (cmd == "text") {
                 auto* t = o->GetComponent<Text>();
-                reply = t ? OneLine(t->text) : Err("no text on \"" + path + "\"");
+                reply = t ? OneLine(t->shown()) : Err("no text on \"" + path + "\"");
             } else if (cmd == "state") {
                 auto* a = o->GetComponent<Animator>();
                 reply = a ? a->currentState() : Err("no animator on \"" + path + "\"");
@@ -376,6 +378,18 @@ std::string Driver::Execute(std::string_view line) {
             reply = why.empty() ? "ok" : Err(why);
         } else if (cmd == "daily" || cmd == "achievements") {
             reply = cmd == "daily" ? DailyJson() : AchievementsJson();
+        } else if (cmd == "language") {
+            // As the settings' 中文 / English: shown at once and stored.
+            std::string code(Trim(rest));
+            if (!code.empty()) {
+                auto language = Languages::Parse(code);
+                if (!language) {
+                    reply = Err("language takes zh or en");
+                    return;
+                }
+                LanguageChoice::Choose(*language);
+            }
+            reply = Languages::Code(e.translator().language());
         } else if (cmd == "exit") {
             finished_ = true;
             reply = "ok";

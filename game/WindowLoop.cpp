@@ -19,6 +19,7 @@
 #include "engine/EndingSignals.hpp"
 #include "engine/Log.hpp"
 #include "engine/Store.hpp"
+#include "engine/Translator.hpp"
 #include "engine/backend/GameInput.hpp"
 #include "engine/backend/MixerAudio.hpp"
 #include "engine/backend/OpenInBackground.hpp"
@@ -217,7 +218,12 @@ int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver,
         double frameSeconds = kFrameSeconds;
         auto frameAt = next;
         int stillFrames = 0;
+        uint64_t titleEpoch = 0;
         while (running && !engine.quitRequested) {
+            if (engine.translator().epoch() != titleEpoch) {
+                titleEpoch = engine.translator().epoch();
+                window.SetTitle(engine.translator().Translate(kGameTitle));
+            }
             SDL_Event ev;
             while (SDL_PollEvent(&ev)) Deliver(ev, window, engine, pointer, keys, draw);
             if (const int signal = EndingSignals::Pending()) {

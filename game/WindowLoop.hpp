@@ -3,11 +3,12 @@
 #include <chrono>
 
 #include "engine/Engine.hpp"
+#include "engine/Translator.hpp"
 
 class HostActivity;
 
 // The window's title, and the title of the game's message boxes.
-inline constexpr const char* kGameTitle = "汉堡大师";  // plain UTF-8: SDL takes char, not char8_t
+inline constexpr const char* kGameTitle = N_("汉堡大师");  // plain UTF-8: SDL takes char, not char8_t
 
 // The application's loop in a window: creates the engine on the given host,
 // loads build scene 0 and runs 60 frames a second until the game quits or

@@ -28,12 +28,14 @@
 #include "engine/Log.hpp"
 #include "engine/ProgressFolder.hpp"
 #include "engine/Store.hpp"
+#include "engine/Translator.hpp"
 #include "game/Driver.hpp"
 #include "game/GzipCommand.hpp"
 #include "game/LeakSuppressions.hpp"
 #include "game/WindowLoop.hpp"
 #include "game/WindowModule.hpp"
 #include "menus/Rate.hpp"
+#include "state/LanguageChoice.hpp"
 
 namespace {
 const auto kProcessStart = std::chrono::steady_clock::now();
@@ -41,7 +43,7 @@ constexpr const char* kGameName = "Burger Kitchen";
 
 void Usage() {
     std::printf("usage: burger [--headless | --driver] [--agreed] [--verbose] [--data DIR] [--assets DIR] [--seed N]\n"
-                "              [--bundles L] [--desktop-host] [--host-settings FILE]\n"
+                "              [--bundles L] [--desktop-host] [--host-settings FILE] [--lang zh|en]\n"
                 "       burger --gzip IN OUT | --gunzip IN OUT\n"
                 "       burger --version | --help\n"
                 "\n"
@@ -60,6 +62,10 @@ void Usage() {
                 "               settings); default $BURGER_ASSETS, else ../share/burger beside\n"
                 "               the program, else (a program in its build folder) the source tree's assets/\n"
                 "  --seed N     seed the random source with the whole number N (default: the clock)\n"
+                "  --lang zh|en the language of the texts for this run (not stored); without it the\n"
+                "               one chosen in the settings, else on the first start the desktop's\n"
+                "               (LANGUAGE, LC_ALL, LC_MESSAGES, LANG: zh_* and C in Chinese, any other\n"
+                "               in English)\n"
                 "  --bundles L  headless: the host answers the start-up bundle request with the JSON array\n"
                 "               of locations L (default [\"\"], no bundle), or not at all with none\n"
                 "  --desktop-host  headless: the desktop host of the window answers (its video screen,\n"
@@ -75,7 +81,8 @@ void Usage() {
                 "\n"
                 "environment: BURGER_ASSETS (the game data), BURGER_FONT (the labels' font file,\n"
                 "  default WenQuanYi Micro Hei), BURGER_VERBOSE, XDG_DATA_HOME (an absolute path;\n"
-                "  the progress folder is burger-kitchen in it)\n");
+                "  the progress folder is burger-kitchen in it), LANGUAGE, LC_ALL, LC_MESSAGES, LANG\n"
+                "  (the first start's language)\n");
 }
 
 // A mistake on the command line: named in one line, exit code 2.
@@ -118,19 +125,26 @@ int AlreadyRunning(const std::string& dataDir, const EngineOptions& options, boo
         ? "the game is already running on the data folder " + dataDir
         : "cannot make sure this is the only copy of the game on the data folder " + dataDir + " (" + why + ")";
     std::fprintf(stderr, "burger: %s; this copy exits without touching it\n", line.c_str());
+    // The store is the running copy's: this one speaks the run's language or the desktop's.
+    Translator translator(Engine::CatalogPath(options));
+    translator.Use(LanguageChoice::forThisRun.value_or(Languages::FromEnvironment()));
+    Translator::SetCurrent(&translator);  // the message box's labels
 #ifdef BURGER_WINDOW
     if (inWindow && WindowModule::DisplayAvailable())
         WindowModule::Get()->showMessageBox(
-            kGameTitle,
-            why.empty() ? "游戏已经在运行了。\nThe game is already running on this data folder:\n" + dataDir
-                        : "无法确认游戏只运行了一份。\nThis copy cannot make sure it is the only one on this data "
-                          "folder:\n" +
-                    dataDir + "\n" + why,
+            translator.Translate(kGameTitle).c_str(),
+            why.empty() ? Languages::Fill(
+                              N_("游戏已经在运行了。\nThe game is already running on this data folder:\n{}"), {dataDir})
+                        : Languages::Fill(
+                              N_("无法确认游戏只运行了一份。\nThis copy cannot make sure it is the only one on this "
+                                 "data folder:\n{}\n{}"),
+                              {dataDir, why}),
             options.assetsDir);
 #else
     (void)inWindow;
     (void)options;
 #endif
+    Translator::SetCurrent(nullptr);
     return 1;
 }
 
@@ -248,7 +262,13 @@ int main(int argc, char** argv) {
         } else if (a == "--data") dataGiven = value("--data");
         else if (a == "--assets") assetsGiven = value("--assets");
         else if (a == "--host-settings") hostSettings = value("--host-settings");
-        else if (a == "--bundles") {
+        else if (a == "--lang") {
+            const std::string v = value("--lang");
+            if (missing) return Mistake("--lang needs a value: zh or en");
+            auto language = Languages::Parse(v);
+            if (!language) return Mistake("--lang takes zh or en, not " + v);
+            LanguageChoice::forThisRun = language;
+        } else if (a == "--bundles") {
             std::string v = value("--bundles");
             if (missing) return Mistake("--bundles needs a value");
             auto list = nlohmann::json::parse(v, nullptr, false);

@@ -2,6 +2,7 @@
 
 #include "engine/Random.hpp"
 #include "engine/Store.hpp"
+#include "engine/Translator.hpp"
 #include "state/ChampionshipCooldown.hpp"
 #include "state/StoredKeys.hpp"
 
@@ -17,9 +18,9 @@ struct Place {
 };
 // Shares 60 %, 25 % and 15 %; the names of "Name1".."Name3" with the player as "你".
 constexpr Place kPlaceTable[Championship::kPlaces] = {
-    {"FirstPlaceHolder", 0.6f, 500, {"你", "宙斯", "汤姆"}},
-    {"SecondPlaceHolder", 0.85f, 100, {"伊丽莎白", "你", "谢尔顿"}},
-    {"ThirdPlaceHolder", 1.0f, 50, {"霍华德", "大卫", "你"}},
+    {"FirstPlaceHolder", 0.6f, 500, {N_("你"), N_("宙斯"), N_("汤姆")}},
+    {"SecondPlaceHolder", 0.85f, 100, {N_("伊丽莎白"), N_("你"), N_("谢尔顿")}},
+    {"ThirdPlaceHolder", 1.0f, 50, {N_("霍华德"), N_("大卫"), N_("你")}},
 };
 }  // namespace
 

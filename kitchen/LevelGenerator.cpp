@@ -8,6 +8,7 @@
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
+#include "engine/Translator.hpp"
 #include "kitchen/KitchenScene.hpp"
 #include "kitchen/ShiftResult.hpp"
 #include "kitchen/TipsCollect.hpp"
@@ -257,11 +258,11 @@ void LevelGenerator::ShowStartPopUps() {
             }
             break;
         case GameMode::Championship:
-            if (menus) menus->ShowPopUpMessage("厨师锦标赛", "制作一个独特的汉堡，与其他厨师竞争！");
+            if (menus) menus->ShowPopUpMessage(N_("厨师锦标赛"), N_("制作一个独特的汉堡，与其他厨师竞争！"));
             break;
         case GameMode::TimeAttack:
             if (auto* message = FindIn(popUps, "PopUpMessage"); message && menus) menus->ShowPopUpMenu(message);
-            if (menus) menus->ShowPopUpMessage("计时赛", "遵循食谱，快速并赢得丰厚奖金！");
+            if (menus) menus->ShowPopUpMessage(N_("计时赛"), N_("遵循食谱，快速并赢得丰厚奖金！"));
             break;
         default: Debug("AnimEvents: unknown GameplayMode " + std::to_string(GlobalVariables::GameplayMode)); break;
     }

@@ -14,6 +14,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/Store.hpp"
+#include "engine/Translator.hpp"
 #include "kitchen/KitchenScene.hpp"
 #include "kitchen/LevelGenerator.hpp"
 #include "kitchen/WorldPictures.hpp"
@@ -277,7 +278,7 @@ void LevelGenerator::ShowBoostOpensAt(int entry, int firstLevel) {
     if (!boost) return;
     // The lock carries the level it opens at, in the price's place.
     SetActive(ChildOf(boost, 2), false);
-    SetLabel(FindIn(ChildOf(boost, 3), "OpensAt"), "第" + std::to_string(firstLevel) + "关开放");
+    SetLabel(FindIn(ChildOf(boost, 3), "OpensAt"), Languages::Fill(N_("第{}关开放"), {std::to_string(firstLevel)}));
 }
 
 void LevelGenerator::ApplyUnlocks(int level) {
@@ -317,7 +318,7 @@ void LevelGenerator::SetGoalPopUp() {
     if (mode == GameMode::Career) {
         const int level = GlobalVariables::currentLevel;
         const auto& record = LevelsParser::Level(level - 1);
-        SetLabel(Find("TextHeaderGoalLevel"), "关卡 " + std::to_string(level));
+        SetLabel(Find("TextHeaderGoalLevel"), Languages::Fill(N_("关卡 {}"), {std::to_string(level)}));
         SetLabel(Find("StartGoalText"), std::to_string(record.levelGoal));
         SetLabel(Find("MainGoalText"), "0/" + std::to_string(record.levelGoal));
         if (record.levelUnlockedItem != 0) {
@@ -332,7 +333,7 @@ void LevelGenerator::SetGoalPopUp() {
                 SetUnlockMessage(record.levelUnlockedTitleWorld3, record.levelUnlockedMessageWorld3, image);
         }
     } else if (mode == GameMode::TimeAttack) {
-        SetLabel(Find("TextHeaderGoalLevel"), "计时赛");
+        SetLabel(Find("TextHeaderGoalLevel"), N_("计时赛"));
         SetLabel(Find("MainGoalText"), "0");
     }
 }

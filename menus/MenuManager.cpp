@@ -12,6 +12,7 @@
 #include "engine/Log.hpp"
 #include "engine/SceneHelpers.hpp"
 #include "engine/Text.hpp"
+#include "engine/Translator.hpp"
 #include "menus/Menu.hpp"
 #include "menus/RefusalTexts.hpp"
 #include "menus/SoundManager.hpp"
@@ -80,9 +81,10 @@ void MenuManager::Start() {
         const std::pair<const char*, int> gates[] = {{"World2/Locked/", GlobalVariables::kStarsForWorld2},
                                                      {"World3/Locked/", GlobalVariables::kStarsForWorld3}};
         for (auto [lock, need] : gates) {
-            SetLabel(Panel(worlds + lock + "NeedStars"), "需要 " + std::to_string(need) + " 星");
-            SetLabel(Panel(worlds + lock + "StarsMissing"),
-                     "还差 " + std::to_string(std::max(0, need - GlobalVariables::currentStars)) + " 星");
+            SetLabel(Panel(worlds + lock + "NeedStars"), Languages::Fill(N_("需要 {} 星"), {std::to_string(need)}));
+            SetLabel(
+                Panel(worlds + lock + "StarsMissing"),
+                Languages::Fill(N_("还差 {} 星"), {std::to_string(std::max(0, need - GlobalVariables::currentStars))}));
         }
         if (GlobalVariables::currentStars >= GlobalVariables::kStarsForWorld3) {
             SetActive(Panel(worlds + "World3/Locked"), false);

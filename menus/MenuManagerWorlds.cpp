@@ -12,6 +12,7 @@
 #include "engine/SceneHelpers.hpp"
 #include "engine/ScrollRect.hpp"
 #include "engine/Text.hpp"
+#include "engine/Translator.hpp"
 #include "menus/LevelGrid.hpp"
 #include "menus/MenuManager.hpp"
 #include "menus/RefusalTexts.hpp"
@@ -50,7 +51,7 @@ template <size_t N> bool Move(const CarouselMove (&table)[N]) {
     return false;
 }
 
-const char* ChapterTitle(int world) { return world == 1 ? "第一章" : world == 2 ? "第二章" : "第三章"; }
+const char* ChapterTitle(int world) { return world == 1 ? N_("第一章") : world == 2 ? N_("第二章") : N_("第三章"); }
 
 // A ledger entry as a number; anything else reads as locked.
 int EntryValue(const std::string& entry) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Translator.hpp"
+
 // What a refused tap says in the message pop-up, all in one place. "{}" in a
 // text stands for the figures passed to Fill, in order.
 struct RefusalTexts {
@@ -29,7 +31,7 @@ struct RefusalTexts {
 };
 
 inline constexpr RefusalTexts kRefusalTexts{
-    "金币不足",   "需要 {} 金币，你现在有 {} 金币。",
-    "还不能加时", "加时只能在最后一分钟使用。",
-    "{}未开启",   "开启需要 {} 颗星，还差 {} 颗。\n在已开启的关卡里赢得更多星星吧！",
+    N_("金币不足"),   N_("需要 {} 金币，你现在有 {} 金币。"),
+    N_("还不能加时"), N_("加时只能在最后一分钟使用。"),
+    N_("{}未开启"),   N_("开启需要 {} 颗星，还差 {} 颗。\n在已开启的关卡里赢得更多星星吧！"),
 };

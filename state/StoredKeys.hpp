@@ -55,4 +55,6 @@ inline constexpr const char* LastDayPlayed = "Last day played";
 // last seven days ("Time attack week 1": "day:score" joined by ";").
 inline constexpr const char* TimeAttackBestPrefix = "Time attack best ";
 inline constexpr const char* TimeAttackWeekPrefix = "Time attack week ";
+// "zh" or "en": the language the player reads.
+inline constexpr const char* Language = "Language";
 }  // namespace StoredKey

@@ -3,11 +3,12 @@
 set -euo pipefail
 packages=(cmake g++ ninja-build pkg-config ccache libpugixml-dev nlohmann-json3-dev libsqlite3-dev
   libgtest-dev libbenchmark-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  zlib1g-dev libarchive-dev libasound2-dev liblcms2-dev
-  fonts-wqy-microhei fontconfig libcurl4-openssl-dev)
-# The tests check the desktop entry and the metainfo with Debian's own validators.
+  zlib1g-dev libarchive-dev libasound2-dev liblcms2-dev libgettextpo-dev
+  fonts-wqy-microhei fonts-dejavu-core fontconfig libcurl4-openssl-dev)
+# The tests check the desktop entry and the metainfo with Debian's own validators, and the
+# message catalog with gettext's tools.
 if [ "${1:-}" = "--test" ]; then
-  packages+=(xvfb xdotool imagemagick python3 desktop-file-utils appstream)
+  packages+=(xvfb xdotool imagemagick python3 desktop-file-utils appstream gettext)
 fi
 # The Debian package (cpack -G DEB): dpkg-shlibdeps finds its dependencies, lintian checks it.
 if [ "${1:-}" = "--release" ]; then

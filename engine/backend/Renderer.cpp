@@ -513,7 +513,7 @@ std::array<float, 4> Renderer::LabelQuad(const VisualNode& n, const Text& t, con
 }
 
 const TextRenderer::Block* Renderer::Label(const VisualNode& n, const Text& t) {
-    if (n.alpha <= 0.002f || t.text.empty()) return nullptr;
+    if (n.alpha <= 0.002f || t.shown().empty()) return nullptr;
     // Rendered at the view's scale: one label pixel per output pixel.
     const float k = view_.scale;
     return text_->Get(t, int(std::lround(n.w * k)), int(std::lround(n.h * k)), frame_, k);
@@ -658,7 +658,8 @@ void Renderer::Measure(size_t index, const Item& it, Drawn& d) {
         }
         case Kind::Text: {
             auto* t = static_cast<const Text*>(it.component);
-            look << t->text << t->fontSize << t->color << t->outline << t->outlineColor << t->bold << int(t->alignment);
+            look << t->shown() << t->fontSize << t->color << t->outline << t->outlineColor << t->bold
+                 << int(t->alignment);
             d.label = Label(n, *t);
             if (d.label) {
                 const auto q = LabelQuad(n, *t, *d.label);

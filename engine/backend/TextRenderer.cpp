@@ -229,11 +229,13 @@ TextRenderer::Metrics TextRenderer::MetricsOf(int size, bool bold, bool italic) 
     return metrics_[key] = m;
 }
 
-SDL_Surface* TextRenderer::RenderSurface(const Text& t, int wrapWidth, int& pad, float scale, int maxHeight) {
+SDL_Surface* TextRenderer::RenderSurface(const Text& t, int wrapWidth, int& pad, float scale, int maxHeight,
+                                         bool* cut) {
     pad = 0;
-    if (fontFile_.empty() || t.text.empty()) return nullptr;
+    if (cut) *cut = false;
+    if (fontFile_.empty() || t.shown().empty()) return nullptr;
     auto scaled = [scale](int size) { return std::max(1, int(std::lround(size * scale))); };
-    std::string_view source = t.text;
+    std::string_view source = t.shown();
     if (source.size() > kMaxLabelBytes) source = source.substr(0, kMaxLabelBytes);
     std::vector<TextRun> runs = ParseRichText(source, t.color, t.fontSize, t.bold);
     for (TextRun& r : runs) r.size = scaled(r.size);
@@ -374,7 +376,10 @@ SDL_Surface* TextRenderer::RenderSurface(const Text& t, int wrapWidth, int& pad,
         totalH += lines.back().height;
     }
     int totalW = 0;
-    for (const Line& l : lines) totalW = std::max(totalW, l.w);
+    for (const Line& l : lines) {
+        totalW = std::max(totalW, l.w);
+        if (cut && l.cut) *cut = true;
+    }
     if (totalW <= 0 || totalH <= 0) return nullptr;
     SDL_Surface* out =
         SDL_CreateRGBSurfaceWithFormat(0, totalW + 2 * pad, totalH + 2 * pad, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -431,13 +436,13 @@ SDL_Surface* TextRenderer::RenderSurface(const Text& t, int wrapWidth, int& pad,
 }
 
 const TextRenderer::Block* TextRenderer::Get(const Text& t, int wrapWidth, int maxHeight, uint64_t frame, float scale) {
-    if (fontFile_.empty() || t.text.empty()) return nullptr;
+    if (fontFile_.empty() || t.shown().empty()) return nullptr;
     char buf[192];
     auto c8 = [](const Color& c) { return (unsigned(U8(c.r)) << 24) | (U8(c.g) << 16) | (U8(c.b) << 8) | U8(c.a); };
     std::snprintf(buf, sizeof buf, "|%d|%08x|%d|%08x|%d|%d|%d|%d|%.3f", t.fontSize, c8(t.color), t.outline ? 1 : 0,
                   c8(t.outlineColor), t.bold ? 1 : 0, wrapWidth, maxHeight, int(t.alignment), scale);
     // What is past the drawn part of a text changes nothing of its picture.
-    std::string key = std::string(std::string_view(t.text).substr(0, kMaxLabelBytes)) + buf;
+    std::string key = std::string(std::string_view(t.shown()).substr(0, kMaxLabelBytes)) + buf;
     auto it = blocks_.find(key);
     if (it != blocks_.end()) {
         it->second.lastUsed = frame;

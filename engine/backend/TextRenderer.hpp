@@ -44,8 +44,10 @@ public:
     // output pixels (wrapWidth 0: one line per line of text; maxHeight 0: as
     // tall as a picture may be).
     const Block* Get(const Text& text, int wrapWidth, int maxHeight, uint64_t frame, float scale = 1);
-    // Draws the label's block into a new surface (for tests and screenshots).
-    SDL_Surface* RenderSurface(const Text& text, int wrapWidth, int& pad, float scale = 1, int maxHeight = 0);
+    // Draws the label's block into a new surface (for tests and screenshots);
+    // cut, if given, tells whether text was left out (an ellipsis drawn).
+    SDL_Surface* RenderSurface(const Text& text, int wrapWidth, int& pad, float scale = 1, int maxHeight = 0,
+                               bool* cut = nullptr);
     void Trim(uint64_t frame, uint64_t maxAge);
     size_t size() const { return blocks_.size(); }
     int facesOpened() const { return facesOpened_; }  // times the font file was opened

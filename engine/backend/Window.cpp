@@ -16,6 +16,8 @@
 
 #include "engine/Log.hpp"
 #include "engine/Text.hpp"
+#include "engine/Translator.hpp"
+#include "engine/backend/OldStyleTitle.hpp"
 #include "engine/backend/Renderer.hpp"
 #include "engine/backend/TextRenderer.hpp"
 
@@ -111,6 +113,7 @@ void ShowMessageBox(const char* title, const std::string& text, const std::strin
         return;
     }
     SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, 0);
+    SetOldStyleTitle(window, title);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     if (!renderer) {
         Log::Warning(std::string("window: cannot show a message: ") + SDL_GetError());
@@ -124,7 +127,7 @@ void ShowMessageBox(const char* title, const std::string& text, const std::strin
         message.text = text;
         message.fontSize = 28;
         message.color = {0.25f, 0.12f, 0.05f, 1};
-        button.text = "好";
+        button.text = N_("好");
         button.fontSize = 36;
         button.color = {1, 1, 1, 1};
         const SDL_Rect ok{(kWidth - kButtonW) / 2, kHeight - kButtonH - 28, kButtonW, kButtonH};
@@ -223,6 +226,11 @@ std::string DesktopWindow::SetIcon(const std::string& pngPath) {
     SDL_SetWindowIcon(window_, icon);
     SDL_FreeSurface(icon);
     return {};
+}
+
+void DesktopWindow::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(window_, title.c_str());
+    SetOldStyleTitle(window_, title);
 }
 
 void ShowErrorBox(const std::string& title, const std::string& text) {

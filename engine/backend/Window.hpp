@@ -44,6 +44,10 @@ public:
     // The picture the desktop shows for the window (its task bar, its title
     // bar). Returns "" or the reason it could not be read.
     std::string SetIcon(const std::string& pngPath);
+    // The title in the title bar and the task bar, both as the desktop's
+    // UTF-8 name (_NET_WM_NAME) and as the old-style WM_NAME (Latin-1, or
+    // compound text where the title is not Latin-1), so that both read right.
+    void SetTitle(const std::string& title);
 
     // Draws the engine's current frame and shows what changed of it; false
     // when nothing had changed (nothing drawn, nothing shown).

@@ -38,6 +38,7 @@ public:
         int group = 0;  // the last node of its parent's subtree: its siblings are drawn over it by design
         std::vector<int> cells;  // shown, on the screen, inside its scroll area
         int offScreen = 0;  // shown cells past the screen's edges
+        bool cut = false;  // a label drawn in its rectangle leaves text out (ends with an ellipsis)
     };
 
     InSight(const Engine& engine, TextRenderer& text) : engine_(engine), text_(text) {}
@@ -187,8 +188,13 @@ private:
 
     // Placed as the renderer places the label's block in its rectangle.
     void AddLabel(int i, int end, const VisualNode& n, const Text& t) {
-        if (t.text.empty() || n.alpha * t.color.a < 0.5f) return;
+        if (t.shown().empty() || n.alpha * t.color.a < 0.5f) return;
         int pad = 0;
+        bool cut = false;
+        // As the renderer draws it, within its rectangle's height...
+        if (SDL_Surface* fitted = text_.RenderSurface(t, int(std::lround(n.w)), pad, 1, int(std::lround(n.h)), &cut))
+            SDL_FreeSurface(fitted);
+        // ...and all of it, where it would show past the rectangle.
         SDL_Surface* raw = text_.RenderSurface(t, int(std::lround(n.w)), pad, 1);
         if (!raw) return;
         Alpha a;
@@ -198,7 +204,7 @@ private:
         const float bw = float(a.s->w - 2 * pad), bh = float(a.s->h - 2 * pad);
         const Vec2 place = Renderer::TextBlockPlace(t.alignment, n.w, n.h, bw, bh);
         const float x = place.x, top = place.y;
-        Part p{n.object, true, i, end, group_, {}, 0};
+        Part p{n.object, true, i, end, group_, {}, 0, cut};
         // Strokes are thinner than a cell: a cell shows the label where any
         // of its pixels does.
         const float du = 1.5f / float(a.s->w), dv = 1.5f / float(a.s->h);

@@ -28,6 +28,7 @@
 #include "engine/Layout.hpp"
 #include "engine/Text.hpp"
 #include "engine/TextUtil.hpp"
+#include "engine/Translator.hpp"
 #include "engine/backend/Pointer.hpp"
 #include "kitchen/LevelGenerator.hpp"
 #include "menus/DailyRewards.hpp"
@@ -191,7 +192,9 @@ struct ScreensTest : DrawnGame {
         if (GameObject* policy = E().FindObject("PrivacyDetailsView")) {
             policy->SetActive(true);
             if (GameObject* body = E().FindObject("PrivacyDetailsText"))
-                if (auto* text = body->GetComponent<Text>()) text->text = "隐私政策正文";  // the host's text
+                if (auto* text = body->GetComponent<Text>())  // the host's text, in the player's language
+                    text->text =
+                        E().translator().language() == Language::English ? "The privacy policy" : "隐私政策正文";
             E().Advance(0.1);
             visit("privacy policy text", policy);
             close(policy);
@@ -329,10 +332,14 @@ struct ScreensTest : DrawnGame {
     // no network here).
     void ShowAdvert() {
         ASSERT_NE(ClientIdeMessage::Instance, nullptr);
-        E().RunExternal([] {
+        // The channel's payload, in the player's language.
+        const bool english = E().translator().language() == Language::English;
+        E().RunExternal([english] {
             ClientIdeMessage::Instance->callNaviteData(
-                R"({"code":200,"adList":[{"adId":"ad-1","title":"美味汉堡店","source":"广告","clickBtnTxt":"立即下载",)"
-                R"("creativeType":2,"imgUrlList":["ftp://pictures/first.png"]}]})");
+                std::string(R"({"code":200,"adList":[{"adId":"ad-1","title":")") +
+                (english ? "Tasty Burger Bar" : "美味汉堡店") +
+                R"(","source":"广告","clickBtnTxt":"立即下载","creativeType":2,)"
+                R"("imgUrlList":["ftp://pictures/first.png"]}]})");
         });
         E().Advance(0.5);
     }
@@ -356,7 +363,27 @@ bool Orangeish(SDL_Color c) { return c.r > 200 && c.g > 90 && c.g < 190 && c.b <
 bool Yellowish(SDL_Color c) { return c.r > 200 && c.g > 160 && c.b < 110; }
 bool Whiteish(SDL_Color c) { return c.r > 235 && c.g > 235 && c.b > 235; }
 
+// The walks over every screen, in each language the game speaks.
+struct ScreensInEachLanguage : ScreensTest, ::testing::WithParamInterface<Language> {
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(ScreensTest::SetUp());
+        E().translator().Use(GetParam());
+        ASSERT_TRUE(GetParam() == Language::Chinese || E().translator().catalogRead()) << "the English catalog";
+    }
+};
+
+bool HasChinese(const std::string& text) {
+    for (size_t i = 0; i + 2 < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0xe4 && c <= 0xe9) return true;  // U+4E00..U+9FFF
+    }
+    return false;
+}
+
 }  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreensInEachLanguage, ::testing::Values(Language::Chinese, Language::English),
+                         [](const auto& info) { return std::string(Languages::Code(info.param)); });
 
 TEST_F(ScreensTest, MainMenu) {
     ASSERT_TRUE(E().LoadScene("MainScene")) << E().lastLoadError();
@@ -770,7 +797,7 @@ TEST_F(ScreensTest, TheUpperBunStandsClearOfTheLayerUnderItInTheBubble) {
 // least 3:1 (the contrast asked of large text), measured against the
 // pixels under its glyphs; or 2:1 with an outline that stands out from both
 // (a large title may rely on its outline alone).
-TEST_F(ScreensTest, EveryLabelStandsOutFromWhatIsBehindIt) {
+TEST_P(ScreensInEachLanguage, EveryLabelStandsOutFromWhatIsBehindIt) {
     GlobalVariables::tutorialPassed = true;
     std::vector<std::string> faults;
     int measured = 0;
@@ -888,10 +915,11 @@ TEST_F(ScreensTest, TheTipsHintBreaksBetweenItsSentences) {
 // it) is where the player can see it: inside the screen, unless the scene
 // says a picture is meant to stand past its edge ("offscreen"); not under an
 // opaque picture drawn later over most of it; and no label's glyphs under
-// another label's. What one parent holds may be layered at will (a figure's
+// another label's, nor a label cut short with an ellipsis, nor one that
+// shows Chinese in English. What one parent holds may be layered at will (a figure's
 // parts, a full star over an empty one); a picture marked "backdrop" in its
 // scene (shelves behind the ingredient slots) is meant to be drawn over.
-TEST_F(ScreensTest, EverythingAScreenShowsIsInSight) {
+TEST_P(ScreensInEachLanguage, EverythingAScreenShowsIsInSight) {
     GlobalVariables::tutorialPassed = true;
     InSight sight(E(), off->draw->text());
     std::vector<std::string> faults;
@@ -943,6 +971,10 @@ TEST_F(ScreensTest, EverythingAScreenShowsIsInSight) {
                 !marked(p.object, &GameObject::backdrop))
                 faults.push_back(what + " is " + percent(covered, p.cells.size()) + " under " +
                                  (by ? by->Path() : "?"));
+            if (p.cut) faults.push_back(what + " does not fit: \"" + p.object->GetComponent<Text>()->shown() + "\"");
+            if (p.label && GetParam() == Language::English && p.object->GetComponent<Text>()->translate &&
+                HasChinese(p.object->GetComponent<Text>()->shown()))
+                faults.push_back(what + " has no English: \"" + p.object->GetComponent<Text>()->shown() + "\"");
             const int underLabel = sight.UnderLabels(p, &by);
             if (underLabel >= 4 && size_t(underLabel) * 10 >= p.cells.size())
                 faults.push_back(what + " has " + percent(underLabel, p.cells.size()) + " of its glyphs under " +
