@@ -116,6 +116,14 @@ bool ParseSeed(const char* text, uint64_t& out) {
     return errno == 0 && *end == '\0';
 }
 
+// What is said before the store is read (or where it is another copy's) is
+// said in the run's language, else the desktop's.
+Translator StartTranslator(const EngineOptions& options) {
+    Translator translator(Engine::CatalogPath(options));
+    translator.Use(LanguageChoice::forThisRun.value_or(Languages::FromEnvironment()));
+    return translator;
+}
+
 // A second copy on the same data folder says so and goes, leaving the folder
 // (store and log) to the copy that runs; so does a copy that cannot make sure
 // it is the only one (why says what stands in the lock's way).
@@ -126,8 +134,7 @@ int AlreadyRunning(const std::string& dataDir, const EngineOptions& options, boo
         : "cannot make sure this is the only copy of the game on the data folder " + dataDir + " (" + why + ")";
     std::fprintf(stderr, "burger: %s; this copy exits without touching it\n", line.c_str());
     // The store is the running copy's: this one speaks the run's language or the desktop's.
-    Translator translator(Engine::CatalogPath(options));
-    translator.Use(LanguageChoice::forThisRun.value_or(Languages::FromEnvironment()));
+    Translator translator = StartTranslator(options);
     Translator::SetCurrent(&translator);  // the message box's labels
 #ifdef BURGER_WINDOW
     if (inWindow && WindowModule::DisplayAvailable())
@@ -329,7 +336,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "burger: %s\n", why.c_str());
 #ifdef BURGER_WINDOW
         if (!headless && !driver && WindowModule::DisplayAvailable())
-            WindowModule::Get()->showErrorBox(kGameName, "进度无法保存。\nProgress cannot be saved: " + why);
+            WindowModule::Get()->showErrorBox(
+                kGameName,
+                StartTranslator(options).Format(N_("进度无法保存。\nProgress cannot be saved: {}"), {why}));
 #endif
         return 2;
     }
