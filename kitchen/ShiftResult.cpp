@@ -9,6 +9,7 @@
 #include "engine/Log.hpp"
 #include "engine/SceneHelpers.hpp"
 #include "engine/Store.hpp"
+#include "engine/Translator.hpp"
 #include "kitchen/KitchenScene.hpp"
 #include "menus/MenuManager.hpp"
 #include "menus/SoundManager.hpp"
@@ -126,8 +127,8 @@ void ShowTimeAttack(const ShiftState& shift) {
 
     const int world = GlobalVariables::numberOfWorldSelected == 0 ? 3 : GlobalVariables::numberOfWorldSelected;
     const TimeAttackBests::Standing standing = TimeAttackBests::Record(world, shift.mealEarningFinal);
-    SetLabel(Find("TimeAttackBestText"), "本章最佳 " + std::to_string(standing.best));
-    SetLabel(Find("TimeAttackWeekText"), "近七天最佳 " + std::to_string(standing.weekBest));
+    SetLabel(Find("TimeAttackBestText"), Languages::Fill(N_("本章最佳 {}"), {std::to_string(standing.best)}));
+    SetLabel(Find("TimeAttackWeekText"), Languages::Fill(N_("近七天最佳 {}"), {std::to_string(standing.weekBest)}));
     GameObject* newBest = Find("TimeAttackNewBest");
     SetActive(newBest, standing.newBest);
     if (standing.newBest) {

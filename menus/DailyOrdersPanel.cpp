@@ -10,6 +10,7 @@
 #include "engine/Log.hpp"
 #include "engine/Refs.hpp"
 #include "engine/SceneHelpers.hpp"
+#include "engine/Translator.hpp"
 #include "menus/MenuManager.hpp"
 #include "menus/SoundManager.hpp"
 #include "state/DailyOrders.hpp"
@@ -31,7 +32,7 @@ constexpr const char* kCard = "AnimationHolder/Body/WeeklyCard";
 constexpr const char* kRowTemplate = "DailyOrderRow";
 constexpr int kRows = 3;
 constexpr float kRowStep = 175;
-constexpr const char* kTierNames[] = {"简单", "中等", "困难"};
+constexpr const char* kTierNames[] = {N_("简单"), N_("中等"), N_("困难")};
 
 void SetFill(GameObject* o, float amount) {
     if (auto* image = Get<Image>(o)) image->SetFillAmount(amount);
@@ -85,12 +86,12 @@ void DailyOrdersPanel::Refresh() {
         Tint(day, d <= card.today ? Color::White() : Color{0.6f, 0.6f, 0.6f, 1});
     }
     SetLabel(FindIn(cardObject, "Count"),
-             std::to_string(card.daysDone) + "/" + std::to_string(card.daysNeeded) + " 天");
+             Languages::Fill(N_("{}/{} 天"), {std::to_string(card.daysDone), std::to_string(card.daysNeeded)}));
     const bool waiting = card.complete() && !card.paid;
-    SetLabel(FindIn(cardObject, "Reward"), card.paid ? "已领取" : "+" + std::to_string(card.reward));
+    SetLabel(FindIn(cardObject, "Reward"), card.paid ? std::string(N_("已领取")) : "+" + std::to_string(card.reward));
     SetActive(FindIn(cardObject, "Reward"), !waiting);
     SetActive(FindIn(cardObject, "Collect"), waiting);
-    SetLabel(FindIn(cardObject, "Collect/Label"), "领取 " + std::to_string(card.reward));
+    SetLabel(FindIn(cardObject, "Collect/Label"), Languages::Fill(N_("领取 {}"), {std::to_string(card.reward)}));
 }
 
 void DailyOrdersPanel::Collect(int slot) {

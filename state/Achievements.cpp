@@ -6,6 +6,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/Store.hpp"
+#include "engine/Translator.hpp"
 #include "state/GlobalVariables.hpp"
 #include "state/GoalTables.hpp"
 #include "state/Progress.hpp"
@@ -86,7 +87,7 @@ int Settle() {
         done.insert(row.id);
         ++earned;
         Debug("Achievements: \"" + row.id + "\" earned");
-        Progress::Announce("成就达成", row.text, row.reward);
+        Progress::Announce(N_("成就达成"), row.text, row.reward);
     }
     if (earned == 0) return 0;
     Store::Current().SetString(StoredKey::AchievementsDone, Join(done));

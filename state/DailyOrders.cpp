@@ -6,6 +6,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/Store.hpp"
+#include "engine/Translator.hpp"
 #include "state/DayCount.hpp"
 #include "state/Progress.hpp"
 #include "state/StoredKeys.hpp"
@@ -174,7 +175,7 @@ void MarkCard(int day, const std::vector<Order>& orders) {
     card.daysDone += 1;
     // The day that completes the card announces it, once.
     if (!card.paid && card.daysDone == card.daysNeeded)
-        Progress::Announce("每周卡完成", "五天的每日订单都完成了", card.reward);
+        Progress::Announce(N_("每周卡完成"), N_("五天的每日订单都完成了"), card.reward);
 }
 }  // namespace
 
@@ -202,7 +203,7 @@ void Count(Feat feat, int amount) {
     }
     if (!changed) return;
     Keep(orders);
-    for (const Order* o : completed) Progress::Announce("每日订单完成", o->text, o->reward);
+    for (const Order* o : completed) Progress::Announce(N_("每日订单完成"), o->text, o->reward);
     MarkCard(day, orders);
     ::Store::Current().Save();
 }

@@ -24,8 +24,6 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))  # --root DIR
 CODE_FOLDERS = ["engine", "state", "kitchen", "clocks", "characters", "menus", "channel", "game"]
 # Scene fields that hold a shown text (the rest name objects, sprites, states).
 SHOWN_FIELDS = {"text", "Text.text", "restLeftText"}
-# Table elements that are shown (the unlock pop-up's title and message).
-TABLE_ELEMENTS = re.compile(r"unlocked(Title|Message)World\d+$")
 # The desktop host's settings: these strings are shown.
 HOST_FIELDS = {"privacyText", "title", "desc", "source", "clickBtnTxt"}
 # Calls whose Chinese is a log line, never shown.
@@ -100,13 +98,17 @@ def from_scenes(found):
 
 
 def from_tables(found):
-    path = os.path.join(ROOT, "assets", "Levels", "Levels.xml")
-    rel = os.path.relpath(path, ROOT)
-    lines = open(path, encoding="utf-8").read().split("\n")
-    for element in ET.parse(path).iter():
-        if TABLE_ELEMENTS.match(element.tag) and element.text:
-            number = next((i + 1 for i, l in enumerate(lines) if "<%s>%s<" % (element.tag, element.text) in l), 0)
-            add(found, element.text, rel, number)
+    # The XML tables' element texts in Chinese (the unlock pop-ups, the orders,
+    # the achievements); attributes are names and figures, never shown.
+    base = os.path.join(ROOT, "assets")
+    for folder in ("Levels", "Characters"):
+        for name in sorted(os.listdir(os.path.join(base, folder))):
+            if not name.endswith(".xml"):
+                continue
+            path = os.path.join(base, folder, name)
+            for element in ET.parse(path).iter():
+                if element.text and CJK.search(element.text):
+                    add(found, element.text.strip(), os.path.relpath(path, ROOT), 0)
 
 
 def from_host(found):

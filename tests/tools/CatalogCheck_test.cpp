@@ -41,8 +41,8 @@ std::pair<int, std::string> Check(const fs::path& root) {
 // What the check reads, copied: the scenes, the tables, the host's settings,
 // the code and the catalog.
 void CopyTree(const fs::path& to) {
-    for (const char* part : {"assets/scenes", "assets/Levels", "assets/channel", "po", "engine", "state", "kitchen",
-                             "clocks", "characters", "menus", "channel", "game", "tools"}) {
+    for (const char* part : {"assets/scenes", "assets/Levels", "assets/Characters", "assets/channel", "po", "engine",
+                             "state", "kitchen", "clocks", "characters", "menus", "channel", "game", "tools"}) {
         fs::create_directories((to / part).parent_path());
         fs::copy(kSource / part, to / part, fs::copy_options::recursive);
     }
