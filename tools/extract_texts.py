@@ -29,7 +29,6 @@ HOST_FIELDS = {"privacyText", "title", "desc", "source", "clickBtnTxt"}
 # Calls whose Chinese is a log line, never shown.
 LOG_CALLS = re.compile(r"\b(Debug|Log::Line|Log::Warning|ShowMessage)\s*\(")
 CJK = re.compile(r"[\u2e80-\u9fff\uf900-\ufaff\uff00-\uffef]")
-LETTER = re.compile(r"[A-Za-z]|[\u2e80-\u9fff]")
 
 HEADER = '''# The texts of Burger Kitchen, in Chinese, the language the game is written in.
 # Made by tools/extract_texts.py from the scenes, the tables and the code: do not edit.
@@ -213,7 +212,9 @@ def from_code(found, unmarked):
 def add(found, text, file, line):
     # Places name the file only (as xgettext --add-location=file): the template
     # changes with the texts, not with every edit above one.
-    if not text or not LETTER.search(text):
+    # A text without Chinese (figures, key caps, a studio's name) reads the
+    # same in English.
+    if not text or not CJK.search(text):
         return
     places = found.setdefault(text, [])
     if file not in places:
@@ -343,6 +344,9 @@ def main():
     if os.path.exists(args.po):
         subprocess.run(["msgmerge", "--quiet", "--update", "--backup=none", "--no-wrap", "--sort-by-file",
                         args.po, args.pot], check=True)
+        # A text the game no longer shows leaves the catalog (git keeps its English).
+        subprocess.run(["msgattrib", "--no-obsolete", "--no-wrap", "--sort-by-file", "-o", args.po, args.po],
+                       check=True)
     print("po/burger.pot: %d texts; translate the empty and fuzzy entries of po/en.po" % len(found))
     return 0
 
