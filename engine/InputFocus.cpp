@@ -42,6 +42,15 @@ void CollectButtons(GameObject* o, std::vector<GameObject*>& out) {
     for (auto& c : o->children()) CollectButtons(c.get(), out);
 }
 
+// What a key cap shows: the arrow keys as arrows, which fit a cap as their
+// names do not.
+std::string CapText(const KeyChord& key) {
+    static const std::pair<const char*, const char*> kArrows[] = {
+        {"Left", "\u2190"}, {"Up", "\u2191"}, {"Right", "\u2192"}, {"Down", "\u2193"}};
+    for (auto [name, arrow] : kArrows)
+        if (key.key == name && !key.ctrl && !key.shift && !key.alt) return arrow;
+    return key.Text();
+}
 }  // namespace
 
 InputFocus* InputFocus::InScene() {
@@ -381,7 +390,7 @@ void InputFocus::MakeCaps() {
         GameObject* cap = e.Instantiate(capsScene + ":KeyCap", o);
         if (!cap) return;  // logged; no caps rather than a log line per button
         cap->Rename("KeyCap");
-        if (auto* label = cap->GetComponentInChildren<Text>()) label->text = bound->key.Text();
+        if (auto* label = cap->GetComponentInChildren<Text>()) label->text = CapText(bound->key);
         if (auto* img = cap->GetComponent<Image>()) caps_.push_back(img->id());
         cap->SetActive(shown);
         if (!capHost_) capHost_ = o->GetComponent<Button>()->id();
