@@ -23,9 +23,12 @@
 #include "engine/Text.hpp"
 #include "engine/Translator.hpp"
 #include "engine/WallClock.hpp"
+#include "menus/RefusalTexts.hpp"
 #include "state/Achievements.hpp"
 #include "state/DailyOrders.hpp"
+#include "state/GlobalVariables.hpp"
 #include "state/LanguageChoice.hpp"
+#include "state/RushUpgrades.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -390,6 +393,30 @@ std::string Driver::Execute(std::string_view line) {
                 LanguageChoice::Choose(*language);
             }
             reply = Languages::Code(e.translator().language());
+        } else if (cmd == "upgrades") {
+            const std::string what(Word(rest));
+            if (what.empty()) {
+                reply = RushUpgrades::Json();
+                return;
+            }
+            const std::string name(Word(rest));
+            if (what != "buy" || name.empty()) {
+                reply = Err("upgrades takes nothing or buy NAME");
+                return;
+            }
+            const auto bought = RushUpgrades::Buy(name);
+            switch (bought.outcome) {
+                case RushUpgrades::Outcome::Bought: reply = "ok"; break;
+                case RushUpgrades::Outcome::Unknown: reply = Err("no upgrade \"" + name + "\""); break;
+                case RushUpgrades::Outcome::AllBought: reply = Err(name + " has every level"); break;
+                case RushUpgrades::Outcome::CoinsShort:
+                    // What the shop's refusal pop-up says.
+                    reply =
+                        Err(std::string(kRefusalTexts.notEnoughCoinsTitle) + ": " +
+                            RefusalTexts::Fill(kRefusalTexts.notEnoughCoins,
+                                               {std::to_string(bought.price), std::to_string(GlobalVariables::coins)}));
+                    break;
+            }
         } else if (cmd == "exit") {
             finished_ = true;
             reply = "ok";

@@ -34,6 +34,7 @@ int GlobalVariables::currentStarsWorld2 = 0;
 int GlobalVariables::currentStarsWorld3 = 0;
 int GlobalVariables::SceneToLoad = SceneTarget::CareerLevel;
 int GlobalVariables::currentLevel = 0;
+int GlobalVariables::rushLevel = 1;
 int GlobalVariables::GameplayMode = GameMode::Career;
 int GlobalVariables::maxLevelWorld1 = 0;
 int GlobalVariables::maxLevelWorld2 = 0;
@@ -56,6 +57,7 @@ BURGER_COMPONENT(GlobalVariables) {
     b.Shared("currentStarsWorld3", &GlobalVariables::currentStarsWorld3);
     b.Shared("SceneToLoad", &GlobalVariables::SceneToLoad).Range(SceneTarget::MainMenu, SceneTarget::Championship);
     b.Shared("currentLevel", &GlobalVariables::currentLevel).Range(0, GlobalVariables::kLevelsPerWorld);
+    b.Shared("rushLevel", &GlobalVariables::rushLevel).Range(1, GlobalVariables::kRushLevels);
     b.Shared("GameplayMode", &GlobalVariables::GameplayMode).Range(GameMode::Championship, GameMode::TimeAttack);
     b.Shared("maxLevelWorld1", &GlobalVariables::maxLevelWorld1).Range(0, GlobalVariables::kLevelsPerWorld - 1);
     b.Shared("maxLevelWorld2", &GlobalVariables::maxLevelWorld2).Range(0, GlobalVariables::kLevelsPerWorld - 1);

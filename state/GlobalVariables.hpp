@@ -41,6 +41,9 @@ public:
     static int currentStarsWorld1, currentStarsWorld2, currentStarsWorld3;
     static int SceneToLoad;  // a SceneTarget value
     static int currentLevel;
+    // The rush level chosen in its grid (1..kRushLevels).
+    static constexpr int kRushLevels = 30;
+    static int rushLevel;
     static int GameplayMode;  // a GameMode value
     static bool IsChampionship() { return GameplayMode == GameMode::Championship; }
     static bool IsCareer() { return GameplayMode == GameMode::Career; }

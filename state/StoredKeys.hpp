@@ -57,4 +57,14 @@ inline constexpr const char* TimeAttackBestPrefix = "Time attack best ";
 inline constexpr const char* TimeAttackWeekPrefix = "Time attack week ";
 // "zh" or "en": the language the player reads.
 inline constexpr const char* Language = "Language";
+// The rush: the highest level opened, each level's best stars and lost tries
+// since its last win (texts of 30 numbers joined by commas), the best combo
+// ever and the patties burnt in all; each upgrade's level as "rush" and the
+// upgrade's name ("rushGrill", "rushTray", "rushStools", "rushTipjar", "rushSauce").
+inline constexpr const char* RushMaxLevel = "rushMaxLevel";
+inline constexpr const char* RushStars = "rushStars";
+inline constexpr const char* RushLostTries = "rushLostTries";
+inline constexpr const char* RushBestCombo = "rushBestCombo";
+inline constexpr const char* RushBurntPatties = "rushBurntPatties";
+inline constexpr const char* RushUpgradePrefix = "rush";
 }  // namespace StoredKey

@@ -66,6 +66,12 @@ public:
     pid_t pid() const { return pid_; }
     const std::filesystem::path& dir() const { return dir_; }
 
+    // Sends a command without waiting for its answer.
+    void Send(const std::string& command) {
+        if (!running()) return;
+        std::fprintf(in_, "%s\n", command.c_str());
+        std::fflush(in_);
+    }
     std::string operator()(const std::string& command) {
         if (!running()) return "error: no game";
         std::fprintf(in_, "%s\n", command.c_str());
