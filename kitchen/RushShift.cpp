@@ -417,3 +417,8 @@ RushShift::Verdict RushShift::CollectTip(int counter) {
     FillStools();
     return Verdict::Collected;
 }
+
+RushShiftOutcome RushShift::Outcome() const {
+    const Result& r = result_;
+    return {r.level, r.easier, r.stars, r.score, r.served, r.walkouts, r.bestCombo, r.burnt, r.tips};
+}

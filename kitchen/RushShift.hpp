@@ -6,6 +6,7 @@
 
 #include "state/Countdown.hpp"
 #include "state/RushEquipment.hpp"
+#include "state/RushProgress.hpp"
 #include "state/RushTable.hpp"
 
 // One rush shift: several stools, a door queue, a grill and a warming tray,
@@ -161,6 +162,8 @@ public:
     int goal(int stars) const;
     // The shift so far; final once finished().
     const Result& result() const { return result_; }
+    // What the stored progress keeps of the shift (RushProgress::Record).
+    RushShiftOutcome Outcome() const;
 
 private:
     void Emit(Event::Type type, int counter = -1, int slot = -1, int coins = 0);

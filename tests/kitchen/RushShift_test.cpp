@@ -531,6 +531,11 @@ TEST(RushShift, StarsFollowTheGoalsAndThreeAskForAtMostOneWalkout) {
             EXPECT_EQ(r.stars, 0);
         }
         EXPECT_EQ(Count(shift.TakeEvents(), E::Finished), 1);
+        const RushShiftOutcome o = shift.Outcome();
+        EXPECT_EQ(o.stars, r.stars);
+        EXPECT_EQ(o.score, r.score);
+        EXPECT_EQ(o.walkouts, r.walkouts);
+        EXPECT_EQ(o.easier, c.easier);
     }
 }
 
