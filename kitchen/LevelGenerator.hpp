@@ -188,6 +188,8 @@ public:
     // Boosts bought for a shift that is left before it starts (the goal
     // pop-up's close control or the back key) are given back, stored at once.
     void GiveBackUnplayedBoosts();
+    // The shift has started: its boosts are played, and no start gives them back.
+    void KeepPlayedBoosts();
 
     // ---- Chef Championship (undo and submit controls; taps arrive through
     // ClickedIngredient and ClickedSideFood).

@@ -5,11 +5,13 @@
 #include "clocks/LevelTimer.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
+#include "engine/Store.hpp"
 #include "kitchen/KitchenScene.hpp"
 #include "kitchen/LevelGenerator.hpp"
 #include "menus/MenuManager.hpp"
 #include "menus/SoundManager.hpp"
 #include "state/GlobalVariables.hpp"
+#include "state/StoredKeys.hpp"
 #include "state/Wallet.hpp"
 
 namespace {
@@ -33,8 +35,11 @@ void LevelGenerator::BuyBoost(int entry, bool& flag, int price, const char* anal
         return;
     }
     SoundManager::Do(&SoundManager::Play_Boost);
-    BuyStartPowerUp(-price);
     boostsPaid_ += price;
+    // Saved with the payment below: a game ended before the shift starts
+    // gives them back on its next start.
+    Store::Current().SetInt(StoredKey::BoostsPaidUnplayed, boostsPaid_);
+    BuyStartPowerUp(-price);
     flag = true;
     if (entry == kHappyTimeEntry) PlayState(Find("CustomerTimer"), "CustomerTimerIdle");
     SetActive(ChildOf(ChildOf(Find(kitchen::kBoostRowPath), entry), kBoughtMarkChild), true);
@@ -61,6 +66,14 @@ void LevelGenerator::GiveBackUnplayedBoosts() {
     if (shiftStarted_ || boostsPaid_ <= 0) return;
     Debug("LevelGenerator: the shift was left before it started, " + std::to_string(boostsPaid_) +
           " coins of boosts given back");
+    Store::Current().DeleteKey(StoredKey::BoostsPaidUnplayed);  // in the refund's own save
     Wallet::Change(boostsPaid_, "boosts given back");
     boostsPaid_ = 0;
+}
+
+void LevelGenerator::KeepPlayedBoosts() {
+    Store& store = Store::Current();
+    if (!store.HasKey(StoredKey::BoostsPaidUnplayed)) return;
+    store.DeleteKey(StoredKey::BoostsPaidUnplayed);
+    store.Save();
 }

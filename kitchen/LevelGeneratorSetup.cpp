@@ -352,6 +352,7 @@ void LevelGenerator::StartGame() {
         return;
     }
     shiftStarted_ = true;
+    KeepPlayedBoosts();
     NativeAdvert();
     StartCoroutine("StartGameCoorutine");
 }

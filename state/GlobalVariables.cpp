@@ -169,6 +169,13 @@ void GlobalVariables::LoadProgress() {
     int storedCoins = coins;
     read(StoredKey::Coins, storedCoins, coins);
     Wallet::Restore(storedCoins);
+    // Boosts paid for a shift that never started (the game ended on the goal
+    // pop-up, however it ended) are given back, in the same save as the mark.
+    if (store.HasKey(StoredKey::BoostsPaidUnplayed)) {
+        const int unplayed = store.GetInt(StoredKey::BoostsPaidUnplayed);
+        store.DeleteKey(StoredKey::BoostsPaidUnplayed);
+        if (unplayed > 0) Wallet::Change(unplayed, "boosts of a shift that never started given back");
+    }
     int tutorial = tutorialPassed ? 1 : 0;
     read(StoredKey::TutorialPassed, tutorial, 0);
     tutorialPassed = tutorial == 1;

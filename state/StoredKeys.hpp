@@ -24,6 +24,10 @@ inline constexpr const char* ChefPlayed = "ChefPlayed";
 inline constexpr const char* BoostHints = "BoostHints";
 inline constexpr const char* BoostMagnet = "BoostMagnet";
 inline constexpr const char* BoostHappines = "BoostHappines";
+// Coins paid for boosts of a shift that has not started yet: stored in the
+// same save as the payment, so whatever ends the game before the shift starts,
+// the next start gives them back.
+inline constexpr const char* BoostsPaidUnplayed = "BoostsPaidUnplayed";
 inline constexpr const char* PowerUpFreezeTime = "PowerUpFreezeTime";
 inline constexpr const char* PowerUpAddTime = "PowerUpAddTime";
 inline constexpr const char* SoundOn = "SoundOn";

@@ -3,6 +3,7 @@
 // driver; the cool-down across quits and launches on one data folder.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <string>
 
@@ -45,6 +46,45 @@ void StartShift(Session& s) {
     ASSERT_EQ(s(std::string("tap ") + "Canvas/PopUps/PopUpGoal/AnimationHolder/Body/ButtonStart"), "ok");
     ASSERT_EQ(s("wait 1.6"), "ok");
     ASSERT_EQ(s("get LevelGenerator.gameActive"), "true");
+}
+
+// The three boosts bought on the goal pop-up, then the game ended before the
+// shift starts, however it ends: the next start gives the 3300 coins back.
+// Once the shift has started they are played and stay paid.
+TEST(BoostsDriven, BoostsOfAShiftThatNeverStartedComeBackWhateverEndsTheGame) {
+    struct Case {
+        const char* name;
+        int signal;  // 0: the driver's input ends
+        bool started;
+        const char* coinsAfter;
+    };
+    const Case cases[] = {{"Killed", SIGKILL, false, "5000"},
+                          {"Terminated", SIGTERM, false, "5000"},
+                          {"InputEnded", 0, false, "5000"},
+                          {"KilledInTheShift", SIGKILL, true, "1700"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s("boost-unplayed");
+        ASSERT_NO_FATAL_FAILURE(OpenCareerShift(s, 5000));
+        for (const char* entry : {"BoostHint", "BoostTipMaster", "BoostHappyTime"})
+            ASSERT_EQ(s(std::string("tap ") + kGoal + "PowerslHolder/" + entry + "/BoostButton"), "ok");
+        ASSERT_EQ(s("pref coins"), "1700");
+        if (c.started) {
+            ASSERT_NO_FATAL_FAILURE(StartShift(s));
+        }
+        if (c.signal) ::kill(s.pid(), c.signal);
+        s.Close();
+        Session next(s.dir(), true);
+        ASSERT_EQ(next("frames 2"), "ok");
+        EXPECT_EQ(next("get GlobalVariables.coins"), c.coinsAfter);
+        EXPECT_EQ(next("pref coins"), c.coinsAfter);
+        EXPECT_EQ(next("pref BoostsPaidUnplayed"), "missing");
+        next("quit");
+        next.Close();
+        Session third(s.dir(), true);
+        ASSERT_EQ(third("frames 2"), "ok");
+        EXPECT_EQ(third("pref coins"), c.coinsAfter) << "given back once";
+    }
 }
 
 TEST(BoostsDriven, EachBoostIsBoughtWithExactlyEnoughCoinsAndRefusedWithOneLess) {
