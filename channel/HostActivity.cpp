@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "channel/ClientIdeMessage.hpp"
+#include "channel/HostJson.hpp"
 #include "engine/ClassDb.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
@@ -63,6 +64,14 @@ bool HostActivity::HasMethod(const std::string& method) {
 }
 
 bool DeliverHostCallback(const std::string& name, const std::string& arg, std::string& error) {
+    // Refused before it is copied into a call, as the receiver refuses what
+    // it cannot read: with a line, and the game goes on. No answer of the kit
+    // comes near the bound.
+    if (arg.size() > HostJson::kMaxBytes) {
+        Debug("host callback \"" + HostJson::Quote(name) + "\" refused unread: its argument is more than " +
+              std::to_string(HostJson::kMaxBytes) + " bytes (" + std::to_string(arg.size()) + " bytes)");
+        return true;
+    }
     auto* receiver = ClientIdeMessage::Instance;
     if (!receiver || !receiver->klass()) {
         error = "no receiver ClientIdeMessage for host callback \"" + name + "\"";

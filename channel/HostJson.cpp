@@ -3,10 +3,15 @@
 namespace HostJson {
 
 namespace {
-// The deepest nesting of lists and objects, counted outside strings; stops
-// counting once past the limit.
-int Depth(std::string_view text) {
-    int depth = 0, deepest = 0;
+struct Shape {
+    int deepest = 0;  // the deepest nesting of lists and objects
+    size_t values = 0;  // values in lists and objects, at least
+};
+
+// Measured outside strings, without parsing; stops once past a limit.
+Shape Measure(std::string_view text) {
+    Shape shape;
+    int depth = 0;
     bool inString = false, escaped = false;
     for (char c : text) {
         if (inString) {
@@ -17,19 +22,32 @@ int Depth(std::string_view text) {
         }
         if (c == '"') inString = true;
         else if (c == '[' || c == '{') {
-            if (++depth > deepest && (deepest = depth) > kMaxDepth) return deepest;
+            if (++depth > shape.deepest && (shape.deepest = depth) > kMaxDepth) return shape;
+            if (++shape.values > kMaxItems) return shape;
+        } else if (c == ',') {
+            if (++shape.values > kMaxItems) return shape;
         } else if ((c == ']' || c == '}') && depth > 0) {
             --depth;
         }
     }
-    return deepest;
+    return shape;
 }
 }  // namespace
 
 nlohmann::json Parse(std::string_view text, std::string& why) {
-    if (Depth(text) > kMaxDepth) {
+    const auto refused = nlohmann::json(nlohmann::json::value_t::discarded);
+    if (text.size() > kMaxBytes) {
+        why = std::to_string(text.size()) + " bytes, more than " + std::to_string(kMaxBytes);
+        return refused;
+    }
+    const Shape shape = Measure(text);
+    if (shape.deepest > kMaxDepth) {
         why = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
-        return nlohmann::json(nlohmann::json::value_t::discarded);
+        return refused;
+    }
+    if (shape.values > kMaxItems) {
+        why = "more than " + std::to_string(kMaxItems) + " values";
+        return refused;
     }
     auto doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     why = doc.is_discarded() ? "not JSON" : "";

@@ -39,6 +39,13 @@ std::string Nested(int levels, const std::string& inner = "1") {
 
 // Host callbacks with absurdly nested or long JSON: every one is refused with
 // a short log line, and the game goes on answering.
+// A JSON list of n copies of item.
+std::string Many(const std::string& item, size_t n) {
+    std::string list = "[";
+    for (size_t i = 0; i < n; ++i) list += (i ? "," : "") + item;
+    return list + "]";
+}
+
 TEST(HostileInput, DeepAndLongHostJsonIsRefusedWithAShortLogLine) {
     auto dir = FreshDataDir("hostile-json");
     const std::string deep = Nested(100000);
@@ -50,6 +57,13 @@ TEST(HostileInput, DeepAndLongHostJsonIsRefusedWithAShortLogLine) {
         {"host callNaviteData {\"code\":1,\"adList\":" + deep + "}", "原生加载失败"},
         {"host callIconNaviteData " + deep, "原生ICON加载失败"},
         {"host callAbPath \"" + std::string(1 << 20, 'x') + "\"", "(1048578 bytes)"},
+        // Many small values within the size: refused before any is built.
+        {"host callNaviteData {\"code\":0,\"adList\":[{\"imgUrlList\":" + Many("\"\"", 20000) + "}]}",
+         "more than 10000 values"},
+        {"host callAbPath " + Many("\"\"", 20000), "more than 10000 values"},
+        {"host callChannel {\"channelName\":\"vivo\",\"mail\":" + Many("0", 20000) + "}", "more than 10000 values"},
+        {"host callNaviteData {\"code\":0,\"adList\":[{\"imgUrlList\":" + Many("\"\"", 400000) + "}]}",
+         "refused unread"},
     };
     std::vector<std::string> script = {"frames 2", "log"};
     for (auto& c : callbacks) {
