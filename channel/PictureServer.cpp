@@ -6,8 +6,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -28,19 +31,12 @@ bool PlainName(const std::string& name) {
     return true;
 }
 
-void SendAll(int fd, const std::string& out) {
-    size_t sent = 0;
-    while (sent < out.size()) {
-        ssize_t n = send(fd, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) return;
-        sent += size_t(n);
-    }
-}
-
 }  // namespace
 
 struct PictureServer::Impl {
+    using Clock = std::chrono::steady_clock;
     std::string folder;
+    std::chrono::milliseconds deadline{kRequestDeadline};
     int listenFd = -1;
     int port = 0;
     std::atomic<bool> stop{false};
@@ -50,20 +46,47 @@ struct PictureServer::Impl {
         while (!stop) {
             pollfd p{listenFd, POLLIN, 0};
             if (poll(&p, 1, kPollMs) <= 0) continue;
-            int fd = accept(listenFd, nullptr, nullptr);
+            int fd = accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (fd < 0) continue;
-            Answer(fd);
+            Answer(fd, Clock::now() + deadline);
             close(fd);
         }
     }
 
-    void Answer(int fd) {
+    // Waits for the connection to be ready; false once the server stops or
+    // the request's deadline has passed.
+    bool Ready(int fd, short events, Clock::time_point until) const {
+        while (!stop) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+            if (left <= 0) return false;
+            pollfd p{fd, events, 0};
+            const int n = poll(&p, 1, int(std::min<long long>(left, kPollMs)));
+            if (n > 0) return true;
+            if (n < 0 && errno != EINTR) return false;
+        }
+        return false;
+    }
+
+    void SendAll(int fd, const std::string& out, Clock::time_point until) const {
+        size_t sent = 0;
+        while (sent < out.size()) {
+            ssize_t n = send(fd, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+                if (!Ready(fd, POLLOUT, until)) return;
+                continue;
+            }
+            if (n <= 0) return;
+            sent += size_t(n);
+        }
+    }
+
+    void Answer(int fd, Clock::time_point until) {
         std::string request;
         char buf[1024];
         while (request.find("\r\n\r\n") == std::string::npos && request.size() < kMaxRequest) {
-            pollfd p{fd, POLLIN, 0};
-            if (poll(&p, 1, 1000) <= 0) return;
+            if (!Ready(fd, POLLIN, until)) return;
             ssize_t n = read(fd, buf, sizeof buf);
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
             if (n <= 0) return;
             request.append(buf, size_t(n));
         }
@@ -71,25 +94,27 @@ struct PictureServer::Impl {
         std::string method, target;
         line >> method >> target;
         const std::string name = target.size() > 1 && target[0] == '/' ? target.substr(1) : "";
-        std::string body;
         if (method == "GET" && PlainName(name)) {
             std::ifstream in(folder + "/" + name, std::ios::binary);
             if (in && std::filesystem::is_regular_file(folder + "/" + name)) {
                 std::stringstream ss;
                 ss << in.rdbuf();
-                body = ss.str();
+                const std::string body = ss.str();
                 SendAll(fd,
                         "HTTP/1.0 200 OK\r\nContent-Type: image/png\r\nContent-Length: " + std::to_string(body.size()) +
-                            "\r\nConnection: close\r\n\r\n" + body);
+                            "\r\nConnection: close\r\n\r\n" + body,
+                        until);
                 return;
             }
         }
-        SendAll(fd, "HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        SendAll(fd, "HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", until);
     }
 };
 
-PictureServer::PictureServer(std::string folder) : impl_(std::make_unique<Impl>()) {
+PictureServer::PictureServer(std::string folder, std::chrono::milliseconds requestDeadline)
+    : impl_(std::make_unique<Impl>()) {
     impl_->folder = std::move(folder);
+    impl_->deadline = requestDeadline;
 }
 
 PictureServer::~PictureServer() {

@@ -1,10 +1,18 @@
 #include "channel/DesktopHost.hpp"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <thread>
 
 #include "ChannelTestSupport.hpp"
 #include "channel/ClientIde.hpp"
@@ -269,6 +277,67 @@ TEST(PictureServer, ServesOnlyThePlainFilesOfItsFolder) {
         if (c.ok) {
             EXPECT_EQ(r.body, "picture");
         }
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// A local client that trickles its request a byte at a time holds the server
+// no longer than the request's deadline, and never past the server's end: the
+// game's quit is not held by it.
+TEST(PictureServer, ASlowClientIsCutAtTheDeadlineAndNeverHoldsTheQuit) {
+    char tmpl[] = "/tmp/burger-pictures-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    std::ofstream(dir + "/a.png") << "picture";
+    using Clock = std::chrono::steady_clock;
+    // One byte every 150 ms, for up to 10 s or until the server closes.
+    auto trickle = [](int port, std::atomic<bool>& closed) {
+        int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(uint16_t(port));
+        if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) return;
+        const std::string request = "GET /a.png HTTP/1.0\r\nX-Slow: " + std::string(200, 'x') + "\r\n\r\n";
+        for (size_t i = 0; i < request.size() && !closed; ++i) {
+            if (send(fd, &request[i], 1, MSG_NOSIGNAL) != 1) closed = true;
+            pollfd p{fd, POLLIN, 0};
+            if (poll(&p, 1, 150) > 0) {
+                char c;
+                if (recv(fd, &c, 1, 0) <= 0) closed = true;
+            }
+        }
+        close(fd);
+    };
+    auto portOf = [](const PictureServer& s) { return std::stoi(s.BaseUrl().substr(s.BaseUrl().rfind(':') + 1)); };
+
+    {
+        PictureServer server(dir, std::chrono::milliseconds(600));
+        ASSERT_TRUE(server.Start());
+        std::atomic<bool> closed{false};
+        const auto start = Clock::now();
+        std::thread slow(trickle, portOf(server), std::ref(closed));
+        slow.join();
+        const double held = std::chrono::duration<double>(Clock::now() - start).count();
+        EXPECT_TRUE(closed.load()) << "the slow request was never cut";
+        EXPECT_LT(held, 3.0);
+        // The server answers the next client as ever.
+        auto d = Download::Start(server.BaseUrl() + "/a.png", {2000, 5});
+        for (int i = 0; i < 2500 && !d->Done(); ++i) usleep(2000);
+        EXPECT_EQ(d->Take().body, "picture");
+    }
+    {
+        auto server = std::make_unique<PictureServer>(dir, std::chrono::seconds(60));
+        ASSERT_TRUE(server->Start());
+        std::atomic<bool> closed{false};
+        std::thread slow(trickle, portOf(*server), std::ref(closed));
+        usleep(400000);  // the request is being read
+        const auto quit = Clock::now();
+        server.reset();
+        const double ending = std::chrono::duration<double>(Clock::now() - quit).count();
+        EXPECT_LT(ending, 1.0) << "the server's end waited for the slow client";
+        slow.join();
+        EXPECT_TRUE(closed.load());
     }
     std::filesystem::remove_all(dir);
 }
