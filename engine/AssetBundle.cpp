@@ -158,7 +158,7 @@ std::string UnpackInto(const std::string& archivePath, const fs::path& folder, c
     std::set<std::string> seen;
     std::string manifestText;
     bool haveManifest = false;
-    uint64_t total = 0;
+    uint64_t total = 0, pictureBytes = 0;
     size_t entries = 0;
     archive_entry* entry = nullptr;
     while (true) {
@@ -206,6 +206,12 @@ std::string UnpackInto(const std::string& archivePath, const fs::path& folder, c
             continue;
         }
         if (auto bad = CheckContent(name, bytes); !bad.empty()) return bad;
+        if (Pictures::FormatOf(bytes) == "png") {
+            const Pictures::Size size = Pictures::SizeOf(bytes);
+            pictureBytes += uint64_t(size.width) * uint64_t(size.height) * 4;
+            if (pictureBytes > limits.maxPictureBytes)
+                return "the bundle's pictures decode to more than " + std::to_string(limits.maxPictureBytes) + " bytes";
+        }
         if (auto failed = WriteNew(folder / name, bytes); !failed.empty()) return failed;
     }
     if (!haveManifest) return std::string("the bundle has no ") + kManifest;

@@ -30,6 +30,10 @@ struct BundleLimits {
     uint64_t maxTotalBytes = 64u << 20;
     std::size_t maxFiles = 2000;
     std::size_t maxEntries = 4000;  // files and folders together
+    // What the bundle's pictures decode to, all together (four bytes a pixel,
+    // read from their headers): a few kilobytes of compressed one-colour PNGs
+    // can claim gigabytes of pixels.
+    uint64_t maxPictureBytes = 256u << 20;
     double maxSeconds = 30;
 };
 

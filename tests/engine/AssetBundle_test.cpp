@@ -137,9 +137,22 @@ TEST_F(Bundles, AHostileOrBrokenBundleIsRefusedWithNothingWritten) {
              with({{"sprites/huge.png", PngHeader(16000, 16000) + "IDAT"}}, {"sprites/huge.png"}),
              "16000x16000 pixels"},
             {"a picture too wide", with({{"sprites/wide.png", PngHeader(4097, 1)}}, {"sprites/wide.png"}), "4097x1"},
-            {"a picture with no size",
-             with({{"sprites/a.png", std::string("\x89PNG\r\n\x1a\n", 8) + "pixels"}}, {"sprites/a.png"}), "no size"},
-    };
+            // Each picture may be drawn, but all of them together would fill gigabytes.
+            {"many big pictures",
+             [&] {
+        std::vector<BundleEntry> pictures;
+        std::vector<std::string> names;
+        for (int i = 0; i < 5; ++i) {
+            names.push_back("sprites/big" + std::to_string(i) + ".png");
+            pictures.push_back({names.back(), PngHeader(4096, 4096) + "IDAT"});
+        }
+        return with(pictures, names);
+             }(),
+             "the bundle's pictures decode to more than 268435456 bytes"},
+                      {"a picture with no size",
+                       with({{"sprites/a.png", std::string("\x89PNG\r\n\x1a\n", 8) + "pixels"}}, {"sprites/a.png"}),
+                       "no size"},
+                      };
     // A server or a connection that cuts the last bytes of the gzip trailer.
     for (size_t cut = 1; cut <= 8; ++cut) cases.push_back({"trailer cut short", good.substr(0, good.size() - cut), ""});
     fs::create_directories(cacheDir);
