@@ -27,6 +27,10 @@ public:
     int championshipMainOrderIndex = 0;  // ingredients on the plate
     int championshipSideOrderIndex = 0;  // side dishes on the tray
     bool championshipEndOrder = false;  // the upper bun closed the burger
+    // The judges' totals standing at the three places, first to third, once judged.
+    std::vector<int> championshipScores;
+    // Game time when the building began (the green judge counts from it).
+    double startedAt = 0;
 
     // What an ingredient tap did.
     struct Tap {

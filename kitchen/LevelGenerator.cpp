@@ -76,6 +76,7 @@ BURGER_COMPONENT(LevelGenerator) {
     b.Field("girlNames", &LevelGenerator::girlNames);
     b.Field("boyNames", &LevelGenerator::boyNames);
     b.Field("championshipallMealsOrder", &LevelGenerator::championship, &Championship::championshipallMealsOrder);
+    b.Field("championshipScores", &LevelGenerator::championship, &Championship::championshipScores);
     b.Field("championshipMainOrderIndex", &LevelGenerator::championship, &Championship::championshipMainOrderIndex);
     b.Field("championshipSideOrderIndex", &LevelGenerator::championship, &Championship::championshipSideOrderIndex);
     b.Field("championshipEndOrder", &LevelGenerator::championship, &Championship::championshipEndOrder);

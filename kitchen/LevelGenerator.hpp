@@ -197,6 +197,8 @@ public:
     void SubmitMeal();
     // Fills the leaderboard, pays the prize and starts the cool-down.
     void GenerateLeaderBoardFood();
+    // The judges' scores on their panel and each chef's total on the leaderboard.
+    void ShowJudges(const Championship::Verdict& verdict);
     Routine UndoMealCoorutine();
     Routine WaitForJudges();
     // The player's place (0 first, 1 second, 2 third) for a draw r in [0, 1].

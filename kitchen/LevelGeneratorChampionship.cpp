@@ -1,8 +1,10 @@
 // The Chef Championship: one burger built freely, items taken back, the
 // burger submitted to the judges and placed against two rival chefs.
 
+#include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
+#include "kitchen/Judges.hpp"
 #include "kitchen/KitchenScene.hpp"
 #include "kitchen/LevelGenerator.hpp"
 #include "menus/MenuManager.hpp"
@@ -17,6 +19,8 @@ constexpr int kSideFoodMark = Championship::kSideFoodMark;
 constexpr float kUndoSeconds = 0.15f;
 constexpr double kJudgesArriveSeconds = 0.5;
 constexpr double kJudgesThinkSeconds = 5;
+// The rivals built their burgers in this many seconds (the green judge's time).
+constexpr float kRivalSeconds = 30;
 constexpr const char* kChampionshipMenu = "ChefChampionshipMenu";
 constexpr const char* kWaitingPanel = "ChefChampionshipMenu/AnimationHolder/WaitingForJudgesHolder";
 
@@ -167,5 +171,40 @@ void LevelGenerator::GenerateLeaderBoardFood() {
     }
 
     Championship::StoreRest();
+    ShowJudges(verdict);
     Progress::ChampionshipJudged(verdict.place);
+}
+
+void LevelGenerator::ShowJudges(const Championship::Verdict& verdict) {
+    std::vector<int> items;
+    for (int v : championship.championshipallMealsOrder)
+        if (v >= 1 && v <= kIngredientCount) items.push_back(v);
+    const float seconds = float(Engine::Current().time() - championship.startedAt);
+    const Judges::Verdict mine = Judges::Judge(items, championship.championshipSideOrderIndex, seconds);
+    std::array<int, 2> rivals{};
+    for (size_t r = 0; r < rivals.size(); ++r) {
+        std::vector<int> ids;
+        // Rivals' burgers are picture entries; the ids are one more.
+        for (int entry : verdict.rivals[r].burger) ids.push_back(entry + 1);
+        rivals[r] = Judges::Judge(ids, verdict.rivals[r].sideDishes, kRivalSeconds).total;
+    }
+    const std::array<int, 3> standing = Judges::Standings(mine.total, verdict.place, rivals);
+    championship.championshipScores.assign(standing.begin(), standing.end());
+
+    const std::string board = std::string(kChampionshipMenu) + "/AnimationHolder/ChampionshipLeaderBoard/";
+    for (int n = 0; n < Championship::kPlaces; ++n)
+        SetLabel(PopUp(board + Championship::PlaceHolder(n) + "/Score" + std::to_string(n + 1)),
+                 std::to_string(standing[size_t(n)]) + " 分");
+    const std::string panel = std::string(kWaitingPanel) + "/";
+    for (int j = 0; j < Judges::kJudges; ++j) {
+        const Judges::Score& s = mine.scores[size_t(j)];
+        SetLabel(PopUp(panel + "Judges/JudgeScore" + std::to_string(j + 1)), std::to_string(s.score));
+        SetLabel(PopUp(panel + "JudgeLine" + std::to_string(j + 1)),
+                 std::string(s.judge) + " · " + s.aspect + " " + std::to_string(s.score) + "/" +
+                     std::to_string(Judges::kMaxScore) + "：" + s.reason);
+    }
+    SetLabel(PopUp(panel + "JudgesTotal"),
+             "总分 " + std::to_string(mine.total) + "/" + std::to_string(Judges::kJudges * Judges::kMaxScore));
+    Debug("Championship: the judges give " + std::to_string(mine.scores[0].score) + ", " +
+          std::to_string(mine.scores[1].score) + ", " + std::to_string(mine.scores[2].score));
 }

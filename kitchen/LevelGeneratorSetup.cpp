@@ -372,6 +372,7 @@ Routine LevelGenerator::StartGameCoorutine() {
     if (HasOrders()) PlayState(Find("ClockHolder"), "ClockIdle");
     shift().gameActive = true;
     shiftRunning_ = true;
+    championship.startedAt = Engine::Current().time();
     Invoke("FoodDeliveryStart", kTrayArrivalDelay);
 
     if (GlobalVariables::IsCareer()) {
