@@ -172,8 +172,10 @@ void LevelGenerator::Start() {
             tray->rect.localScale = {1, 1, 1};
             tray->rect.anchoredPosition.x = kTrayOnTableX;
         }
-        // No customer comes: no order bubble.
+        // No customer comes: no order bubble. The opening pop-up leads back to
+        // the world chooser until the building starts.
         SetActive(Find("OrderBubble"), false);
+        SetActive(FindIn(Find("Canvas/PopUps"), "PopUpMessage/AnimationHolder/Body/ButtonClose"), true);
         SetActive(Find("HeaderHolder/GoalHolder"), false);
         SetActive(Find("MainMenu/AnimationHolder/HeaderHolder/CoinHolderlHolder"), false);
         GlobalVariables::numberOfUnlockedIngredients = kIngredientCount;

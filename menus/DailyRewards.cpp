@@ -19,6 +19,7 @@ std::string DailyRewards::checkedDay;
 
 namespace {
 constexpr int kLastStreakDay = 6;
+constexpr Color kCollectedDay{0.62f, 0.85f, 0.5f, 1};
 
 std::string DayKey(const DateTime& t) {
     char buf[16];
@@ -119,6 +120,7 @@ void DailyRewards::NextDay() {
         return;
     }
     PlayState(Find("DailyReward"), "DailyRewardArrival");
+    shown_ = true;
     LevelReward += 1;
     SetActiveDay(LevelReward);
     PlayState(Find("Day" + std::to_string(LevelReward)), "DailyRewardDay");
@@ -129,6 +131,7 @@ void DailyRewards::NextDay() {
 void DailyRewards::Restart() {
     LevelReward = 1;
     PlayState(Find("DailyReward"), "DailyRewardArrival");
+    shown_ = true;
     SetActiveDay(1);
     PlayState(Find("Day1"), "DailyRewardDay");
     Store::Current().SetInt(StoredKey::LevelReward, 1);
@@ -145,7 +148,8 @@ void DailyRewards::TakeReward() {
     // after any ending, a kill included, finds the day counted.
     ChampionshipCooldown::StoreRest(ChampionshipCooldown::RestStillToRun());
     if (LevelReward >= 1 && LevelReward <= kLastStreakDay && LevelReward < int(DailyRewardAmount.size()))
-        StartCoroutine(GlobalVariables::moneyCounter(DailyRewardAmount[size_t(LevelReward)], moneyText()),
+        // The label counts up to the day's amount and stays on it: one number.
+        StartCoroutine(GlobalVariables::moneyCounter(DailyRewardAmount[size_t(LevelReward)], moneyText(), false),
                        "moneyCounter");
     Store::Current().Save();
     rewardCompleted = true;
@@ -157,6 +161,17 @@ void DailyRewards::HideAfterSixtDay() { PlayState(Find("DailyReward"), "DailyRew
 
 void DailyRewards::SetActiveDay(int dayNumber) {
     Tint(Find("Day" + std::to_string(dayNumber) + "/Image"), Color::White());
+    // The days before it were collected: a tick on a green card.
+    for (int day = 1; day < dayNumber && day <= kLastStreakDay; ++day) {
+        Tint(Find("Day" + std::to_string(day) + "/Image"), kCollectedDay);
+        SetActive(Find("Day" + std::to_string(day) + "/Collected"), true);
+    }
+}
+
+bool DailyRewards::Showing() const {
+    if (!shown_) return false;
+    auto* anim = Get<Animator>(gameObject());
+    return !rewardCompleted || (anim && anim->currentState() != "Hidden");
 }
 
 void DailyRewards::StoreQuitTime() {

@@ -37,7 +37,10 @@ public:
     void TakeReward();
     void TakeSixthReward();
     void HideAfterSixtDay();
+    // Marks day dayNumber as today's, and the days before it as collected.
     void SetActiveDay(int dayNumber);
+    // The pop-up is in front: arrived and not yet collected, or still leaving.
+    bool Showing() const;
 
     enum class Visit { SameDay, NextDay, Restart };
     // How today stands against the reference day of the last pause or quit.
@@ -49,4 +52,5 @@ private:
     void Restart();
     void StoreQuitTime();
     uint64_t moneyTextId_ = 0;
+    bool shown_ = false;
 };

@@ -4,9 +4,26 @@
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/SceneHelpers.hpp"
+#include "menus/DailyRewards.hpp"
+#include "menus/Menu.hpp"
 #include "menus/SoundManager.hpp"
 
 BURGER_COMPONENT(GoalBanner) { b.Field("showing", &GoalBanner::showing); }
+
+namespace {
+// In the menus a notice waits while a pop-up is in front (the daily reward,
+// the rate prompt...), so that it never lies over their controls; in the
+// kitchen it shows at once, over the counter, result screens included.
+bool MenuPopUpInFront() {
+    if (Engine::Current().sceneName() != "MainScene") return false;
+    if (auto* reward = FindComponent<DailyRewards>("DailyReward"); reward && reward->Showing()) return true;
+    GameObject* popUps = Find("Canvas/PopUps");
+    if (!popUps) return false;
+    for (auto& child : popUps->children())
+        if (auto* menu = child->GetComponent<Menu>(); menu && child->activeInHierarchy() && menu->IsOpen()) return true;
+    return false;
+}
+}  // namespace
 
 void GoalBanner::Update() {
     for (auto& n : Progress::TakeNotices()) waiting_.push_back(std::move(n));
@@ -18,7 +35,11 @@ void GoalBanner::Update() {
         showing.clear();
         SetActive(banner, false);
     }
+    // A pop-up that follows another (the rate prompt after the daily reward)
+    // comes within a moment: the screen must have been clear for a while.
+    clearFor_ = MenuPopUpInFront() ? 0 : clearFor_ + Engine::Current().unscaledDeltaTime();
     if (waiting_.empty()) return;
+    if (Engine::Current().sceneName() == "MainScene" && clearFor_ < kClearSeconds) return;
     const Progress::Notice n = waiting_.front();
     waiting_.pop_front();
     showing = n.text;

@@ -6,6 +6,7 @@
 #include "channel/CoveringScreen.hpp"
 #include "clocks/LevelTimer.hpp"
 #include "engine/Animator.hpp"
+#include "engine/Button.hpp"
 #include "engine/ClassBinder.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
@@ -13,6 +14,7 @@
 #include "engine/SceneHelpers.hpp"
 #include "engine/Text.hpp"
 #include "engine/Translator.hpp"
+#include "menus/DailyRewards.hpp"
 #include "menus/Menu.hpp"
 #include "menus/RefusalTexts.hpp"
 #include "menus/SoundManager.hpp"
@@ -295,7 +297,8 @@ constexpr BackStep kMainSceneBack[] = {
     {PopupType::Interstitial, 1.0f, "PopUps/PopUpInterstitial", PopupType::Home},
     {PopupType::WorldChooser, 1.5f, "Menus/WorldChooserMenu", PopupType::Home},
     {PopupType::LevelSelector, 1.0f, "Menus/LevelChooserMenu", PopupType::WorldChooser},
-    {PopupType::RatePrompt, 0.0f, nullptr, PopupType::Home},
+    // The rate prompt closes unanswered (it asks again on a later launch).
+    {PopupType::RatePrompt, 1.0f, "PopUps/PopUpRate", PopupType::Home},
     {PopupType::ShopMessage, 1.0f, "PopUps/PopUpMessage", PopupType::Shop},
     {PopupType::DailyOrders, 1.0f, "PopUps/PopUpDailyOrders", PopupType::Home},
     {PopupType::Achievements, 1.0f, "PopUps/PopUpAchievements", PopupType::Home},
@@ -303,6 +306,14 @@ constexpr BackStep kMainSceneBack[] = {
 }  // namespace
 
 void MenuManager::BackKeyMainScene() {
+    // The daily reward greets the player before anything else: the back key
+    // collects it, as its only control does, so the day's coins are never lost.
+    if (auto* reward = FindComponent<DailyRewards>("DailyReward"); reward && reward->Showing()) {
+        StartCoroutine(ChangeEscapeBool(1.0f), "ChangeEscapeBool");
+        if (auto* collect = Get<Button>(FindIn(reward->gameObject(), "AnimationHolder/Body/ButtonCollect")))
+            collect->Press();
+        return;
+    }
     // The home screen never quits on the back key; where the channel shows a
     // quit button (the desktop), the key asks whether to.
     if (popupType == PopupType::Home) {
@@ -345,8 +356,9 @@ void MenuManager::BackKeyGamePlay() {
         }
         return;
     }
-    if (mode == GameMode::TimeAttack && popupType == PopupType::NoBackAction) {
-        // The time attack's opening pop-up: back to the world chooser, as its cross.
+    if ((mode == GameMode::TimeAttack || mode == GameMode::Championship) && popupType == PopupType::NoBackAction) {
+        // The time attack's and the championship's opening pop-up: back to the
+        // world chooser, as its cross.
         GameObject* message = Panel("PopUps/PopUpMessage");
         GameObject* cross = FindIn(message, "AnimationHolder/Body/ButtonClose");
         auto* panel = Get<Menu>(message);

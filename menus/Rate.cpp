@@ -8,6 +8,7 @@
 #include "engine/Image.hpp"
 #include "engine/SceneHelpers.hpp"
 #include "engine/Store.hpp"
+#include "menus/DailyRewards.hpp"
 #include "menus/MenuManager.hpp"
 #include "state/GlobalVariables.hpp"
 #include "state/StoredKeys.hpp"
@@ -47,6 +48,24 @@ void Rate::Start() {
         return;
     }
     shownOnLaunch = appStartedNumber;
+    // One pop-up at a time: the daily reward (which decides first, above the
+    // prompt in the scene) greets the player first, and the prompt comes once
+    // it has gone.
+    if (RewardInFront()) StartCoroutine(AskOnceClear(), "AskOnceClear");
+    else Ask();
+}
+
+bool Rate::RewardInFront() {
+    auto* reward = FindComponent<DailyRewards>("DailyReward");
+    return reward && reward->Showing();
+}
+
+Routine Rate::AskOnceClear() {
+    co_await Until([] { return !RewardInFront(); });
+    Ask();
+}
+
+void Rate::Ask() {
     if (auto* m = MenuManager::OnCanvas()) {
         m->ShowPopUpMenu(gameObject());
         m->ShowRatePopUp();

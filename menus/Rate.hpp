@@ -31,6 +31,9 @@ public:
     void NoThanks();
     void RateClicked(int number);
     Routine ActivateStars(int number);
+    Routine AskOnceClear();
+    void Ask();
+    static bool RewardInFront();
 
     // Whether this launch should ask: from the third launch, once, until answered.
     static bool ShouldAsk(int launch, int answered, int lastShownLaunch);

@@ -224,7 +224,7 @@ void GlobalVariables::OnApplicationQuit() {
     Store::Current().Save();
 }
 
-Routine GlobalVariables::moneyCounter(int kolicina, Text* moneyText) {
+Routine GlobalVariables::moneyCounter(int kolicina, Text* moneyText, bool endOnBalance) {
     Debug("MoneyCounter " + std::to_string(kolicina));
     Wallet::Change(kolicina, "counted");
     if (!moneyText) {
@@ -241,7 +241,7 @@ Routine GlobalVariables::moneyCounter(int kolicina, Text* moneyText) {
         auto* label = dynamic_cast<Text*>(Engine::Current().ComponentById(labelId));
         if (!label) co_return;  // the label went with its scene
         if (shown == target) {
-            label->text = std::to_string(coins);
+            if (endOnBalance) label->text = std::to_string(coins);
             co_return;
         }
         // An amount the step does not divide stops on the target, not past it.

@@ -70,7 +70,9 @@ public:
     // counts moneyText towards it in steps of kCoinStepSeconds. Start it on
     // the caller's own component:
     //     StartCoroutine(GlobalVariables::moneyCounter(n, label), "moneyCounter");
-    static Routine moneyCounter(int kolicina, Text* moneyText);
+    // A label that shows an amount (not the balance) stays on its last count
+    // with endOnBalance false.
+    static Routine moneyCounter(int kolicina, Text* moneyText, bool endOnBalance = true);
 
     // Star ledger, stored as "AllLevels".
     void InitializeLevels();
