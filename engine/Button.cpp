@@ -81,6 +81,7 @@ static std::string FormatClicks(const Button& b) {
 
 BURGER_COMPONENT(Button) {
     b.Field("interactable", &Button::interactable);
+    b.Field("focusable", &Button::focusable);
     b.Custom("onClick", ParseClick, FormatClicks);
     b.Field("enabled", &Button::enabled);
     b.Operation("Press", &Button::Press);

@@ -23,6 +23,8 @@ bool RunBinding(const ClickBinding& bind);
 class Button : public Component {
 public:
     bool interactable = true;
+    // The focus ring may come to it (a lock that only says why is left out).
+    bool focusable = true;
     std::vector<ClickBinding> onClick;
     bool pressed = false;  // held down (drawn darker)
 

@@ -116,7 +116,7 @@ std::vector<InputFocus::Target> InputFocus::Targets() {
     for (size_t i = 0; i < nodes.size(); ++i) {
         const VisualNode& n = nodes[i];
         auto* b = n.object->GetComponent<Button>();
-        if (!b || !b->Tappable() || n.alpha <= 0.02f) continue;
+        if (!b || !b->Tappable() || !b->focusable || n.alpha <= 0.02f) continue;
         const Rect r = n.Bounds();
         const float mx = r.x + r.w / 2, my = r.y + r.h / 2;
         Target t{b, r, nullptr};

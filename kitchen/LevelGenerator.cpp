@@ -138,6 +138,7 @@ BURGER_COMPONENT(LevelGenerator) {
     b.Operation("GenerateLeaderBoardFood", &LevelGenerator::GenerateLeaderBoardFood);
     b.Operation("ShowWinLosePopUpWithDelay", &LevelGenerator::ShowWinLosePopUpWithDelay);
     b.Routine("StartGameCoorutine", &LevelGenerator::StartGameCoorutine);
+    b.Operation("TellPowerUpOpensAt", &LevelGenerator::TellPowerUpOpensAt);
     b.Routine("EndOfShift", &LevelGenerator::EndOfShift);
     b.Routine("UndoMealCoorutine", &LevelGenerator::UndoMealCoorutine);
     b.Routine("WaitForJudges", &LevelGenerator::WaitForJudges);

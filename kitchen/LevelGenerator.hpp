@@ -109,8 +109,11 @@ public:
     // The time attack has no customer to speak the order: the bubble becomes
     // an order ticket where the customer would stand.
     void ShowOrderOnTicket();
-    // A boost still locked says at which level it opens.
+    // A boost still locked says at which level it opens (on its lock, and
+    // when tapped); so does a tap on a locked power-up's lock (0 the freeze,
+    // 1 add-time).
     void ShowBoostOpensAt(int entry, int firstLevel);
+    void TellPowerUpOpensAt(int which);
 
     // ---- Orders.
     void GenerateNewOrder();
@@ -248,6 +251,8 @@ private:
     bool leaving_ = false;
     // Coins paid for this shift's boosts.
     int boostsPaid_ = 0;
+    // The level each boost opens at while it is locked (0 once open).
+    std::array<int, 3> boostOpensAt_{};
     // The tip lying in each slot, so that a new tip never covers another.
     std::array<ObjectRef, tipSlotCount> tipInSlot_;
 };

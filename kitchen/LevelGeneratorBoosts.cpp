@@ -6,6 +6,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/Store.hpp"
+#include "engine/Text.hpp"
 #include "kitchen/KitchenScene.hpp"
 #include "kitchen/LevelGenerator.hpp"
 #include "menus/MenuManager.hpp"
@@ -19,10 +20,22 @@ constexpr int kBoughtMarkChild = 4;
 constexpr int kHappyTimeEntry = 2;
 }  // namespace
 
+namespace {
+std::string Label(GameObject* o) {
+    auto* text = Get<Text>(o);
+    return text ? text->text : std::string();
+}
+}  // namespace
+
 bool LevelGenerator::ShiftOver() const { return leaving_ || shift().timeUp; }
 
 void LevelGenerator::BuyBoost(int entry, bool& flag, int price, const char* analyticsName) {
     if (flag) return;
+    if (const int opensAt = boostOpensAt_[size_t(entry)]; opensAt > 0) {
+        if (auto* menus = MenuManager::OnCanvas())
+            menus->RefuseBoostLocked(Label(ChildOf(ChildOf(Find(kitchen::kBoostRowPath), entry), 1)), opensAt);
+        return;
+    }
     if (ShiftOver()) {
         // The flags are process-wide: one raised now would carry into the next shift.
         Debug(std::string("LevelGenerator: the shift is over, ") + analyticsName + " not bought");

@@ -259,6 +259,7 @@ void LevelGenerator::UnlockBoost(int entry) {
     GameObject* row = Find(kitchen::kBoostRowPath);
     GameObject* boost = ChildOf(row, entry);
     if (!boost) return;
+    boostOpensAt_[size_t(entry)] = 0;
     GameObject* picture = ChildOf(boost, 0);
     Tint(picture, Color::White());
     SetTappable(picture, true);
@@ -278,9 +279,19 @@ void LevelGenerator::UnlockPowerUp(const char* imageName, const char* lockName) 
 void LevelGenerator::ShowBoostOpensAt(int entry, int firstLevel) {
     GameObject* boost = ChildOf(Find(kitchen::kBoostRowPath), entry);
     if (!boost) return;
-    // The lock carries the level it opens at, in the price's place.
+    // The lock carries the level it opens at, in the price's place; a tap on
+    // the boost says so too.
+    boostOpensAt_[size_t(entry)] = firstLevel;
+    SetTappable(ChildOf(boost, 0), true);
     SetActive(ChildOf(boost, 2), false);
     SetLabel(FindIn(ChildOf(boost, 3), "OpensAt"), Languages::Fill(N_("第{}关开放"), {std::to_string(firstLevel)}));
+}
+
+void LevelGenerator::TellPowerUpOpensAt(int which) {
+    // 0 the freeze, 1 add-time; only a tap on a lock that is still shown comes here.
+    const bool freeze = which == 0;
+    if (auto* menus = MenuManager::OnCanvas())
+        menus->RefuseBoostLocked(freeze ? "冻结时间" : "加时", (freeze ? kFreezeTimeAbove : kAddTimeAbove) + 1);
 }
 
 void LevelGenerator::ApplyUnlocks(int level) {

@@ -472,6 +472,7 @@ BURGER_COMPONENT(MenuManager) {
     b.Operation("ShowPopUpDialogCustomMessageText", &MenuManager::ShowPopUpDialogCustomMessageText);
     b.Operation("RefuseForCoins", &MenuManager::RefuseForCoins);
     b.Operation("RefuseAddTimeTooEarly", &MenuManager::RefuseAddTimeTooEarly);
+    b.Operation("TellLevelLocked", &MenuManager::TellLevelLocked);
     b.Operation("CloseMessage", &MenuManager::CloseMessage);
     b.Routine("HidePopUp", &MenuManager::HidePopUp);
     b.Routine("ChangeEscapeBool", &MenuManager::ChangeEscapeBool);

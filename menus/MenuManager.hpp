@@ -66,6 +66,10 @@ public:
     void ShowRefusalMessage(const std::string& title, const std::string& text);
     void RefuseForCoins(int price) override;
     void RefuseAddTimeTooEarly() override;
+    // A tap on a locked level says which level to win first; on a locked
+    // boost or power-up, at which level it opens.
+    void TellLevelLocked(int lvl);
+    void RefuseBoostLocked(const std::string& name, int opensAt);
     // The world chooser shown, in its arriving state (the start chain's hook).
     void OpenWorldChooser() override;
     void CloseMessage();

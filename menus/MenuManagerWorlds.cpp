@@ -218,6 +218,10 @@ void MenuManager::PrepareLevels() {
                 SetActive(unlocked, false);
                 SetActive(locked, true);
                 PlayState(unlocked, "New State");
+                // A tap on the lock says which level opens it.
+                if (auto* lock = Get<Button>(locked))
+                    lock->onClick = {{"Canvas", "MenuManager", "PlayButtonSound", ""},
+                                     {"Canvas", "MenuManager", "TellLevelLocked", std::to_string(i + 1)}};
             }
         }
     }
@@ -244,6 +248,18 @@ void MenuManager::LoadLevel(int lvl) {
     ShowMenu(Panel("PopUps/LoadingMenu"));
     SoundManager::Do(&SoundManager::Stop_MenuMusic);
     SoundManager::Do(&SoundManager::Play_LoadingArrival);
+}
+
+void MenuManager::TellLevelLocked(int lvl) {
+    SoundManager::Do(&SoundManager::Play_LockedItem);
+    ShowRefusalMessage(RefusalTexts::Fill(kRefusalTexts.levelLockedTitle, {std::to_string(lvl)}),
+                       RefusalTexts::Fill(kRefusalTexts.levelLocked, {std::to_string(std::max(1, lvl - 1))}));
+}
+
+void MenuManager::RefuseBoostLocked(const std::string& name, int opensAt) {
+    SoundManager::Do(&SoundManager::Play_LockedItem);
+    ShowRefusalMessage(RefusalTexts::Fill(kRefusalTexts.boostLockedTitle, {name}),
+                       RefusalTexts::Fill(kRefusalTexts.boostLocked, {std::to_string(opensAt)}));
 }
 
 void MenuManager::LoadNextLevel() {

@@ -33,7 +33,7 @@ TEST_F(MainSceneBack, EachScreenClosesBackToTheOneBeneath) {
         {5, "PopUps/PopUpInterstitial", 1.0, 1},
         {6, "Menus/WorldChooserMenu", 1.5, 1},
         {7, "Menus/LevelChooserMenu", 1.0, 6},
-        {9, nullptr, 0, 1},
+        {9, "PopUps/PopUpRate", 1.0, 1},
         {10, "PopUps/PopUpMessage", 1.0, 2},
         {1, nullptr, 0, 1},
         {0, nullptr, 0, 0},
