@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/Translator.hpp"
 #include "state/GameModes.hpp"
 
 namespace Judges {
@@ -25,9 +26,9 @@ constexpr int kSlowScore = 1;
 constexpr int kMaxTotal = kJudges * kMaxScore;
 
 Score OrderJudge(const std::vector<int>& items) {
-    Score s{"蓝评委", "顺序"};
+    Score s{N_("蓝评委"), N_("顺序")};
     if (items.empty()) {
-        s.reason = "盘里没有汉堡";
+        s.reason = N_("盘里没有汉堡");
         return s;
     }
     const bool closed = items.size() >= 2 && items.back() == kUpperBun;
@@ -39,30 +40,30 @@ Score OrderJudge(const std::vector<int>& items) {
         if (items[i] == items[i - 1]) repeated = true;
     }
     s.score = (closed ? 4 : 0) + (repeated ? 0 : 3) + (kinds.size() >= 3 ? 3 : 0);
-    if (!closed) s.reason = "汉堡没有盖上面包";
-    else if (repeated) s.reason = "同一种馅料叠在了一起";
-    else if (kinds.size() < 3) s.reason = "馅料的种类太少";
-    else s.reason = "面包、馅料，次序无可挑剔";
+    if (!closed) s.reason = N_("汉堡没有盖上面包");
+    else if (repeated) s.reason = N_("同一种馅料叠在了一起");
+    else if (kinds.size() < 3) s.reason = N_("馅料的种类太少");
+    else s.reason = N_("面包、馅料，次序无可挑剔");
     return s;
 }
 
 Score LayersJudge(const std::vector<int>& items) {
-    Score s{"红评委", "层数"};
+    Score s{N_("红评委"), N_("层数")};
     // The fillings: every item but the lower bun it starts with and the upper
     // bun that closes it.
     int fillings = std::max(0, int(items.size()) - 1);
     if (!items.empty() && items.back() == kUpperBun && items.size() >= 2) --fillings;
     fillings = std::clamp(fillings, 0, int(std::size(kLayerScores)) - 1);
     s.score = kLayerScores[fillings];
-    s.reason = std::to_string(fillings) + " 层馅料，" +
-        (fillings < 5       ? "再多几层更好"
-             : fillings > 6 ? "太高了，不好入口"
-                            : "层数正好");
+    const char* said = fillings < 5 ? N_("{} 层馅料，再多几层更好")
+        : fillings > 6              ? N_("{} 层馅料，太高了，不好入口")
+                                    : N_("{} 层馅料，层数正好");
+    s.reason = Languages::Fill(said, {std::to_string(fillings)});
     return s;
 }
 
 Score SidesAndTimeJudge(int sideDishes, float seconds, bool anything) {
-    Score s{"绿评委", "配菜和用时"};
+    Score s{N_("绿评委"), N_("配菜和用时")};
     sideDishes = std::clamp(sideDishes, 0, int(std::size(kSideScores)) - 1);
     int forTime = kSlowScore;
     for (const TimeStep& step : kTimeScores)
@@ -73,7 +74,7 @@ Score SidesAndTimeJudge(int sideDishes, float seconds, bool anything) {
     if (!anything) forTime = 0;
     s.score = kSideScores[sideDishes] + forTime;
     const int shown = int(std::lround(std::max(0.0f, seconds)));
-    s.reason = std::to_string(sideDishes) + " 份配菜，用时 " + std::to_string(shown) + " 秒";
+    s.reason = Languages::Fill(N_("{} 份配菜，用时 {} 秒"), {std::to_string(sideDishes), std::to_string(shown)});
     return s;
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
+#include "engine/Translator.hpp"
 #include "kitchen/Judges.hpp"
 #include "kitchen/KitchenScene.hpp"
 #include "kitchen/LevelGenerator.hpp"
@@ -194,17 +195,19 @@ void LevelGenerator::ShowJudges(const Championship::Verdict& verdict) {
     const std::string board = std::string(kChampionshipMenu) + "/AnimationHolder/ChampionshipLeaderBoard/";
     for (int n = 0; n < Championship::kPlaces; ++n)
         SetLabel(PopUp(board + Championship::PlaceHolder(n) + "/Score" + std::to_string(n + 1)),
-                 std::to_string(standing[size_t(n)]) + " 分");
+                 Languages::Fill(N_("{} 分"), {std::to_string(standing[size_t(n)])}));
     const std::string panel = std::string(kWaitingPanel) + "/";
     for (int j = 0; j < Judges::kJudges; ++j) {
         const Judges::Score& s = mine.scores[size_t(j)];
         SetLabel(PopUp(panel + "Judges/JudgeScore" + std::to_string(j + 1)), std::to_string(s.score));
-        SetLabel(PopUp(panel + "JudgeLine" + std::to_string(j + 1)),
-                 std::string(s.judge) + " · " + s.aspect + " " + std::to_string(s.score) + "/" +
-                     std::to_string(Judges::kMaxScore) + "：" + s.reason);
+        SetLabel(
+            PopUp(panel + "JudgeLine" + std::to_string(j + 1)),
+            Languages::Fill(N_("{} · {} {}/{}：{}"),
+                            {s.judge, s.aspect, std::to_string(s.score), std::to_string(Judges::kMaxScore), s.reason}));
     }
     SetLabel(PopUp(panel + "JudgesTotal"),
-             "总分 " + std::to_string(mine.total) + "/" + std::to_string(Judges::kJudges * Judges::kMaxScore));
+             Languages::Fill(N_("总分 {}/{}"),
+                             {std::to_string(mine.total), std::to_string(Judges::kJudges * Judges::kMaxScore)}));
     Debug("Championship: the judges give " + std::to_string(mine.scores[0].score) + ", " +
           std::to_string(mine.scores[1].score) + ", " + std::to_string(mine.scores[2].score));
 }

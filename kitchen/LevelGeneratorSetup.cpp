@@ -291,7 +291,7 @@ void LevelGenerator::TellPowerUpOpensAt(int which) {
     // 0 the freeze, 1 add-time; only a tap on a lock that is still shown comes here.
     const bool freeze = which == 0;
     if (auto* menus = MenuManager::OnCanvas())
-        menus->RefuseBoostLocked(freeze ? "冻结时间" : "加时", (freeze ? kFreezeTimeAbove : kAddTimeAbove) + 1);
+        menus->RefuseBoostLocked(freeze ? N_("冻结时间") : N_("加时"), (freeze ? kFreezeTimeAbove : kAddTimeAbove) + 1);
 }
 
 void LevelGenerator::ApplyUnlocks(int level) {
