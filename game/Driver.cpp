@@ -23,6 +23,7 @@
 #include "engine/Text.hpp"
 #include "engine/Translator.hpp"
 #include "engine/WallClock.hpp"
+#include "kitchen/ShiftReport.hpp"
 #include "menus/RefusalTexts.hpp"
 #include "state/Achievements.hpp"
 #include "state/DailyOrders.hpp"
@@ -293,6 +294,9 @@ std::string Driver::Execute(std::string_view line) {
                 reply = std::to_string(int(std::lround(r.x))) + " " + std::to_string(int(std::lround(r.y))) + " " +
                     std::to_string(int(std::lround(r.w))) + " " + std::to_string(int(std::lround(r.h)));
             }
+        } else if (cmd == "shift") {
+            auto report = ShiftReport::OfScene();
+            reply = report ? report->Json() : Err("no kitchen is loaded");
         } else if (cmd == "buttons") {
             std::vector<std::string> all;
             for (auto& r : e.roots()) CollectButtons(r.get(), all);
