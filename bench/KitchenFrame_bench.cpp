@@ -15,10 +15,14 @@
 #include "engine/Log.hpp"
 #include "engine/backend/Renderer.hpp"
 #include "engine/backend/SceneWalk.hpp"
+#include "kitchen/RushKitchen.hpp"
+#include "state/GameModes.hpp"
+#include "state/GlobalVariables.hpp"
 
 // The kitchen mid-shift: the first level loaded, its goal pop-up's start
 // button pressed and a few seconds played, so that a customer stands at the
-// counter with an order and the clocks run.
+// counter with an order and the clocks run. The rush's case plays level 12
+// until three customers sit at its three stools, with the grill on.
 namespace {
 
 GameObject* FindNamed(GameObject* o, const std::string& name) {
@@ -32,8 +36,9 @@ struct Kitchen {
     std::filesystem::path dir;
     std::unique_ptr<Engine> engine;
     int frames = 0;
+    int rushLevel = 0;  // 0: the career's first level
 
-    Kitchen() {
+    explicit Kitchen(int rush = 0) : rushLevel(rush) {
         Log::SetEcho(false);
         dir = std::filesystem::temp_directory_path() / ("burger-bench-kitchen-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
@@ -50,17 +55,33 @@ struct Kitchen {
         o.seed = 7;
         o.logToFile = false;
         engine = std::make_unique<Engine>(o);
+        if (rushLevel > 0) {
+            GlobalVariables::GameplayMode = GameMode::Rush;
+            GlobalVariables::rushLevel = rushLevel;
+        }
         engine->LoadScene("GamePlay");
         engine->Advance(2.5);
         if (GameObject* goal = engine->FindObject("PopUpGoal"))
             if (GameObject* start = FindNamed(goal, "ButtonStart"))
                 if (auto* b = start->GetComponent<Button>()) engine->RunExternal([&] { b->Press(); });
         engine->Advance(4);
+        if (rushLevel > 0) {
+            // Three customers seated, a patty cooking: the busiest the kitchen gets.
+            auto seated = [&] {
+                auto* rush = RushKitchen::InScene();
+                int n = 0;
+                if (rush && rush->shift())
+                    for (const auto& c : rush->shift()->counters()) n += c.seated;
+                return n;
+            };
+            for (int i = 0; i < 120 && seated() < 3; ++i) engine->Advance(0.5);
+            if (auto* rush = RushKitchen::InScene()) engine->RunExternal([&] { rush->TapIngredient(3); });
+        }
         frames = 0;
     }
-    // A shift lasts 90 s: start again well before it ends.
+    // A shift lasts two minutes: start again well before it ends.
     void Step(benchmark::State& state) {
-        if (++frames >= 60 * 40) {
+        if (++frames >= 60 * (rushLevel > 0 ? 20 : 40)) {
             state.PauseTiming();
             Restart();
             state.ResumeTiming();
@@ -159,6 +180,28 @@ void BM_KitchenUpdate(benchmark::State& state) {
     for (auto _ : state) k.Step(state);
 }
 BENCHMARK(BM_KitchenUpdate)->Unit(benchmark::kMicrosecond);
+
+constexpr int kRushLevel = 12;
+
+void BM_RushKitchenFrame(benchmark::State& state) {
+    Kitchen k(kRushLevel);
+    Canvas c(*k.engine);
+    c.Draw(*k.engine);
+    for (auto _ : state) {
+        k.Step(state);
+        c.Draw(*k.engine);
+    }
+    state.counters["images"] = c.draw->lastFrame().images;
+    state.counters["labels"] = c.draw->lastFrame().texts;
+}
+BENCHMARK(BM_RushKitchenFrame)->Unit(benchmark::kMillisecond);
+
+// Three customers at their stools, the grill cooking.
+void BM_RushKitchenUpdate(benchmark::State& state) {
+    Kitchen k(kRushLevel);
+    for (auto _ : state) k.Step(state);
+}
+BENCHMARK(BM_RushKitchenUpdate)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

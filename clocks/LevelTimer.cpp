@@ -81,6 +81,8 @@ void LevelTimer::StopTimerDecrease() { StopCoroutine("TimerDecrease"); }
 
 Routine LevelTimer::TimerDecrease() {
     if (!ShiftState::Current().Counting()) co_return;
+    // A mode whose shift keeps its own time (the rush) only shows it here.
+    if (const ModeRules* rules = GameModes::Find(GlobalVariables::GameplayMode); rules && !rules->clock) co_return;
     co_await Seconds(1);
     for (;;) {
         countdown.Tick(1);

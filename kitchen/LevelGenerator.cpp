@@ -1,4 +1,5 @@
 #include "kitchen/LevelGenerator.hpp"
+#include "kitchen/RushKitchen.hpp"
 
 #include <algorithm>
 
@@ -230,6 +231,10 @@ Routine LevelGenerator::EndOfShift() {
             co_await Seconds(kResultDelay);
             ShiftResult::ShowCareer(shift());
             co_return;
+        case GameMode::Rush:
+            co_await Seconds(kResultDelay);
+            if (auto* rush = RushKitchen::InScene()) rush->ShowResult();
+            co_return;
         default:
             Debug("LevelGenerator: unknown GameplayMode " + std::to_string(GlobalVariables::GameplayMode));
             co_return;
@@ -261,6 +266,9 @@ void LevelGenerator::ShowStartPopUps() {
             break;
         case GameMode::Championship:
             if (menus) menus->ShowPopUpMessage(N_("厨师锦标赛"), N_("制作一个独特的汉堡，与其他厨师竞争！"));
+            break;
+        case GameMode::Rush:
+            if (auto* goal = FindIn(popUps, "PopUpGoal"); goal && menus) menus->ShowPopUpMenu(goal);
             break;
         case GameMode::TimeAttack:
             if (auto* message = FindIn(popUps, "PopUpMessage"); message && menus) menus->ShowPopUpMenu(message);

@@ -170,6 +170,8 @@ public:
 
     // ---- Shift set-up and leaving.
     void SetGoalPopUp();
+    // The rush's stools in place of the one customer, for GlobalVariables::rushLevel.
+    void SetUpRush();
     void SetUnlockMessage(const std::string& title, const std::string& message, const Sprite& image);
     void StartGame();
     Routine StartGameCoorutine();

@@ -9,6 +9,7 @@
 #include "engine/Log.hpp"
 #include "kitchen/KitchenScene.hpp"
 #include "kitchen/LevelGenerator.hpp"
+#include "kitchen/RushKitchen.hpp"
 #include "menus/SoundManager.hpp"
 #include "state/GlobalVariables.hpp"
 #include "state/Progress.hpp"
@@ -66,6 +67,10 @@ void LevelGenerator::ClickedIngredient(int k) {
         ChampionshipIngredient(k);
         return;
     }
+    if (GlobalVariables::GameplayMode == GameMode::Rush) {
+        if (auto* rush = RushKitchen::InScene()) rush->TapIngredient(k);
+        return;
+    }
     if (!GlobalVariables::IsCareer() && !GlobalVariables::IsTimeAttack()) {
         Debug("LevelGenerator: ClickedIngredient in GameplayMode " + std::to_string(GlobalVariables::GameplayMode) +
               " ignored");
@@ -114,6 +119,11 @@ void LevelGenerator::ClickedSideFood(int j) {
     }
     if (GlobalVariables::IsChampionship()) {
         ChampionshipSideFood(j);
+        return;
+    }
+    if (GlobalVariables::GameplayMode == GameMode::Rush) {
+        // Side-dish slots count from 0, the rush's ids from 1.
+        if (auto* rush = RushKitchen::InScene()) rush->TapSide(j + 1);
         return;
     }
     if (!GlobalVariables::IsCareer() && !GlobalVariables::IsTimeAttack()) {

@@ -17,6 +17,7 @@
 #include "engine/Translator.hpp"
 #include "kitchen/KitchenScene.hpp"
 #include "kitchen/LevelGenerator.hpp"
+#include "kitchen/RushKitchen.hpp"
 #include "kitchen/WorldPictures.hpp"
 #include "menus/MenuManager.hpp"
 #include "menus/SoundManager.hpp"
@@ -192,6 +193,8 @@ void LevelGenerator::Start() {
         GlobalVariables::numberOfUnlockedIngredients = kIngredientCount;
         GlobalVariables::numberOfUnlockedSideFoods = kSideFoodCount;
         orders.maxNumberOfIngredientsPerOrder = 10;
+    } else if (mode == GameMode::Rush) {
+        SetUpRush();
     } else {
         Debug("LevelGenerator: " + GameModes::Name(mode) + " is no way to play; the kitchen stays closed");
     }
@@ -202,7 +205,7 @@ void LevelGenerator::Start() {
 
     PlayState(FindIn(Find("Canvas/PopUps"), kLoadingCurtain), "LoadingGameplayDeparting");
 
-    if (HasOrders()) {
+    if (HasOrders() || mode == GameMode::Rush) {
         CoinsNumberText = ObjectRef(Find("CoinsText"));
         SetLabel(Find("NumberOfCoinsGoal"), std::to_string(GlobalVariables::coins));
         SetLabel(CoinsNumberText.get(), std::to_string(GlobalVariables::coins));
@@ -245,7 +248,8 @@ void LevelGenerator::Start() {
         Tint(button, Color::White());
     }
 
-    ApplyUnlocks(level);
+    // The rush unlocks nothing of the career.
+    if (mode != GameMode::Rush) ApplyUnlocks(level);
 
     // Tips do not outlive their scene, so the counter starts from what lies there.
     const int lying = TipsLyingOnCounter();
@@ -326,8 +330,38 @@ void LevelGenerator::ApplyUnlocks(int level) {
 
 // ---- Start pop-ups.
 
+void LevelGenerator::SetUpRush() {
+    // The one customer's counter gives way to the rush's stools; the clock
+    // shows the rush's own time.
+    SetActive(Find("RestorantHolder/CustomerPlace"), false);
+    SetActive(Find("RestorantHolder/PatiencePlace"), false);
+    SetActive(Find("OrderBubble"), false);
+    SetActive(Find("FoodDeliveryHolder"), false);
+    SetActive(Find("BurgerPosterImage"), false);
+    SetActive(Find("LevelTimerHolder"), true);
+    auto* rush = RushKitchen::InScene();
+    if (!rush) {
+        Debug("LevelGenerator: the rush has no kitchen in this scene");
+        return;
+    }
+    rush->SetUp(GlobalVariables::rushLevel);
+}
+
 void LevelGenerator::SetGoalPopUp() {
     const int mode = GlobalVariables::GameplayMode;
+    if (mode == GameMode::Rush) {
+        const auto* rush = RushKitchen::InScene();
+        const RushShift* shift = rush ? rush->shift() : nullptr;
+        SetLabel(Find("TextHeaderGoalLevel"), "急速 第" + std::to_string(GlobalVariables::rushLevel) + "关");
+        const int goal = shift ? shift->goal(1) : 0;
+        SetLabel(Find("StartGoalText"), std::to_string(goal));
+        SetLabel(Find("MainGoalText"), "0/" + std::to_string(goal));
+        // No boosts before a rush: its equipment is bought in the shop.
+        GameObject* content = Find("PopUpGoal/AnimationHolder/Body/ContentHolder");
+        SetActive(FindIn(content, "BoostsCaption"), false);
+        SetActive(FindIn(content, "PowerslHolder"), false);
+        return;
+    }
     if (mode == GameMode::Career) {
         const int level = GlobalVariables::currentLevel;
         const auto& record = LevelsParser::Level(level - 1);
@@ -371,6 +405,19 @@ void LevelGenerator::StartGame() {
 }
 
 Routine LevelGenerator::StartGameCoorutine() {
+    if (GlobalVariables::GameplayMode == GameMode::Rush) {
+        co_await Seconds(kStartDelay);
+        co_await Until([] {
+            auto* clock = Get<LevelTimer>(Engine::Current().FindObject("LevelTimer"));
+            return !clock || !clock->isPause;
+        });
+        shift().gameStarted = true;
+        shift().gameActive = true;
+        shiftRunning_ = true;
+        EnableInteraction();
+        if (auto* rush = RushKitchen::InScene()) rush->Begin();
+        co_return;
+    }
     if (HasOrders()) GenerateNewOrder();
 
     co_await Seconds(kStartDelay);
@@ -454,6 +501,8 @@ void LevelGenerator::StartLoadingSceneFromGameplay(std::string msg) {
 
     std::string choice = msg;
     std::transform(choice.begin(), choice.end(), choice.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    // The rush's goal pop-up closes back to the world chooser, on the rush's tab.
+    if (GlobalVariables::GameplayMode == GameMode::Rush && choice == "levels") choice = "modes";
     if (choice == "restart") {
         NativeAdvert();
     } else if (choice == "home") {
@@ -477,6 +526,9 @@ void LevelGenerator::StartLoadingSceneFromGameplay(std::string msg) {
         GlobalVariables::SceneToLoad = SceneTarget::MainMenu;
         GlobalVariables::numberOfWorldSelected = 1;
         MenuManager::worldChooserOnArrival = true;
+    } else if (choice == "next" && GlobalVariables::GameplayMode == GameMode::Rush) {
+        NativeAdvert();
+        GlobalVariables::rushLevel = std::min(GlobalVariables::rushLevel + 1, GlobalVariables::kRushLevels);
     } else if (choice == "next") {
         NativeAdvert();
         if (GlobalVariables::currentLevel < GlobalVariables::kLevelsPerWorld) GlobalVariables::currentLevel += 1;

@@ -7,6 +7,7 @@
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "kitchen/LevelGenerator.hpp"
+#include "kitchen/RushKitchen.hpp"
 #include "state/GameModes.hpp"
 #include "state/GlobalVariables.hpp"
 
@@ -56,6 +57,9 @@ std::optional<ShiftReport> ShiftReport::OfScene() {
     auto* holder = e.FindObject("LevelGenerator");
     auto* kitchen = holder ? holder->GetComponent<LevelGenerator>() : nullptr;
     if (!kitchen) return std::nullopt;
+    if (GlobalVariables::GameplayMode == GameMode::Rush)
+        if (auto* rush = RushKitchen::InScene())
+            if (auto report = rush->Report()) return report;
 
     ShiftReport r;
     const ShiftState& shift = ShiftState::Current();

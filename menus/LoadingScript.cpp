@@ -13,7 +13,8 @@ Routine LoadingScript::LoadAdequateScene() {
         case SceneTarget::MainMenu: Engine::Current().LoadScene("MainScene"); break;
         case SceneTarget::CareerLevel:
         case SceneTarget::TimeAttack:
-        case SceneTarget::Championship: Engine::Current().LoadScene("GamePlay"); break;
+        case SceneTarget::Championship:
+        case SceneTarget::Rush: Engine::Current().LoadScene("GamePlay"); break;
         default:
             // Never strand the player on the loading screen.
             Debug("LoadAdequateScene: unknown SceneToLoad " + std::to_string(GlobalVariables::SceneToLoad) +

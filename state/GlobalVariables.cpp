@@ -55,10 +55,10 @@ BURGER_COMPONENT(GlobalVariables) {
     b.Shared("currentStarsWorld1", &GlobalVariables::currentStarsWorld1);
     b.Shared("currentStarsWorld2", &GlobalVariables::currentStarsWorld2);
     b.Shared("currentStarsWorld3", &GlobalVariables::currentStarsWorld3);
-    b.Shared("SceneToLoad", &GlobalVariables::SceneToLoad).Range(SceneTarget::MainMenu, SceneTarget::Championship);
+    b.Shared("SceneToLoad", &GlobalVariables::SceneToLoad).Range(SceneTarget::MainMenu, SceneTarget::Rush);
     b.Shared("currentLevel", &GlobalVariables::currentLevel).Range(0, GlobalVariables::kLevelsPerWorld);
     b.Shared("rushLevel", &GlobalVariables::rushLevel).Range(1, GlobalVariables::kRushLevels);
-    b.Shared("GameplayMode", &GlobalVariables::GameplayMode).Range(GameMode::Championship, GameMode::TimeAttack);
+    b.Shared("GameplayMode", &GlobalVariables::GameplayMode).Range(GameMode::Championship, GameModes::kLast);
     b.Shared("maxLevelWorld1", &GlobalVariables::maxLevelWorld1).Range(0, GlobalVariables::kLevelsPerWorld - 1);
     b.Shared("maxLevelWorld2", &GlobalVariables::maxLevelWorld2).Range(0, GlobalVariables::kLevelsPerWorld - 1);
     b.Shared("maxLevelWorld3", &GlobalVariables::maxLevelWorld3).Range(0, GlobalVariables::kLevelsPerWorld - 1);

@@ -110,4 +110,44 @@ TEST(ShiftCommand, TheTimeAttackAndTheChampionshipHaveOneCounterWithoutACustomer
     }
 }
 
+TEST(ShiftCommand, ARushShiftShowsEveryStoolTheGrillAndTheTray) {
+    Session s("shift-rush");
+    ASSERT_TRUE(s.running());
+    ASSERT_EQ(s("set GlobalVariables.GameplayMode 3"), "ok");
+    ASSERT_EQ(s("set GlobalVariables.rushLevel 12"), "ok");
+    ASSERT_EQ(s("load GamePlay"), "ok");
+    ASSERT_EQ(s("wait 3"), "ok");
+    ASSERT_EQ(s("tap Canvas/PopUps/PopUpGoal/AnimationHolder/Body/ButtonStart"), "ok");
+    ASSERT_EQ(s("wait 1.6"), "ok");
+    json j = Shift(s);
+    EXPECT_EQ(j["mode"], 3);
+    EXPECT_EQ(j["level"], 12);
+    EXPECT_GT(j["timeLeft"].get<double>(), 100);
+    ASSERT_EQ(j["counters"].size(), 3u) << "three stools from level 10";
+    ASSERT_EQ(j["grill"].size(), 2u);
+    for (const auto& slot : j["grill"]) {
+        EXPECT_EQ(slot["state"], "empty");
+        EXPECT_EQ(s("active " + slot["path"].get<std::string>()), "1");
+    }
+    EXPECT_TRUE(j["tray"].empty());
+    const json first = j["counters"][0];
+    EXPECT_EQ(first["customer"], true) << "the first customer sits at once";
+    EXPECT_EQ(j["selected"], 0);
+    EXPECT_FALSE(first["order"].empty());
+
+    // Each stool's path is what a player taps to select it; the patty button cooks on the grill.
+    for (int step = 0; step < 60 && !Shift(s)["counters"][1]["customer"].get<bool>(); ++step) s("wait 0.5");
+    j = Shift(s);
+    ASSERT_EQ(j["counters"][1]["customer"], true);
+    ASSERT_EQ(s("tap " + j["counters"][1]["path"].get<std::string>()), "ok");
+    ASSERT_EQ(s("tap IngredientsHolder/Ingredient3/Button"), "ok");
+    j = Shift(s);
+    EXPECT_EQ(j["selected"], 1);
+    EXPECT_EQ(j["grill"][0]["state"], "cooking");
+    ASSERT_EQ(s("wait 4.5"), "ok");
+    j = Shift(s);
+    EXPECT_EQ(j["grill"][0]["state"], "done");
+    EXPECT_GT(j["grill"][0]["seconds"].get<double>(), 0);
+}
+
 }  // namespace

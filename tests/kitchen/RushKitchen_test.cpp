@@ -1,0 +1,206 @@
+// The rush kitchen on screen: the stools, grill and tray each level has, the
+// taps reaching the shift, and what the screen shows of it.
+
+#include <algorithm>
+
+#include "KitchenFixture.hpp"
+#include "kitchen/RushKitchen.hpp"
+#include "state/RushTable.hpp"
+#include "state/Wallet.hpp"
+
+namespace {
+
+constexpr const char* kRush = "Canvas/MainMenu/AnimationHolder/RushKitchen/";
+
+class RushKitchenTest : public KitchenTest {
+protected:
+    void OpenRush(int level) {
+        beforeLoad = [level] { GlobalVariables::rushLevel = level; };
+        ASSERT_NO_FATAL_FAILURE(Open({3, 1}));
+        rush = RushKitchen::InScene();
+        ASSERT_NE(rush, nullptr);
+        ASSERT_NE(rush->shift(), nullptr);
+    }
+    void StartRush() {
+        lg->StartGame();
+        t->engine->Advance(1.6);
+        ASSERT_TRUE(rush->running());
+    }
+    const RushShift& S() const { return *rush->shift(); }
+    std::string Stool(int i) const { return std::string(kRush) + "Counters/Counter" + std::to_string(i) + "/"; }
+    bool Shown(const std::string& path) const {
+        GameObject* o = Obj(path);
+        return o && o->activeInHierarchy();
+    }
+    // Game time passes until the stool has a customer (at most a shift).
+    bool WaitForCustomer(int i) {
+        for (int step = 0; step < 240 && !S().counters()[size_t(i)].seated; ++step) t->engine->Advance(0.5);
+        return S().counters()[size_t(i)].seated;
+    }
+    bool TapIngredient(int id) { return Press("IngredientsHolder/Ingredient" + std::to_string(id) + "/Button"); }
+    RushKitchen* rush = nullptr;
+};
+
+TEST_F(RushKitchenTest, EachLevelHasItsStoolsGrillAndTray) {
+    struct Case {
+        int level, stools;
+        bool grill, tray;
+    };
+    const Case cases[] = {{1, 2, false, false}, {3, 2, true, false}, {5, 3, true, false},
+                          {8, 3, true, true},   {12, 3, true, true}, {30, 3, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        ASSERT_NO_FATAL_FAILURE(OpenRush(c.level));
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(Shown(Stool(i) + "Select"), i < c.stools) << i;
+        EXPECT_EQ(Shown(std::string(kRush) + "Grill"), c.grill);
+        EXPECT_EQ(Shown(std::string(kRush) + "Tray"), c.tray);
+        EXPECT_EQ(Shown(std::string(kRush) + "Queue"), true);
+        // The one customer's counter of the career is gone.
+        EXPECT_FALSE(Shown("RestorantHolder/CustomerPlace"));
+        EXPECT_FALSE(Shown("RestorantHolder/OrderBubble"));
+        EXPECT_FALSE(Shown("FoodDeliveryHolder"));
+        // The buttons of the ingredients the level's orders draw from, and no more.
+        const int offered = RushTable::Get().Level(c.level).ingredients;
+        EXPECT_TRUE(Shown("IngredientsHolder/Ingredient" + std::to_string(offered) + "/Button"));
+        if (offered < 14) EXPECT_FALSE(Shown("IngredientsHolder/Ingredient" + std::to_string(offered + 1) + "/Button"));
+        EXPECT_EQ(TextOf("TextHeaderGoalLevel"), "急速 第" + std::to_string(c.level) + "关");
+        EXPECT_EQ(TextOf("StartGoalText"), std::to_string(S().goal(1)));
+        EXPECT_FALSE(Shown("PopUpGoal/AnimationHolder/Body/ContentHolder/PowerslHolder")) << "no boosts in the rush";
+    }
+}
+
+TEST_F(RushKitchenTest, ATappedStoolIsSelectedAndTheButtonsBuildItsOwnPlate) {
+    ASSERT_NO_FATAL_FAILURE(OpenRush(1));
+    ASSERT_NO_FATAL_FAILURE(StartRush());
+    ASSERT_TRUE(WaitForCustomer(0));
+    ASSERT_TRUE(WaitForCustomer(1));
+    auto glow = [&](int i) { return Get<Image>(Obj(Stool(i) + "Select"))->color.a; };
+
+    ASSERT_TRUE(Press(Stool(1) + "Select"));
+    EXPECT_EQ(S().selected(), 1);
+    EXPECT_GT(glow(1), 0.5f);
+    EXPECT_EQ(glow(0), 0);
+    EXPECT_TRUE(Shown(Stool(1) + "SelectedArrow"));
+    EXPECT_FALSE(Shown(Stool(0) + "SelectedArrow"));
+
+    const int first = S().counters()[1].customer.Due();
+    ASSERT_TRUE(TapIngredient(first));
+    EXPECT_EQ(S().counters()[1].customer.burgerBuilt, 1);
+    EXPECT_EQ(SpriteOf(Stool(1) + "Plate/Stack/Item1"), lg->IngredientsSprites[size_t(first - 1)].name);
+    EXPECT_LT(Get<Image>(Obj(Stool(1) + "Bubble/Burger/Item1"))->color.a, 1) << "a built layer fades in the bubble";
+    EXPECT_EQ(Get<Image>(Obj(Stool(1) + "Bubble/Burger/Item2"))->color.a, 1) << "the layer due stands out";
+    EXPECT_EQ(SpriteOf(Stool(0) + "Plate/Stack/Item1"), "ui/empty") << "the other plate is untouched";
+
+    // Switching keeps the plate; a wrong tap for the other customer reddens their bubble only.
+    ASSERT_TRUE(Press(Stool(0) + "Select"));
+    EXPECT_EQ(S().selected(), 0);
+    EXPECT_GT(glow(0), 0.5f);
+    EXPECT_EQ(SpriteOf(Stool(1) + "Plate/Stack/Item1"), lg->IngredientsSprites[size_t(first - 1)].name);
+    const int due = S().counters()[0].customer.Due();
+    const int wrong = due == 1 ? 2 : 1;
+    const float patience = S().counters()[0].customer.patience.left;
+    ASSERT_TRUE(TapIngredient(wrong));
+    EXPECT_LT(S().counters()[0].customer.patience.left, patience - 0.9f);
+    EXPECT_NE(Get<Image>(Obj(Stool(0) + "Bubble"))->color, Color::White());
+    EXPECT_EQ(Get<Image>(Obj(Stool(1) + "Bubble"))->color, Color::White());
+    t->engine->Advance(0.5);
+    EXPECT_EQ(Get<Image>(Obj(Stool(0) + "Bubble"))->color, Color::White()) << "the red passes";
+}
+
+TEST_F(RushKitchenTest, TheGrillShowsEachPattyCookingDoneAndBurnt) {
+    ASSERT_NO_FATAL_FAILURE(OpenRush(3));
+    ASSERT_NO_FATAL_FAILURE(StartRush());
+    const std::string slot = std::string(kRush) + "Grill/Slot0/";
+    EXPECT_EQ(TextOf(slot + "State"), "空");
+    EXPECT_FALSE(Shown(slot + "Patty"));
+    ASSERT_TRUE(TapIngredient(RushShift::kPatty)) << "the patty button cooks on the grill";
+    ASSERT_EQ(S().grill()[0].state, RushShift::Slot::Cooking);
+    EXPECT_TRUE(Shown(slot + "Patty"));
+    EXPECT_EQ(TextOf(slot + "State"), "烤 4s");
+    const Color raw = Get<Image>(Obj(slot + "Patty"))->color;
+    EXPECT_NE(raw, Color::White());
+
+    t->engine->Advance(RushTable::Get().cookSeconds + 0.1);
+    ASSERT_EQ(S().grill()[0].state, RushShift::Slot::Done);
+    EXPECT_EQ(TextOf(slot + "State").substr(0, 3), "好");
+    EXPECT_EQ(Get<Image>(Obj(slot + "Patty"))->color, Color::White());
+
+    t->engine->Advance(S().goodSeconds() + 0.1);
+    ASSERT_EQ(S().grill()[0].state, RushShift::Slot::Burnt);
+    EXPECT_EQ(TextOf(slot + "State"), "焦了");
+    const Color burnt = Get<Image>(Obj(slot + "Patty"))->color;
+    EXPECT_LT(burnt.r + burnt.g + burnt.b, 1.0f);
+
+    // Binning costs its coins (never more than the shift has earned), through the wallet.
+    Wallet::Change(100 - GlobalVariables::coins, "test");
+    const int cost = std::min(RushTable::Get().binCost, S().score());
+    ASSERT_TRUE(Press(slot.substr(0, slot.size() - 1)));
+    EXPECT_EQ(S().grill()[0].state, RushShift::Slot::Empty);
+    EXPECT_FALSE(Shown(slot + "Patty"));
+    EXPECT_EQ(S().result().binned, cost);
+    EXPECT_EQ(GlobalVariables::coins, 100 - cost);
+    EXPECT_EQ(TextOf("CoinsText"), std::to_string(100 - cost));
+}
+
+TEST_F(RushKitchenTest, AHeldOrPausedShiftStopsTheRush) {
+    ASSERT_NO_FATAL_FAILURE(OpenRush(5));
+    ASSERT_NO_FATAL_FAILURE(StartRush());
+    t->engine->Advance(2);
+    const float left = S().clock().left;
+    ShiftState::Current().Hold(ShiftState::kFreezeHold);
+    t->engine->Advance(3);
+    EXPECT_FLOAT_EQ(S().clock().left, left);
+    ShiftState::Current().Release(ShiftState::kFreezeHold);
+    t->engine->Advance(1);
+    EXPECT_NEAR(S().clock().left, left - 1, 0.05);
+    // The pause screen holds it too, and the clock shows the rush's time.
+    ASSERT_NE(FindComponent<LevelTimer>("LevelTimer"), nullptr);
+    FindComponent<LevelTimer>("LevelTimer")->PauseGame();
+    const float paused = S().clock().left;
+    t->engine->Advance(2);
+    EXPECT_FLOAT_EQ(S().clock().left, paused);
+    EXPECT_EQ(TextOf("LevelTimer/TimeText"), LevelTimer::FormatClock(int(std::ceil(paused))));
+    FindComponent<LevelTimer>("LevelTimer")->SetGameActive();
+    t->engine->Advance(1);
+    EXPECT_LT(S().clock().left, paused);
+    EXPECT_NEAR(FindComponent<LevelTimer>("LevelTimer")->countdown.left,
+                FindComponent<LevelTimer>("LevelTimer")->countdown.length, 1e-3)
+        << "the career's clock does not count in the rush";
+}
+
+TEST_F(RushKitchenTest, TheEndShowsTheResultAndPaysWhatTheShiftEarned) {
+    ASSERT_NO_FATAL_FAILURE(OpenRush(1));
+    Wallet::Change(-GlobalVariables::coins, "test");
+    ASSERT_NO_FATAL_FAILURE(StartRush());
+    // Serves whoever sits, as a quick player would, and collects the tips.
+    for (int step = 0; step < 400 && !S().finished(); ++step) {
+        for (int i = 0; i < 2; ++i) {
+            const auto& c = S().counters()[size_t(i)];
+            if (c.tipWaiting) Press(Stool(i) + "Tip");
+            if (!c.seated) continue;
+            Press(Stool(i) + "Select");
+            while (S().counters()[size_t(i)].seated && S().counters()[size_t(i)].customer.Due())
+                if (!TapIngredient(S().counters()[size_t(i)].customer.Due())) break;
+        }
+        t->engine->Advance(0.5);
+    }
+    ASSERT_TRUE(S().finished());
+    t->engine->Advance(1);
+    const RushShift::Result& r = S().result();
+    EXPECT_GT(r.served, 3);
+    EXPECT_TRUE(Shown("Canvas/PopUps/RushResultMenu"));
+    const std::string lines = "Canvas/PopUps/RushResultMenu/AnimationHolder/Lines/";
+    EXPECT_EQ(TextOf(lines + "RushMeals"), std::to_string(r.meals));
+    EXPECT_EQ(TextOf(lines + "RushTips"), std::to_string(r.tips));
+    EXPECT_EQ(TextOf(lines + "RushCombos"), std::to_string(r.combos));
+    EXPECT_EQ(TextOf(lines + "RushWalkouts"), std::to_string(r.walkouts));
+    EXPECT_EQ(TextOf(lines + "RushBestCombo"), std::to_string(r.bestCombo));
+    EXPECT_EQ(TextOf(lines + "RushTotal"), std::to_string(r.score));
+    for (int s = 1; s <= 3; ++s)
+        EXPECT_EQ(Shown("Canvas/PopUps/RushResultMenu/AnimationHolder/StarsHolder/Star" + std::to_string(s)),
+                  r.stars >= s);
+    EXPECT_EQ(GlobalVariables::coins, r.score) << "each meal and tip was paid as it came";
+    EXPECT_FALSE(TapIngredient(1)) << "nothing is tapped under the result";
+}
+
+}  // namespace
