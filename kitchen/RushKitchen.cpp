@@ -95,7 +95,7 @@ void RushKitchen::FindViews() {
         StoolView& v = stools_[size_t(i)];
         v.root = Child(self, "Counters/Counter" + std::to_string(i));
         v.select = Child(v.root, "Select");
-        v.glow = v.select ? v.select->GetComponent<Image>() : nullptr;
+        v.glow = Child(v.root, "SelectedGlow");
         v.arrow = Child(v.root, "SelectedArrow");
         v.figure = Child(v.root, "CustomerPlace/CharacterHolder");
         v.look = v.figure ? v.figure->GetComponent<CharacterChanger>() : nullptr;
@@ -359,10 +359,7 @@ void RushKitchen::RefreshStool(int i) {
     const float now = float(Time::time());
     const bool departing = !c.seated && now - v.leftAt < kDepartSeconds;
 
-    if (v.glow) {
-        const Color glow = selected ? selectedGlow : Color{selectedGlow.r, selectedGlow.g, selectedGlow.b, 0};
-        if (!(v.glow->color == glow)) v.glow->color = glow;
-    }
+    Show(v.glow, selected);
     Show(v.arrow, selected);
     Show(v.figure, c.seated || departing);
     Show(v.patience, c.seated);
@@ -370,7 +367,10 @@ void RushKitchen::RefreshStool(int i) {
     Show(v.tip, c.tipWaiting);
     Show(v.closed, !c.open && !c.seated && !c.tipWaiting && !departing);
     if (c.tipWaiting) SetText(v.tipValue, "+" + std::to_string(c.TipNow(shift_->table())));
-    if (v.bubbleImage) v.bubbleImage->color = now - v.wrongAt < wrongSeconds ? wrongBubble : Color::White();
+    if (v.bubbleImage)
+        v.bubbleImage->color = now - v.wrongAt < wrongSeconds ? wrongBubble
+            : selected                                        ? selectedBubble
+                                                              : Color::White();
 
     const RushShift::Customer& customer = c.customer;
     Show(v.kind, c.seated && customer.kind != RushShift::Kind::Regular);
@@ -536,7 +536,7 @@ std::optional<ShiftReport> RushKitchen::Report() const {
 }
 
 BURGER_COMPONENT(RushKitchen) {
-    b.Field("selectedGlow", &RushKitchen::selectedGlow);
+    b.Field("selectedBubble", &RushKitchen::selectedBubble);
     b.Field("builtLayer", &RushKitchen::builtLayer);
     b.Field("wrongBubble", &RushKitchen::wrongBubble);
     b.Field("wrongSeconds", &RushKitchen::wrongSeconds);

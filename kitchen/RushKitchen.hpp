@@ -32,8 +32,8 @@ public:
     static constexpr int kSideRows = 2;
     static constexpr int kQueuePlaces = 3;
 
-    // A stool's colours: the glow of the selected customer, the kinds' badges.
-    Color selectedGlow{1, 0.85f, 0.2f, 0.75f};
+    // The selected customer's order bubble turns this gold.
+    Color selectedBubble{1, 0.93f, 0.62f, 1};
     Color builtLayer{1, 1, 1, 0.35f};
     // A wrong tap reddens the order's bubble this long.
     Color wrongBubble{1, 0.55f, 0.5f, 1};
@@ -69,7 +69,7 @@ private:
     struct StoolView {
         GameObject* root = nullptr;
         GameObject* select = nullptr;
-        Image* glow = nullptr;
+        GameObject* glow = nullptr;
         GameObject* arrow = nullptr;
         GameObject* figure = nullptr;
         CharacterChanger* look = nullptr;

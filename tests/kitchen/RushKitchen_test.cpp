@@ -74,7 +74,8 @@ TEST_F(RushKitchenTest, ATappedStoolIsSelectedAndTheButtonsBuildItsOwnPlate) {
     ASSERT_NO_FATAL_FAILURE(StartRush());
     ASSERT_TRUE(WaitForCustomer(0));
     ASSERT_TRUE(WaitForCustomer(1));
-    auto glow = [&](int i) { return Get<Image>(Obj(Stool(i) + "Select"))->color.a; };
+    auto glow = [&](int i) { return Shown(Stool(i) + "SelectedGlow") ? 1.0f : 0.0f; };
+    auto bubble = [&](int i) { return Get<Image>(Obj(Stool(i) + "Bubble"))->color; };
 
     ASSERT_TRUE(Press(Stool(1) + "Select"));
     EXPECT_EQ(S().selected(), 1);
@@ -82,6 +83,8 @@ TEST_F(RushKitchenTest, ATappedStoolIsSelectedAndTheButtonsBuildItsOwnPlate) {
     EXPECT_EQ(glow(0), 0);
     EXPECT_TRUE(Shown(Stool(1) + "SelectedArrow"));
     EXPECT_FALSE(Shown(Stool(0) + "SelectedArrow"));
+    EXPECT_EQ(bubble(1), rush->selectedBubble);
+    EXPECT_EQ(bubble(0), Color::White());
 
     const int first = S().counters()[1].customer.Due();
     ASSERT_TRUE(TapIngredient(first));
@@ -101,10 +104,10 @@ TEST_F(RushKitchenTest, ATappedStoolIsSelectedAndTheButtonsBuildItsOwnPlate) {
     const float patience = S().counters()[0].customer.patience.left;
     ASSERT_TRUE(TapIngredient(wrong));
     EXPECT_LT(S().counters()[0].customer.patience.left, patience - 0.9f);
-    EXPECT_NE(Get<Image>(Obj(Stool(0) + "Bubble"))->color, Color::White());
-    EXPECT_EQ(Get<Image>(Obj(Stool(1) + "Bubble"))->color, Color::White());
+    EXPECT_EQ(bubble(0), rush->wrongBubble);
+    EXPECT_EQ(bubble(1), Color::White());
     t->engine->Advance(0.5);
-    EXPECT_EQ(Get<Image>(Obj(Stool(0) + "Bubble"))->color, Color::White()) << "the red passes";
+    EXPECT_EQ(bubble(0), rush->selectedBubble) << "the red passes";
 }
 
 TEST_F(RushKitchenTest, TheGrillShowsEachPattyCookingDoneAndBurnt) {
