@@ -31,6 +31,7 @@
 #include "engine/Translator.hpp"
 #include "engine/backend/Pointer.hpp"
 #include "kitchen/LevelGenerator.hpp"
+#include "kitchen/RushKitchen.hpp"
 #include "menus/DailyRewards.hpp"
 #include "state/ChampionshipCooldown.hpp"
 #include "state/GlobalVariables.hpp"
@@ -283,6 +284,14 @@ struct ScreensTest : DrawnGame {
         E().Advance(7);
         visit("championship leaderboard", E().FindObject("Canvas/PopUps/ChefChampionshipMenu"));
 
+        // The rush: its goal pop-up, the busy kitchen of three stools with the
+        // grill and the tray, then its result.
+        LeaveShift();
+        ASSERT_NO_FATAL_FAILURE(StartRush(12, [&](GameObject* goal) { visit("rush's goal pop-up", goal); }));
+        visit("rush kitchen, three customers and the grill", E().FindObject("Canvas/MainMenu"));
+        E().Advance(130);
+        visit("rush result", E().FindObject("Canvas/PopUps/RushResultMenu"));
+
         // Back in the menus with the championship resting, and the advert
         // over the settings.
         LeaveShift();
@@ -299,6 +308,43 @@ struct ScreensTest : DrawnGame {
         ShowAdvert();
         visit("advert over the settings", E().FindObject("ADCanvas/NativeAd"));
         close(settings);
+    }
+    // A rush level started from its goal pop-up (seen by atGoal first) and
+    // played until three customers sit, a patty cooks, one is done and one
+    // waits in the tray (from level 8), and the first stool's plate is begun.
+    void StartRush(int level, const std::function<void(GameObject*)>& atGoal = {}) {
+        GlobalVariables::tutorialPassed = true;
+        GlobalVariables::GameplayMode = GameMode::Rush;
+        GlobalVariables::rushLevel = level;
+        ASSERT_TRUE(E().LoadScene("GamePlay")) << E().lastLoadError();
+        E().Advance(2.5);
+        GameObject* goal = E().FindObject("Canvas/PopUps/PopUpGoal");
+        if (atGoal) atGoal(goal);
+        PressIn(goal, "ButtonStart");
+        E().Advance(2);
+        auto* rush = RushKitchen::InScene();
+        ASSERT_TRUE(rush && rush->shift());
+        auto seated = [&] {
+            int n = 0;
+            for (const auto& c : rush->shift()->counters()) n += c.seated;
+            return n;
+        };
+        for (int i = 0; i < 120 && seated() < 3; ++i) E().Advance(0.5);
+        ASSERT_EQ(seated(), 3);
+        E().RunExternal([&] { rush->TapIngredient(RushShift::kPatty); });
+        E().Advance(4.2);
+        E().RunExternal([&] {
+            if (rush->shift()->hasTray()) {
+                rush->Select(-1);  // none due: the done patty goes to the tray
+                rush->TapGrillSlot(0);
+            }
+            rush->TapIngredient(RushShift::kPatty);
+            rush->TapIngredient(RushShift::kPatty);
+            const int first = rush->shift()->counters()[0].seated ? 0 : 1;
+            rush->Select(first);
+            rush->TapIngredient(rush->shift()->counters()[size_t(first)].customer.Due());
+        });
+        E().Advance(0.6);
     }
     // The ten items of the biggest championship burger, lower bun first.
     static constexpr int kChampionshipBurger[] = {1, 3, 4, 5, 6, 7, 8, 9, 10, 2};
@@ -474,6 +520,116 @@ TEST_F(ScreensTest, KitchenMidShift) {
     EXPECT_GT(Share(bubble, Whiteish), 0.3f);
     EXPECT_GT(Share(bubble, [](SDL_Color c) { return c.r > 180 && c.g > 100 && c.g < 190 && c.b < 100; }), 0.02f)
         << "bun colours in the bubble";
+}
+
+TEST_F(ScreensTest, RushKitchenThreeCustomersAndTheGrill) {
+    ASSERT_NO_FATAL_FAILURE(StartRush(12));
+    auto* rush = RushKitchen::InScene();
+    const RushShift& shift = *rush->shift();
+    Draw();
+    KeepScreen("rush_kitchen.png");
+    EXPECT_GT(Colours(), 60);
+    GameObject* counters = Named("Counters");
+    ASSERT_NE(counters, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        GameObject* stool = FindNamed(counters, "Counter" + std::to_string(i));
+        ASSERT_NE(stool, nullptr);
+        // Each stool's own customer is drawn: skin at the middle of the head.
+        GameObject* head = FindNamed(stool, "Head");
+        ASSERT_TRUE(head && head->activeInHierarchy());
+        Rect hr = ScreenRect(head);
+        SDL_Color skin = off->At(int(hr.x + hr.w / 2), int(hr.y + hr.h * 0.6f));
+        EXPECT_GT(skin.r, skin.b + 30);
+        // Their order: bun colours in the bubble; the patience bar shows.
+        GameObject* bubble = FindNamed(stool, "Bubble");
+        ASSERT_TRUE(bubble && bubble->activeInHierarchy());
+        EXPECT_GT(Share(bubble, Orangeish), 0.02f);
+        EXPECT_GT(Count(FindNamed(stool, "PatienceFill"), [](SDL_Color c) { return c.g > 150 || c.r > 200; }), 200);
+    }
+    // The selected customer is marked: their glow is drawn and their bubble is gold, the others' white.
+    const int selected = shift.selected();
+    ASSERT_GE(selected, 0);
+    for (int i = 0; i < 3; ++i) {
+        GameObject* stool = FindNamed(counters, "Counter" + std::to_string(i));
+        GameObject* bubble = FindNamed(stool, "Bubble");
+        Rect b = ScreenRect(bubble);
+        SDL_Color middle = off->At(int(b.x + b.w * 0.15f), int(b.y + b.h * 0.5f));
+        if (i == selected) {
+            EXPECT_LT(middle.b, 200) << "the selected bubble is gold";
+            EXPECT_GT(Share(FindNamed(stool, "SelectedGlow"), Yellowish), 0.05f);
+        } else {
+            EXPECT_GT(middle.b, 235) << "stool " << i << "'s bubble stays white";
+            EXPECT_FALSE(FindNamed(stool, "SelectedGlow")->activeInHierarchy());
+        }
+    }
+    // The grill: a patty in each slot, its state under it.
+    GameObject* grill = Named("Grill");
+    ASSERT_TRUE(grill && grill->activeInHierarchy());
+    for (int s = 0; s < int(shift.grill().size()); ++s) {
+        GameObject* slot = FindNamed(grill, "Slot" + std::to_string(s));
+        EXPECT_GT(GlyphPixels(FindNamed(slot, "State")), 100);
+        if (shift.grill()[size_t(s)].state != RushShift::Slot::Empty)
+            EXPECT_GT(Share(FindNamed(slot, "Patty"), [](SDL_Color c) { return c.r > 90 && c.r > c.b + 30; }), 0.1f);
+    }
+    EXPECT_GT(GlyphPixels(Named("TimeText")), 600) << "the rush's clock is shown";
+}
+
+TEST_F(ScreensTest, EveryRushOrderLayerShowsInItsBubbleAtTheSmallestWindow) {
+    ASSERT_NO_FATAL_FAILURE(StartRush(25));
+    auto* rush = RushKitchen::InScene();
+    rush->enabled = false;  // the layers below are laid by hand
+    GameObject* stool = FindNamed(Named("Counters"), "Counter1");
+    GameObject* column = FindNamed(stool, "Burger");
+    GameObject* bubble = FindNamed(stool, "Bubble");
+    ASSERT_TRUE(column && bubble);
+    const float k = float(kSmallestWindowWidth) / kReferenceWidth;
+    off->draw->SetView(Renderer::Fit(kSmallestWindowWidth, kSmallestWindowHeight));
+    Rect b = ScreenRect(bubble);
+    Rect area{b.x * k, b.y * k, b.w * k, b.h * k};
+    auto snapshot = [&] {
+        for (int i = 0; i < 3; ++i) Draw();
+        std::vector<Uint32> px;
+        for (int y = int(area.y); y < int(area.y + area.h); ++y)
+            for (int x = int(area.x); x < int(area.x + area.w); ++x)
+                px.push_back(static_cast<Uint32*>(off->surface->pixels)[y * (off->surface->pitch / 4) + x]);
+        return px;
+    };
+    auto differing = [](const std::vector<Uint32>& a, const std::vector<Uint32>& c) {
+        int n = 0;
+        for (size_t i = 0; i < a.size() && i < c.size(); ++i) n += a[i] != c[i];
+        return n;
+    };
+    auto* lg = E().FindObjectOfType<LevelGenerator>();
+    // The rush's tallest burgers (eight items, patties three deep) and thin layers under the bun.
+    const std::vector<std::vector<int>> orders = {{1, 3, 3, 3, 5, 6, 7, 2}, {1, 4, 3, 3, 11, 12, 13, 2}, {1, 3, 4, 2}};
+    for (const auto& order : orders) {
+        SCOPED_TRACE("order of " + std::to_string(order.size()));
+        const int n = int(order.size());
+        for (int p = 0; p < RushKitchen::kBurgerRows; ++p)
+            if (auto* img = ChildOf(column, p)->GetComponent<Image>()) {
+                img->sprite = p < n ? lg->IngredientsSprites[size_t(order[size_t(p)] - 1)] : Sprite{"ui/empty"};
+                img->color = Color::White();
+            }
+        auto show = [&](int upTo, int without) {
+            for (int p = 0; p < n; ++p)
+                if (auto* img = ChildOf(column, p)->GetComponent<Image>()) img->enabled = p <= upTo && p != without;
+        };
+        for (int p = 0; p < n; ++p) {
+            SCOPED_TRACE("layer " + std::to_string(p));
+            show(p, -1);
+            auto alone = snapshot();
+            show(p, p);
+            const int own = differing(alone, snapshot());
+            show(n, -1);
+            auto all = snapshot();
+            show(n, p);
+            const int seen = differing(all, snapshot());
+            show(n, -1);
+            EXPECT_GE(own, 25) << "the layer itself is drawn";
+            EXPECT_GE(float(seen), 0.4f * float(own)) << "seen " << seen << " of its " << own << " pixels";
+        }
+    }
 }
 
 TEST_F(ScreensTest, WinScreen) {
