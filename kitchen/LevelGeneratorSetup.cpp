@@ -352,7 +352,8 @@ void LevelGenerator::SetGoalPopUp() {
     if (mode == GameMode::Rush) {
         const auto* rush = RushKitchen::InScene();
         const RushShift* shift = rush ? rush->shift() : nullptr;
-        SetLabel(Find("TextHeaderGoalLevel"), "急速 第" + std::to_string(GlobalVariables::rushLevel) + "关");
+        SetLabel(Find("TextHeaderGoalLevel"),
+                 Languages::Fill(N_("急速 第{}关"), {std::to_string(GlobalVariables::rushLevel)}));
         const int goal = shift ? shift->goal(1) : 0;
         SetLabel(Find("StartGoalText"), std::to_string(goal));
         SetLabel(Find("MainGoalText"), "0/" + std::to_string(goal));

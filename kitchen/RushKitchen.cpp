@@ -15,11 +15,14 @@
 #include "engine/Random.hpp"
 #include "engine/SceneHelpers.hpp"
 #include "engine/Text.hpp"
+#include "engine/Translator.hpp"
 #include "kitchen/LevelGenerator.hpp"
 #include "menus/MenuManager.hpp"
 #include "menus/SoundManager.hpp"
 #include "state/GameModes.hpp"
 #include "state/GlobalVariables.hpp"
+#include "state/RushProgress.hpp"
+#include "state/RushUpgrades.hpp"
 #include "state/ShiftState.hpp"
 #include "state/Wallet.hpp"
 
@@ -64,6 +67,9 @@ void SetPicture(Image* i, const Sprite& s) {
 }
 
 std::string SecondsText(float s) { return std::to_string(int(std::ceil(std::max(0.0f, s)))) + "s"; }
+
+// A label of the kitchen with its figures filled in (translated where it is drawn).
+std::string Filled(const char* text, std::vector<std::string> figures) { return Languages::Fill(text, figures); }
 
 const char* KindName(RushShift::Kind k) {
     switch (k) {
@@ -162,6 +168,7 @@ void RushKitchen::SetUp(int level) {
 
     RushShift::Setup setup;
     setup.level = level;
+    setup.equipment = RushUpgrades::Equipment();
     setup.seed = uint64_t(Random::Range(1, 1 << 30));
     shift_ = std::make_unique<RushShift>(RushTable::Get(), setup);
     running_ = finished_ = false;
@@ -271,6 +278,7 @@ void RushKitchen::PlayEvents() {
         StoolView* v = e.counter >= 0 && e.counter < kStools ? &stools_[size_t(e.counter)] : nullptr;
         switch (e.type) {
             case EventType::Arrived:
+            case EventType::SteppedUp:
                 if (v) {
                     v->lookWorn = LookFor(e.counter);
                     if (v->look) v->look->ChangeCharacter(v->lookWorn);
@@ -313,6 +321,7 @@ void RushKitchen::Finish() {
     ShiftState::Current().gameActive = false;
     LevelTimer::DisableKitchenButtons();
     const RushShift::Result& r = shift_->result();
+    RushProgress::Record(shift_->Outcome());
     Debug("RushKitchen: level " + std::to_string(r.level) + " over, " + std::to_string(r.score) + " coins, " +
           std::to_string(r.stars) + " stars");
     if (auto* shift = ShiftEvents::InScene()) shift->TimeUp();
@@ -327,7 +336,8 @@ void RushKitchen::ShowResult() {
         Debug("RushKitchen: no result pop-up");
         return;
     }
-    SetLabel(FindIn(menu, "AnimationHolder/HeaderHolder/RushResultTitle"), "急速 第" + std::to_string(r.level) + "关");
+    SetLabel(FindIn(menu, "AnimationHolder/HeaderHolder/RushResultTitle"),
+             Filled(N_("急速 第{}关"), {std::to_string(r.level)}));
     const std::pair<const char*, int> lines[] = {{"RushMeals", r.meals},         {"RushTips", r.tips},
                                                  {"RushCombos", r.combos},       {"RushWalkouts", r.walkouts},
                                                  {"RushBestCombo", r.bestCombo}, {"RushTotal", r.score}};
@@ -377,7 +387,7 @@ void RushKitchen::RefreshStool(int i) {
     if (c.seated && customer.kind != RushShift::Kind::Regular) {
         const bool hurried = customer.kind == RushShift::Kind::Hurried;
         if (v.kindBadge) v.kindBadge->color = hurried ? kHurried : kEasygoing;
-        SetText(v.kindText, hurried ? "急" : "闲");
+        SetText(v.kindText, hurried ? N_("急") : N_("闲"));
     }
 
     // The order: built layers stay in the bubble, faded, so the next one due stands out.
@@ -432,23 +442,23 @@ void RushKitchen::RefreshGrill() {
                 : g.state == Slot::Burnt                   ? kBurnt
                                                            : Color::White();
         switch (g.state) {
-            case Slot::Empty: SetText(v.label, "空"); break;
+            case Slot::Empty: SetText(v.label, N_("空")); break;
             case Slot::Cooking:
-                SetText(v.label, "烤 " + SecondsText(cook - g.seconds));
+                SetText(v.label, Filled(N_("烤 {}"), {SecondsText(cook - g.seconds)}));
                 if (v.barImage) {
                     v.barImage->SetFillAmount(cook > 0 ? std::clamp(g.seconds / cook, 0.0f, 1.0f) : 1);
                     v.barImage->color = kCooking;
                 }
                 break;
             case Slot::Done:
-                SetText(v.label, "好 " + SecondsText(good - g.seconds));
+                SetText(v.label, Filled(N_("好 {}"), {SecondsText(good - g.seconds)}));
                 if (v.barImage) {
                     const float left = good > 0 ? std::clamp(1 - g.seconds / good, 0.0f, 1.0f) : 0;
                     v.barImage->SetFillAmount(left);
                     v.barImage->color = ClockFillColour(left, kPatienceGreen);
                 }
                 break;
-            case Slot::Burnt: SetText(v.label, "焦了"); break;
+            case Slot::Burnt: SetText(v.label, N_("焦了")); break;
         }
     }
 }
@@ -479,9 +489,12 @@ void RushKitchen::RefreshQueue() {
             w.bar->color = ClockFillColour(fill, kPatienceGreen);
         }
     }
-    SetText(queueText_, "门口 " + std::to_string(queue.size()) + "/" + std::to_string(shift_->table().queuePlaces));
+    SetText(queueText_,
+            Filled(N_("门口 {}/{}"), {std::to_string(queue.size()), std::to_string(shift_->table().queuePlaces)}));
     const int combo = shift_->combo();
-    SetText(combo_, combo > 0 ? "连击 ×" + std::to_string(combo) + "  +" + std::to_string(shift_->comboBonus()) : "");
+    SetText(combo_,
+            combo > 0 ? Filled(N_("连击 ×{}  +{}"), {std::to_string(combo), std::to_string(shift_->comboBonus())})
+                      : "");
 }
 
 void RushKitchen::RefreshHeader() {
