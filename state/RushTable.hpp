@@ -51,7 +51,7 @@ struct RushTable {
     int queuePlaces = 3;
     float queuePatience = 1.6f;  // the door queue waits this share of the stool's patience
     float wrongTapSeconds = 1;
-    int coinsPerItem = 2;
+    float coinsPerItem = 2;  // a meal pays this for each item, rounded
     float tipDecayEvery = 3;
     float tipDecayShare = 0.1f;
     float tipFloorShare = 0.5f;

@@ -204,7 +204,7 @@ TEST(RushShift, AComboPaysOneCoinMorePerServeUpToFourMore) {
         const int items = shift.counters()[size_t(shift.selected())].customer.Items();
         const int before = shift.score();
         ASSERT_EQ(ServeSelected(shift), V::Served);
-        bonuses.push_back(shift.score() - before - items * t.coinsPerItem);
+        bonuses.push_back(shift.score() - before - int(std::lround(items * t.coinsPerItem)));
         for (int i = 0; i < 3; ++i) shift.CollectTip(i);
     }
     EXPECT_EQ(bonuses, (std::vector<int>{0, 1, 2, 3, 4, 4, 4}));

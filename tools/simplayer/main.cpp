@@ -10,6 +10,12 @@
 // points of the curve and exits 1 when one is missed (a point that needs more
 // shifts a level than were played is printed as n/a, neither met nor missed). --assets plays another
 // copy of the assets folder (a table being tried before it ships).
+//
+//   simplayer --rush [--seeds N] [--first-seed S] [--to-level N] [--out DIR] [--runs FILE]
+//
+// plays the rush as campaigns from level 1 (each profile with upgrades, the
+// average player without, the skilled one with neither upgrades nor the easier
+// shift) and with --out writes DIR/rush_curve.md and DIR/rush_curve.csv.
 
 #include <chrono>
 #include <cstdio>
@@ -22,6 +28,7 @@
 
 #include "engine/Log.hpp"
 #include "tools/simplayer/Curve.hpp"
+#include "tools/simplayer/RushCurve.hpp"
 #include "tools/simplayer/SimPlayer.hpp"
 
 namespace {
@@ -50,9 +57,85 @@ bool ParseInt(const std::string& text, int& out) {
     return true;
 }
 
+int Rush(int argc, char** argv) {
+    int seeds = 5, firstSeed = 1, toLevel = 30;
+    std::string outDir, runsFile;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const std::string v = i + 1 < argc ? argv[i + 1] : "";
+        if (arg == "--seeds" && ParseInt(v, seeds) && seeds >= 1) ++i;
+        else if (arg == "--first-seed" && ParseInt(v, firstSeed) && firstSeed >= 0) ++i;
+        else if (arg == "--to-level" && ParseInt(v, toLevel) && toLevel >= 1 && toLevel <= 30) ++i;
+        else if (arg == "--out" && !v.empty()) outDir = argv[++i];
+        else if (arg == "--runs" && !v.empty()) runsFile = argv[++i];
+        else
+            return Usage("unknown or incomplete argument " + arg +
+                         " (--rush takes --seeds, --first-seed, --to-level, --out)");
+    }
+    Log::SetEcho(false);
+    const RushTable& table = RushTable::Get();
+    const auto began = std::chrono::steady_clock::now();
+    const auto campaigns = sim::PlayRushCampaigns(table, seeds, firstSeed, toLevel);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    size_t shifts = 0;
+    for (const auto* group : {&campaigns.standard, &campaigns.averageNoUpgrades, &campaigns.skilledAlone})
+        for (const auto& c : *group) shifts += c.shifts.size();
+    std::fprintf(stderr, "simplayer: %zu rush shifts in %.2f s\n", shifts, wall);
+    const auto checks = sim::CheckRushCurve(table, campaigns);
+    bool allMet = true;
+    for (const auto& c : checks) {
+        std::printf("%s  %s (%s)\n",
+                    !c.judged  ? "n/a   "
+                        : c.ok ? "met   "
+                               : "MISSED",
+                    c.point.c_str(), c.figure.c_str());
+        allMet = allMet && (c.ok || !c.judged);
+    }
+    if (!runsFile.empty()) {
+        std::ofstream out(runsFile);
+        out << "campaign,profile,seed,level,first_try,easier,score,meals,tips,combos,served,walkouts,burnt,stars,coins,"
+               "bought\n";
+        const std::pair<const char*, const std::vector<sim::Campaign>*> groups[] = {
+            {"standard", &campaigns.standard},
+            {"no-upgrades", &campaigns.averageNoUpgrades},
+            {"alone", &campaigns.skilledAlone}};
+        for (const auto& [kind, group] : groups)
+            for (const auto& c : *group)
+                for (const auto& s : c.shifts) {
+                    const auto& r = s.result;
+                    out << kind << ',' << c.profile << ',' << c.seed << ',' << s.level << ',' << s.firstTry << ','
+                        << r.easier << ',' << r.score << ',' << r.meals << ',' << r.tips << ',' << r.combos << ','
+                        << r.served << ',' << r.walkouts << ',' << r.burnt << ',' << r.stars << ',' << s.coins << ','
+                        << s.bought << '\n';
+                }
+    }
+    if (!outDir.empty()) {
+        std::ostringstream how;
+        how << "Made by `simplayer --rush` (tools/simplayer) on the rush's table (assets/Rush/Rush.xml) and its model: "
+            << seeds << " campaign" << (seeds > 1 ? "s" : "") << " a profile from seed " << firstSeed
+            << ", each from level 1 to " << toLevel << ", retrying lost levels, taking the easier shift when offered "
+            << "and buying the cheapest upgrade it can after each shift; " << int(table.shiftSeconds)
+            << " s a shift and 25 s of menus around it count as play; " << shifts
+            << " shifts. Profiles (read an order / between taps / wrong taps / whom first / cooks ahead / looks at the "
+               "grill every):";
+        for (const auto& p : sim::RushProfiles()) {
+            char buf[200];
+            std::snprintf(buf, sizeof buf, " %s %.2f s / %.2f s / %.1f %% / %s / %s / %.1f s;", p.name.c_str(),
+                          p.readSeconds, p.tapSeconds, p.wrongRate * 100,
+                          p.leastPatientFirst ? "least patience" : "first seated", p.cookAhead ? "yes" : "no",
+                          p.grillLookSeconds);
+            how << buf;
+        }
+        std::ofstream(outDir + "/rush_curve.md") << sim::RushMarkdown(table, campaigns, checks, how.str());
+        std::ofstream(outDir + "/rush_curve.csv") << sim::RushCsv(table, campaigns);
+    }
+    return allMet ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--rush") return Rush(argc, argv);
     std::vector<std::string> profiles = {"new", "average", "skilled"};
     std::vector<int> worlds = {1, 2, 0};
     int seeds = 3, firstSeed = 1, fromLevel = 1, toLevel = 60;
