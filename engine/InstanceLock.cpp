@@ -16,9 +16,16 @@ InstanceLock::~InstanceLock() {
 namespace {
 // Why a lock could not be had: a folder that can hold files (so a store that
 // can be written) makes it a block; one that cannot hold any guards nothing.
-InstanceLock::Outcome Refused(const std::string& dataDir, const std::string& path) {
+InstanceLock::Outcome Refused(const std::string& dataDir, const std::string& path, std::string& why) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return InstanceLock::Outcome::Blocked;
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        why = path +
+            (S_ISDIR(st.st_mode)       ? " is a folder"
+                 : S_ISLNK(st.st_mode) ? " is a link"
+                                       : " is not a file") +
+            ", not the lock";
+        return InstanceLock::Outcome::Blocked;
+    }
     if (::stat(dataDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return InstanceLock::Outcome::Unusable;
     return ::access(dataDir.c_str(), W_OK) == 0 ? InstanceLock::Outcome::Blocked : InstanceLock::Outcome::Unusable;
 }
@@ -35,7 +42,7 @@ InstanceLock::Outcome InstanceLock::Take(const std::string& dataDir, std::string
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
     if (fd < 0) {
         why = "cannot open " + path + ": " + std::strerror(errno);
-        return Refused(dataDir, path);
+        return Refused(dataDir, path, why);
     }
     int rc;
     do rc = ::flock(fd, LOCK_EX | LOCK_NB);
@@ -48,7 +55,7 @@ InstanceLock::Outcome InstanceLock::Take(const std::string& dataDir, std::string
             return Outcome::Held;
         }
         why = "cannot lock " + path + ": " + std::strerror(e);
-        return Refused(dataDir, path);
+        return Refused(dataDir, path, why);
     }
     if (fd_ >= 0) ::close(fd_);
     fd_ = fd;

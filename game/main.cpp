@@ -137,6 +137,9 @@ int AlreadyRunning(const std::string& dataDir, const EngineOptions& options, boo
     Translator translator = StartTranslator(options);
     Translator::SetCurrent(&translator);  // the message box's labels
 #ifdef BURGER_WINDOW
+    // The box names the folder once; the reason names the lock by its own name.
+    std::string shortWhy = why;
+    for (size_t at; (at = shortWhy.find(dataDir + "/")) != std::string::npos;) shortWhy.erase(at, dataDir.size() + 1);
     if (inWindow && WindowModule::DisplayAvailable())
         WindowModule::Get()->showMessageBox(
             translator.Translate(kGameTitle).c_str(),
@@ -145,7 +148,7 @@ int AlreadyRunning(const std::string& dataDir, const EngineOptions& options, boo
                         : Languages::Fill(
                               N_("无法确认游戏只运行了一份。\nThis copy cannot make sure it is the only one on this "
                                  "data folder:\n{}\n{}"),
-                              {dataDir, why}),
+                              {dataDir, shortWhy}),
             options.assetsDir);
 #else
     (void)inWindow;
@@ -337,8 +340,7 @@ int main(int argc, char** argv) {
 #ifdef BURGER_WINDOW
         if (!headless && !driver && WindowModule::DisplayAvailable())
             WindowModule::Get()->showErrorBox(
-                kGameName,
-                StartTranslator(options).Format(N_("进度无法保存。\nProgress cannot be saved: {}"), {why}));
+                kGameName, StartTranslator(options).Format(N_("进度无法保存。\nProgress cannot be saved: {}"), {why}));
 #endif
         return 2;
     }
