@@ -5,9 +5,12 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Button.hpp"
 #include "engine/Engine.hpp"
@@ -15,6 +18,7 @@
 #include "engine/Log.hpp"
 #include "engine/backend/Renderer.hpp"
 #include "engine/backend/SceneWalk.hpp"
+#include "kitchen/LevelGenerator.hpp"
 #include "kitchen/RushKitchen.hpp"
 #include "state/GameModes.hpp"
 #include "state/GlobalVariables.hpp"
@@ -58,6 +62,8 @@ struct Kitchen {
         if (rushLevel > 0) {
             GlobalVariables::GameplayMode = GameMode::Rush;
             GlobalVariables::rushLevel = rushLevel;
+        } else {
+            GlobalVariables::GameplayMode = GameMode::Career;
         }
         engine->LoadScene("GamePlay");
         engine->Advance(2.5);
@@ -174,6 +180,126 @@ void BM_FullScreenBlendedCopy(benchmark::State& state) { FullScreenCopy(state, t
 void BM_FullScreenOpaqueCopy(benchmark::State& state) { FullScreenCopy(state, false); }
 BENCHMARK(BM_FullScreenBlendedCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullScreenOpaqueCopy)->Unit(benchmark::kMillisecond);
+
+// Times of single frames: median, 90th percentile and longest (ms).
+void Spread(benchmark::State& state, std::vector<double> ms) {
+    if (ms.empty()) return;
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
+    state.counters["longest_ms"] = ms.back();
+}
+
+template <class F> double Timed(F&& f) {
+    auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// A busy career shift (level 12): every order served as soon as it is up,
+// so that customers keep walking in and out and tips land; update and draw
+// of each frame, over whole shifts from the goal pop-up to the result.
+void BM_KitchenBusyShift(benchmark::State& state) {
+    std::vector<double> ms;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int level = GlobalVariables::currentLevel;
+        GlobalVariables::tutorialPassed = true;
+        GlobalVariables::currentLevel = 12;
+        GlobalVariables::numberOfWorldSelected = 1;
+        Kitchen k;
+        GlobalVariables::currentLevel = level;
+        Canvas c(*k.engine);
+        c.Draw(*k.engine);
+        auto* lg = k.engine->FindObjectOfType<LevelGenerator>();
+        state.ResumeTiming();
+        for (int frame = 0; frame < 60 * 100; ++frame) {
+            if (lg && frame % 120 == 60)
+                k.engine->RunExternal([&] {
+                    auto burger = lg->orders.ingredientsList;
+                    for (int item : burger) lg->ClickedIngredient(item);
+                    for (int dish : lg->orders.sideFoodOrdersBackUp) lg->ClickedSideFood(dish - 1);
+                });
+            ms.push_back(Timed([&] {
+                k.engine->Frame(1.0 / 60);
+                c.Draw(*k.engine);
+            }));
+            state.counters["decodes"] = double(c.draw->textures().decodes());
+        }
+    }
+    Spread(state, ms);
+    state.counters["frames"] = double(ms.size());
+    state.counters["mean_ms"] = ms.empty() ? 0 : [&] {
+        double sum = 0;
+        for (double m : ms) sum += m;
+        return sum / double(ms.size());
+    }();
+}
+BENCHMARK(BM_KitchenBusyShift)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The pause pop-up opening and closing over the kitchen, frame by frame.
+void BM_PausePopUpOpening(benchmark::State& state) {
+    Kitchen k;
+    Canvas c(*k.engine);
+    c.Draw(*k.engine);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        GameObject* pause = k.engine->FindObject("ButtonPause");
+        GameObject* popups = k.engine->FindObject("PopUpPause");
+        GameObject* resume = popups ? FindNamed(popups, "ButtonResume") : nullptr;
+        auto* open = pause ? pause->GetComponent<Button>() : nullptr;
+        auto* close = resume ? resume->GetComponent<Button>() : nullptr;
+        if (!open || !close) {
+            state.SkipWithError("no pause or resume button");
+            return;
+        }
+        k.engine->RunExternal([&] { open->Press(); });
+        for (int i = 0; i < 40; ++i)
+            ms.push_back(Timed([&] {
+                k.engine->Frame(1.0 / 60);
+                c.Draw(*k.engine);
+            }));
+        k.engine->RunExternal([&] { close->Press(); });
+        for (int i = 0; i < 40; ++i)
+            ms.push_back(Timed([&] {
+                k.engine->Frame(1.0 / 60);
+                c.Draw(*k.engine);
+            }));
+    }
+    Spread(state, ms);
+}
+BENCHMARK(BM_PausePopUpOpening)->Unit(benchmark::kMillisecond);
+
+// The dim behind a pop-up over the whole canvas: a blended fill, or a
+// black tile copied blended at the dim's alpha across it.
+void BM_DimFill(benchmark::State& state) {
+    Canvas c(*std::make_unique<Kitchen>()->engine);
+    SDL_SetRenderDrawBlendMode(c.renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 140);
+    for (auto _ : state) {
+        SDL_RenderFillRect(c.renderer, nullptr);
+        SDL_RenderPresent(c.renderer);
+    }
+}
+BENCHMARK(BM_DimFill)->Unit(benchmark::kMillisecond);
+void BM_DimTiles(benchmark::State& state) {
+    Canvas c(*std::make_unique<Kitchen>()->engine);
+    SDL_Texture* tile = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, 256, 256);
+    std::vector<Uint32> black(256 * 256, 0);
+    SDL_UpdateTexture(tile, nullptr, black.data(), 256 * 4);
+    SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(tile, 140);
+    for (auto _ : state) {
+        for (int y = 0; y < kReferenceHeight; y += 256)
+            for (int x = 0; x < kReferenceWidth; x += 256) {
+                SDL_Rect to{x, y, 256, 256};
+                SDL_RenderCopy(c.renderer, tile, nullptr, &to);
+            }
+        SDL_RenderPresent(c.renderer);
+    }
+    SDL_DestroyTexture(tile);
+}
+BENCHMARK(BM_DimTiles)->Unit(benchmark::kMillisecond);
 
 void BM_KitchenUpdate(benchmark::State& state) {
     Kitchen k;

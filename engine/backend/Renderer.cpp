@@ -23,11 +23,27 @@ namespace {
 
 constexpr float kPressedShade = 0.78f;
 constexpr uint64_t kTrimEvery = 120;  // frames
-constexpr uint64_t kPictureKeepFrames = 180;  // three seconds unseen
+constexpr uint64_t kPictureKeepFrames = 180;  // three seconds unseen...
+constexpr size_t kPictureKeepBytes = size_t(32) << 20;  // ...once more than this is loaded
 constexpr uint64_t kLabelKeepFrames = 180;
 constexpr int kMaxParticles = 160;
 constexpr uint64_t kSceneSettleFrames = 3;
 constexpr float kPi = 3.14159265f;
+constexpr int kTileSide = 256;  // of the one-colour tiles a dim is laid with
+
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool Inside(const SDL_Rect& in, const SDL_Rect& out) {
+    return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w && in.y + in.h <= out.y + out.h;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
 
 uint8_t U8(float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
 
@@ -119,7 +135,10 @@ Renderer::Renderer(SDL_Renderer* target, const std::string& assetsDir)
     text_ = std::make_unique<TextRenderer>(target, font);
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    for (auto& [c, t] : tiles_)
+        if (t) SDL_DestroyTexture(t);
+}
 
 Renderer::View Renderer::Fit(int w, int h) {
     View v;
@@ -136,7 +155,7 @@ void Renderer::Trim() {
                   std::to_string(textures_->bytes() >> 20) + " MB; " + std::to_string(text_->size()) + " labels");
     if (std::getenv("BURGER_DRAW_STATS") && std::string(std::getenv("BURGER_DRAW_STATS")) == "2") textures_->Dump();
     KeepShownInCache();
-    textures_->Trim(frame_, kPictureKeepFrames);
+    textures_->Trim(frame_, kPictureKeepFrames, kPictureKeepBytes);
     text_->Trim(frame_, kLabelKeepFrames);
     for (auto it = scaleRequests_.begin(); it != scaleRequests_.end();)
         it = it->second.lastFrame + kTrimEvery < frame_ ? scaleRequests_.erase(it) : std::next(it);
@@ -241,6 +260,24 @@ void Renderer::Quad(const VisualNode& n, SDL_Texture* tex, bool opaque, int tw, 
             auto channel = [&](int shift, float k) { return U8(float((e.colour >> shift) & 255) / 255 * k); };
             const Uint8 a = channel(24, tint.a);
             if (a == 0) return;
+            if (software_ && a < 255) {
+                // SDL's software fill blends at a third of the speed of a copy at one alpha.
+                const Uint32 rgb =
+                    Uint32(channel(16, tint.r)) << 16 | Uint32(channel(8, tint.g)) << 8 | channel(0, tint.b);
+                if (SDL_Texture* tile = Tile(rgb)) {
+                    SDL_SetTextureAlphaMod(tile, a);
+                    const int x0 = int(std::lround(dst.x)), y0 = int(std::lround(dst.y));
+                    const int x1 = int(std::lround(dst.x + dst.w)), y1 = int(std::lround(dst.y + dst.h));
+                    for (int y = y0; y < y1; y += kTileSide)
+                        for (int x = x0; x < x1; x += kTileSide) {
+                            SDL_Rect src{0, 0, std::min(kTileSide, x1 - x), std::min(kTileSide, y1 - y)};
+                            SDL_Rect to{x, y, src.w, src.h};
+                            if (Overlap(to, frameClip_.w > 0 ? frameClip_ : to))
+                                SDL_RenderCopy(target_, tile, &src, &to);
+                        }
+                    return;
+                }
+            }
             SDL_SetRenderDrawBlendMode(target_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(target_, channel(16, tint.r), channel(8, tint.g), channel(0, tint.b), a);
             SDL_RenderFillRectF(target_, &dst);
@@ -356,6 +393,21 @@ void Renderer::Quad(const VisualNode& n, SDL_Texture* tex, bool opaque, int tw, 
     }
     stretched();
     Polygon(n, tex, {{{x0, y1}, {u0, v0}}, {{x1, y1}, {u1, v0}}, {{x1, y0}, {u1, v1}}, {{x0, y0}, {u0, v1}}}, tint);
+}
+
+SDL_Texture* Renderer::Tile(Uint32 rgb) {
+    if (auto it = tiles_.find(rgb); it != tiles_.end()) return it->second;
+    if (tiles_.size() >= 8) {
+        for (auto& [c, t] : tiles_) SDL_DestroyTexture(t);
+        tiles_.clear();
+    }
+    SDL_Texture* t = SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, kTileSide, kTileSide);
+    if (t) {
+        std::vector<Uint32> pixels(size_t(kTileSide) * kTileSide, rgb);
+        SDL_UpdateTexture(t, nullptr, pixels.data(), kTileSide * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    }
+    return tiles_[rgb] = t;
 }
 
 // Turning a picture costs a fresh resampling of every pixel in software:
@@ -578,20 +630,6 @@ struct Look {
     }
     Look& operator<<(const Color& c) { return *this << c.r << c.g << c.b << c.a; }
 };
-
-bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
-bool Inside(const SDL_Rect& in, const SDL_Rect& out) {
-    return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w && in.y + in.h <= out.y + out.h;
-}
-
-SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect u;
-    SDL_UnionRect(&a, &b, &u);
-    return u;
-}
 
 // Output pixels a rectangle may touch, with a pixel of margin for
 // rounding and smooth scaling, within the output (and the clip).

@@ -114,6 +114,9 @@ private:
     const TextureCache::Entry* Turned(const VisualNode& n, const std::string& sprite, SDL_Texture* tex,
                                       const SDL_Rect& src, float sw, float sh, double angle, int flip);
     void SetClip(const VisualNode& n);
+    // A tile of one colour, for dims laid as copies at one alpha.
+    SDL_Texture* Tile(uint32_t rgb);
+    std::unordered_map<uint32_t, SDL_Texture*> tiles_;
     // What one item put on the output: everything that changes its pixels
     // (as a hash) and the rectangle it may touch, so that the next frame can
     // tell what changed.

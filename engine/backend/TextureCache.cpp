@@ -245,12 +245,8 @@ const TextureCache::Entry* TextureCache::GetScaled(const std::string& name, int 
         if (!e.texture) return nullptr;
         it = entries_.emplace(key, e).first;
         bytes_ += size_t(w) * h * 4;
-        // The copy is what gets drawn now: the original's pixels can go.
-        if (orig = entries_.find(name); orig != entries_.end() && orig->second.texture && !orig->second.placeholder) {
-            SDL_DestroyTexture(orig->second.texture);
-            orig->second.texture = nullptr;
-            bytes_ -= size_t(orig->second.w) * orig->second.h * 4;
-        }
+        // The original stays until a trim finds it unused: a picture whose
+        // size is animated needs it for the next size.
     }
     it->second.lastUsed = frame;
     return &it->second;
@@ -301,21 +297,27 @@ const TextureCache::Entry& TextureCache::Get(const std::string& name, uint64_t f
     return it->second;
 }
 
-void TextureCache::Trim(uint64_t frame, uint64_t maxAge) {
-    for (auto it = entries_.begin(); it != entries_.end();) {
+void TextureCache::Trim(uint64_t frame, uint64_t maxAge, size_t keepBytes) {
+    // Pictures not drawn for maxAge go, the longest unused first, until what
+    // stays loaded fits in keepBytes: a customer who comes back finds the
+    // pictures still there.
+    std::vector<std::pair<uint64_t, std::string>> unused;
+    for (auto& [name, e] : entries_)
         // Placeholders stay, so that a missing picture is reported once.
-        Entry& e = it->second;
-        if (!e.placeholder && e.texture && e.lastUsed + maxAge < frame) {
-            SDL_DestroyTexture(e.texture);
-            e.texture = nullptr;
-            bytes_ -= size_t(e.w) * e.h * 4;
-        }
-        // Resampled copies go entirely; an original keeps its size known.
-        if (!e.texture && !e.placeholder && it->first.find('@') != std::string::npos) {
+        if (!e.placeholder && e.texture && e.lastUsed + maxAge < frame) unused.emplace_back(e.lastUsed, name);
+    std::sort(unused.begin(), unused.end());
+    for (auto& [used, name] : unused) {
+        if (bytes_ <= keepBytes) break;
+        Entry& e = entries_[name];
+        SDL_DestroyTexture(e.texture);
+        e.texture = nullptr;
+        bytes_ -= size_t(e.w) * e.h * 4;
+    }
+    // Resampled copies go entirely; an original keeps its size known.
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (!it->second.texture && !it->second.placeholder && it->first.find('@') != std::string::npos)
             it = entries_.erase(it);
-        } else {
-            ++it;
-        }
+        else ++it;
     }
 }
 #endif

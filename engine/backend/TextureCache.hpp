@@ -47,8 +47,9 @@ public:
     // The entry under key, marked used; null when there is none.
     const Entry* Find(const std::string& key, uint64_t frame);
     bool Has(const std::string& name) const { return entries_.count(name) != 0; }
-    // Releases pictures not drawn since frame - maxAge (their size is kept).
-    void Trim(uint64_t frame, uint64_t maxAge);
+    // Releases pictures not drawn since frame - maxAge (their size is kept),
+    // the longest unused first, until at most keepBytes stay loaded.
+    void Trim(uint64_t frame, uint64_t maxAge, size_t keepBytes = 0);
     void Clear();
     void Dump() const;
     size_t size() const { return entries_.size(); }
