@@ -2,6 +2,7 @@
 
 #if BURGER_HAVE_SDL
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <iostream>
 #include <memory>
@@ -23,6 +25,7 @@
 #include "engine/backend/GameInput.hpp"
 #include "engine/backend/MixerAudio.hpp"
 #include "engine/backend/OpenInBackground.hpp"
+#include "engine/backend/PicturesAhead.hpp"
 #include "engine/backend/Pointer.hpp"
 #include "engine/backend/Renderer.hpp"
 #include "engine/backend/Window.hpp"
@@ -152,10 +155,21 @@ void SaveWhenTheDisplayGoes(Engine& engine) {
     ::dlclose(x11);  // SDL keeps it loaded
 }
 
+std::unique_ptr<PicturesAhead> decodingAhead;
+
 }  // namespace
+
+void DecodeAhead(const std::string& assetsDir) {
+    decodingAhead.reset();
+    if (assetsDir.empty()) return;
+    IMG_Init(IMG_INIT_PNG);  // here, not on the worker: it is not safe from two threads
+    decodingAhead = std::make_unique<PicturesAhead>(assetsDir);
+}
 
 int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver,
               std::chrono::steady_clock::time_point started) {
+    // The first scene's pictures, decoding since before SDL started.
+    std::unique_ptr<PicturesAhead> ahead = std::move(decodingAhead);
     DesktopWindow window(kGameTitle);
     if (!window.ok()) {
         std::fprintf(stderr, "%s\n", window.error().c_str());
@@ -174,6 +188,10 @@ int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver,
             return device;
         });
         Renderer draw(window.renderer(), AssetsDir(engine));
+        draw.textures().ahead = ahead.get();  // null when nothing was decoded ahead
+        // BURGER_DRAW_WHOLE=1 draws every frame whole (to compare, or should a
+        // window manager lose what the game drew).
+        if (const char* whole = std::getenv("BURGER_DRAW_WHOLE"); whole && *whole == '1') draw.changedOnly = false;
         Pointer pointer;
         GameInput keys;
         keys.fullscreen = [&window] { window.ToggleFullscreen(); };
@@ -257,6 +275,8 @@ int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver,
             stillFrames = window.Present(draw, engine) ? 0 : stillFrames + 1;
             if (firstFrame) {
                 firstFrame = false;
+                draw.textures().ahead = nullptr;
+                ahead.reset();  // what the first frame did not show
                 auto ms =
                     std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
                         .count();
@@ -299,5 +319,7 @@ int RunWindow(const EngineOptions&, HostActivity&, bool, std::chrono::steady_clo
     std::fprintf(stderr, "this build has no window (SDL2 was not found)\n");
     return 1;
 }
+
+void DecodeAhead(const std::string&) {}
 
 #endif

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 #include "engine/Engine.hpp"
 #include "engine/Translator.hpp"
@@ -21,3 +22,7 @@ inline constexpr const char* kGameTitle = N_("汉堡大师");  // plain UTF-8: S
 // drawn" line counts from started (the program's start).
 int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver,
               std::chrono::steady_clock::time_point started);
+
+// Starts decoding the first scene's pictures on a worker thread, for the
+// next RunWindow to draw its first frame with ("" lets go of them).
+void DecodeAhead(const std::string& assetsDir);

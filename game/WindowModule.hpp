@@ -23,8 +23,9 @@ public:
         std::string (*screenshotHeadless)(const std::string& path);
         int (*runWindow)(const EngineOptions& options, HostActivity& host, bool withDriver,
                          std::chrono::steady_clock::time_point started);
+        void (*decodeAhead)(const std::string& assetsDir);
     };
-    static constexpr int kVersion = 1;
+    static constexpr int kVersion = 2;
     static constexpr const char* kFileName = "burger-window.so";
     static constexpr const char* kEntry = "BurgerWindowModule";
 

@@ -14,6 +14,7 @@ extern "C" const WindowModule::Table* BurgerWindowModule() {
         [](const std::string& path) { return ScreenshotHeadless(path); },
         [](const EngineOptions& options, HostActivity& host, bool withDriver,
            std::chrono::steady_clock::time_point started) { return RunWindow(options, host, withDriver, started); },
+        [](const std::string& assetsDir) { DecodeAhead(assetsDir); },
         };
     return &table;
 }

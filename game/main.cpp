@@ -358,11 +358,14 @@ int main(int argc, char** argv) {
         return RunHeadless(options, bundles, desktopHost, hostSettings);
     }
 #ifdef BURGER_WINDOW
+    // The first scene's pictures are decoded while SDL starts and the window opens.
+    if (const WindowModule::Table* window = WindowModule::Get()) window->decodeAhead(options.assetsDir);
     if (WindowModule::DisplayAvailable()) {
         EndingSignals::Listen();  // the window's loop quits on them, with its save
         DesktopHost host(DesktopHost::LoadSettings(DesktopHost::SettingsPath(options.assetsDir, hostSettings)));
         return WindowModule::Get()->runWindow(options, host, driver, kProcessStart);
     }
+    if (const WindowModule::Table* window = WindowModule::Get()) window->decodeAhead("");
     std::fprintf(stderr, "no display found: starting the headless driver on standard input\n");
 #else
     (void)driver;

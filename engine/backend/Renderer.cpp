@@ -119,6 +119,8 @@ int Renderer::LayerRank(const std::string& layer) {
 
 Renderer::Renderer(SDL_Renderer* target, const std::string& assetsDir)
     : target_(target), textures_(std::make_unique<TextureCache>(target, assetsDir + "/sprites")) {
+    const char* stats = std::getenv("BURGER_DRAW_STATS");
+    logDamage_ = stats && std::string(stats) == "3";
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     textures_->nativeFormat = software_;
@@ -875,6 +877,13 @@ void Renderer::Draw(const Engine& engine) {
         if (drawn) continue;
         if (auto found = lastIndex_.find(d.component); found != lastIndex_.end())
             d.used = std::move(last_[found->second].used);
+    }
+    if (logDamage_ && !damage_.empty()) {
+        std::string line = "draw: frame " + std::to_string(frame_) + " redraws";
+        for (const SDL_Rect& r : damage_)
+            line += " " + std::to_string(r.w) + "x" + std::to_string(r.h) + "+" + std::to_string(r.x) + "+" +
+                std::to_string(r.y);
+        Log::Line(line);
     }
     const bool covered = !damage_.empty() && CoveredByFirstPicture(items);
     for (const SDL_Rect& area : damage_) {

@@ -66,7 +66,8 @@ public:
     void Invalidate() { whole_ = true; }
     bool changedOnly = true;
     // Frees pictures and label textures that have not been drawn for a while.
-    // BURGER_DRAW_STATS=1 logs what stays loaded each time; =2 lists it.
+    // BURGER_DRAW_STATS=1 logs what stays loaded each time; =2 lists it; =3
+    // logs the rectangles each frame draws again.
     void Trim();
 
     struct Stats {
@@ -162,4 +163,5 @@ private:
     int lastW_ = 0, lastH_ = 0;
     size_t lastOverlays_ = 0;
     Drawn* current_ = nullptr;  // the item being drawn
+    bool logDamage_ = false;  // BURGER_DRAW_STATS=3: each frame's rectangles in the log
 };

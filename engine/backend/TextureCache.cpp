@@ -13,6 +13,7 @@
 #include "engine/Log.hpp"
 #include "engine/Pictures.hpp"
 #include "engine/Resources.hpp"
+#include "engine/backend/PicturesAhead.hpp"
 
 namespace {
 SDL_Surface* Decode(const std::string& bytes, const std::string& name) {
@@ -66,7 +67,8 @@ std::string TextureCache::FileFor(const std::string& name) const {
 TextureCache::Entry TextureCache::Load(const std::string& name) {
     Entry e;
     std::string path = FileFor(name);
-    SDL_Surface* s = LoadSurface(path, name);
+    SDL_Surface* s = ahead && !Pictures::Find(name) ? ahead->Take(path) : nullptr;
+    if (!s) s = LoadSurface(path, name);
     ++decodes_;
     if (!s) {
         Log::Warning("missing picture \"" + name + "\" (" + path + "): drawn as a placeholder");

@@ -59,6 +59,7 @@ public:
     uint64_t decodes() const { return decodes_; }
     bool linear = true;  // smooth scaling
     bool nativeFormat = false;  // store pixels as the software renderer's ARGB8888
+    class PicturesAhead* ahead = nullptr;  // pictures decoded before they were asked for
 
 private:
     Entry Load(const std::string& name);
