@@ -308,11 +308,30 @@ void Engine::Frame(double dtSeconds) {
             asyncProgress_ = std::min(0.9f, 1.0f - float(asyncFramesLeft_) / kAsyncLoadFrames);
         }
     }
+    if (restartPending_) {
+        Restart();
+        return;
+    }
     if (!pendingLoad_.empty()) {
         std::string name = std::move(pendingLoad_);
         pendingLoad_.clear();
         DoLoad(name);
     }
+}
+
+void Engine::Restart() {
+    restartPending_ = false;
+    pendingLoad_.clear();
+    asyncPending_ = false;
+    Log::Line("starting the game again from its first scene");
+    ++externalDepth_;
+    std::vector<GameObject*> all;
+    for (auto& r : roots_) all.push_back(r.get());
+    for (auto* o : all) DestroyNow(o);
+    --externalDepth_;
+    FlushDestroyed();
+    ClassDb::ResetShared();
+    LoadScene(0);
 }
 
 void Engine::RunStarts() {

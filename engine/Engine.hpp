@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -130,7 +131,17 @@ public:
     // Only web (http, https) and app-store (market, itms-apps) links are
     // taken; anything else is refused with a log line.
     bool OpenURL(std::string url);
+    // In a desktop window (kept by the window's loop): that there is one,
+    // whether it fills the screen, and a switch the game asks for, which the
+    // loop makes before the next frame.
+    bool inWindow = false;
+    bool fullscreen = false;
+    std::optional<bool> fullscreenWanted;
     void Quit();  // delivers OnApplicationQuit, then ends the loop
+    // Starts the game again from build scene 0 after this frame, as a new
+    // launch would: every object goes, those that survive loads too, and
+    // class-level fields take their first values again.
+    void RequestRestart() { restartPending_ = true; }
     void Pause(bool paused);  // delivers OnApplicationPause
 
     const EngineOptions& options() const { return options_; }
@@ -226,6 +237,8 @@ private:
     std::vector<uint64_t> destroyQueue_;
     std::string sceneName_;
     std::string pendingLoad_;
+    bool restartPending_ = false;
+    void Restart();
     std::string pendingAsync_;
     int externalDepth_ = 0;
     bool asyncPending_ = false;

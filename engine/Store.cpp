@@ -411,6 +411,47 @@ void Store::StartFresh(const std::string& path) {
                  "); progress is kept in memory and written once it can be");
 }
 
+bool Store::StartOver(const std::vector<std::string>& keep, std::string& backup, std::string& error) {
+    if (path_.empty() || !db_ || access_ != Access::Open || busy_) {
+        error = "the progress cannot be written now";
+        return false;
+    }
+    if (!Save()) {
+        error = "the progress could not be saved first";
+        return false;
+    }
+    std::map<std::string, Value, std::less<>> kept;
+    for (const auto& key : keep)
+        if (auto it = values_.find(key); it != values_.end()) kept.insert(*it);
+    const std::string path = path_;
+    // Closing the last connection writes the write-ahead log into the file:
+    // the backup is one file that holds everything.
+    CloseDb();
+    std::string target = path + ".reset-" + Stamp();
+    for (int n = 2; Exists(target) || Exists(target + "-wal") || Exists(target + "-shm"); ++n)
+        target = path + ".reset-" + Stamp() + "-" + std::to_string(n);
+    std::error_code ec;
+    fs::rename(path, target, ec);
+    if (ec) {
+        error = "cannot keep the progress aside as " + target + ": " + ec.message();
+        Open(path);
+        return false;
+    }
+    for (const char* suffix : {"-wal", "-shm"})
+        if (Exists(path + suffix)) fs::rename(path + suffix, target + suffix, ec);
+    values_.clear();
+    dirty_.clear();
+    StartFresh(path);
+    for (auto& [key, value] : kept) {
+        values_[key] = value;
+        MarkDirty(key);
+    }
+    Save();
+    backup = target;
+    Log::Line("Store: the player started over; the progress before is kept as " + target);
+    return true;
+}
+
 Store::Failure Store::Classify(int rc) {
     lastCode_ = rc;
     return Damage(rc) ? Failure::Damaged : Failure::Passing;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -55,6 +56,12 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
     bool Save();
+    // Starts over: the store as it stands (every change saved first) is kept
+    // beside as PATH.reset-YYYYMMDD-HHMMSS, named in backup and the log, and a
+    // fresh one is begun that holds only the keys in keep (settings, not
+    // progress). False with the reason, and the store as it was, when it
+    // cannot be written or moved now.
+    bool StartOver(const std::vector<std::string>& keep, std::string& backup, std::string& error);
 
     const std::map<std::string, Value, std::less<>>& values() const { return values_; }
     static std::string Format(const Value& v);

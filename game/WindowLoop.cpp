@@ -22,12 +22,14 @@
 #include "engine/Log.hpp"
 #include "engine/Store.hpp"
 #include "engine/Translator.hpp"
+#include "engine/WindowPlace.hpp"
 #include "engine/backend/GameInput.hpp"
 #include "engine/backend/MixerAudio.hpp"
 #include "engine/backend/OpenInBackground.hpp"
 #include "engine/backend/PicturesAhead.hpp"
 #include "engine/backend/Pointer.hpp"
 #include "engine/backend/Renderer.hpp"
+#include "engine/backend/SceneWalk.hpp"
 #include "engine/backend/Window.hpp"
 #include "game/Driver.hpp"
 
@@ -119,6 +121,8 @@ void Deliver(const SDL_Event& ev, DesktopWindow& window, Engine& engine, Pointer
                 ev.window.event == SDL_WINDOWEVENT_RESTORED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 ev.window.event == SDL_WINDOWEVENT_MAXIMIZED)
                 draw.Invalidate();
+            if (ev.window.event == SDL_WINDOWEVENT_MOVED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                window.NoteWindowed();
             break;
         case SDL_APP_WILLENTERBACKGROUND: engine.Pause(true); break;
         case SDL_APP_DIDENTERFOREGROUND: engine.Pause(false); break;
@@ -179,6 +183,13 @@ int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver,
     {
         Engine engine(options);
         if (auto why = window.SetIcon(engine.AssetPath(kWindowIcon)); !why.empty()) Log::Warning(why);
+        // Where the player left it, as far as it fits the screens there are now.
+        const WindowPlace place = WindowPlaces::Fit(WindowPlaces::Read(Store::Current()), DesktopWindow::Screens(),
+                                                    kSmallestWindowWidth, kSmallestWindowHeight);
+        window.ShowAt(place);
+        engine.inWindow = true;
+        engine.fullscreen = window.Fullscreen();
+        WindowPlace stored = window.CurrentPlace();
         // The sound device opens on a worker thread: the first frames never
         // wait for it, and the game is silent until it is there.
         std::unique_ptr<MixerAudio> audio;
@@ -194,7 +205,7 @@ int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver,
         if (const char* whole = std::getenv("BURGER_DRAW_WHOLE"); whole && *whole == '1') draw.changedOnly = false;
         Pointer pointer;
         GameInput keys;
-        keys.fullscreen = [&window] { window.ToggleFullscreen(); };
+        keys.fullscreen = [&engine, &window] { engine.fullscreenWanted = !window.Fullscreen(); };
         Driver driver;
         driver.toWindowPixels = [&window](Rect r) { return window.ToWindow(r); };
         driver.screenshot = [&](const std::string& path) { return window.Screenshot(draw, engine, path); };
@@ -259,6 +270,11 @@ int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver,
                 }
                 if (driver.finished() || ended) running = false;
             }
+            if (engine.fullscreenWanted) {
+                window.SetFullscreen(*engine.fullscreenWanted);
+                engine.fullscreenWanted.reset();
+            }
+            engine.fullscreen = window.Fullscreen();
             if (!audio && sound.pending() && (audio = sound.Take())) AudioBackend::current = audio.get();
             if (audio) audio->Pump();
             frameAt = std::chrono::steady_clock::now();
@@ -306,6 +322,8 @@ int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver,
         displayOwner = nullptr;
         pointer.Cancel();
         AudioBackend::current = nullptr;
+        // The window's place is the player's setting: kept for the next run.
+        if (const WindowPlace now = window.CurrentPlace(); now != stored) WindowPlaces::Write(Store::Current(), now);
     }
     HostActivity::SetCurrent(nullptr);
     return 0;

@@ -6,9 +6,10 @@ packages=(cmake g++ ninja-build pkg-config ccache libpugixml-dev nlohmann-json3-
   zlib1g-dev libarchive-dev libasound2-dev liblcms2-dev libgettextpo-dev
   fonts-wqy-microhei fonts-dejavu-core fontconfig libcurl4-openssl-dev)
 # The tests check the desktop entry and the metainfo with Debian's own validators, and the
-# message catalog with gettext's tools.
+# message catalog with gettext's tools; the window's fullscreen is tried under a window
+# manager (IceWM) on Xvfb.
 if [ "${1:-}" = "--test" ]; then
-  packages+=(xvfb xdotool imagemagick python3 desktop-file-utils appstream gettext)
+  packages+=(xvfb xdotool icewm imagemagick python3 desktop-file-utils appstream gettext)
 fi
 # The Debian package (cpack -G DEB): dpkg-shlibdeps finds its dependencies, lintian checks it.
 if [ "${1:-}" = "--release" ]; then

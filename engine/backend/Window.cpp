@@ -177,14 +177,11 @@ DesktopWindow::DesktopWindow(const char* title) {
         return;
     }
     SDL_InitSubSystem(SDL_INIT_EVENTS);
-    // A 16:9 window that fits the screen.
-    int ww = 1280, wh = 720;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0) {
-        while (ww > kSmallestWindowWidth && (ww > usable.w * 0.9 || wh > usable.h * 0.9)) ww -= 160, wh -= 90;
-    }
-    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // A 16:9 window that fits the screen, shown once it has been placed.
+    const WindowPlace first = WindowPlaces::Fit(std::nullopt, Screens(), kSmallestWindowWidth, kSmallestWindowHeight);
+    windowed_ = first;
+    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, first.w, first.h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window_) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();
         return;
@@ -216,9 +213,67 @@ Vec2 DesktopWindow::ToReference(float x, float y) const {
     return CurrentView(renderer_).ToReference({x * k, y * k});
 }
 
-void DesktopWindow::ToggleFullscreen() {
-    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+void DesktopWindow::ToggleFullscreen() { SetFullscreen(!Fullscreen()); }
+
+bool DesktopWindow::Fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void DesktopWindow::SetFullscreen(bool on) {
+    if (!window_ || on == Fullscreen()) return;
+    if (on) NoteWindowed();  // the window to come back to
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Back to the window it was, also when it opened filling the screen: its
+    // place is set again once the desktop has framed it anew (while it fills
+    // the screen it has no frame, and a place set now would be off by it).
+    if (!on) {
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        replace_ = windowed_.positioned;
+    }
+}
+
+std::vector<ScreenArea> DesktopWindow::Screens() {
+    std::vector<ScreenArea> screens;
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) screens.push_back({r.x, r.y, r.w, r.h});
+    }
+    return screens;
+}
+
+void DesktopWindow::ShowAt(const WindowPlace& place) {
+    if (!window_) return;
+    SDL_SetWindowSize(window_, place.w, place.h);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    SDL_ShowWindow(window_);
+    // Placed once shown: only a mapped window knows the frame the desktop
+    // draws around it, which SDL counts in when it moves it (placed before,
+    // it would creep down by the title bar's height on every run).
+    if (place.positioned) SDL_SetWindowPosition(window_, place.x, place.y);
+    windowed_ = place;
+    windowed_.fullscreen = false;
+    if (place.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void DesktopWindow::NoteWindowed() {
+    if (!window_ || Fullscreen() || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) return;
+    if (replace_) {
+        replace_ = false;
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        return;
+    }
+    WindowPlace p;
+    SDL_GetWindowSize(window_, &p.w, &p.h);
+    SDL_GetWindowPosition(window_, &p.x, &p.y);
+    p.positioned = true;
+    if (p.w > 0 && p.h > 0) windowed_ = p;
+}
+
+WindowPlace DesktopWindow::CurrentPlace() {
+    NoteWindowed();
+    WindowPlace p = windowed_;
+    p.fullscreen = Fullscreen();
+    return p;
 }
 std::string DesktopWindow::SetIcon(const std::string& pngPath) {
     SDL_Surface* icon = IMG_Load(pngPath.c_str());

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Engine.hpp"
 #include "engine/Math.hpp"
+#include "engine/WindowPlace.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -41,6 +43,20 @@ public:
     // A point in window points in reference pixels.
     Vec2 ToReference(float x, float y) const;
     void ToggleFullscreen();
+    bool Fullscreen() const;
+    void SetFullscreen(bool on);
+
+    // The window opens hidden; ShowAt shows it where it was left (see
+    // WindowPlaces::Fit).
+    void ShowAt(const WindowPlace& place);
+    // Its place now: the size and place it has, or had last, as a window
+    // (while it fills the screen, the window it leaves fullscreen for), and
+    // whether it fills the screen. NoteWindowed records the window's place
+    // as it stands (called as it moves and is resized).
+    WindowPlace CurrentPlace();
+    void NoteWindowed();
+    // The usable part of each screen, the first screen first.
+    static std::vector<ScreenArea> Screens();
     // The picture the desktop shows for the window (its task bar, its title
     // bar). Returns "" or the reason it could not be read.
     std::string SetIcon(const std::string& pngPath);
@@ -57,6 +73,8 @@ public:
 
 private:
     SDL_Window* window_ = nullptr;
+    WindowPlace windowed_;
+    bool replace_ = false;  // put back at windowed_ once framed again
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;
     std::string error_;

@@ -128,8 +128,15 @@ protected:
         fs::remove_all(data);
         fs::create_directories(data);
         env = {"DISPLAY=" + name, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
-        // The desktop host's sample advert is on, for the advert's test.
-        const std::string settings = DesktopHostFile(data, WithSampleAdvert());
+        Launch();
+    }
+    // Starts the game on the data folder and waits for its main menu and its
+    // window; the desktop host's sample advert is on unless asked otherwise
+    // (the advert's test needs it).
+    void Launch(bool sampleAdvert = true) {
+        const std::string settings =
+            DesktopHostFile(data, sampleAdvert ? WithSampleAdvert() : nlohmann::json::object());
+        g = Game{};
         g.pid = Spawn({BURGER_BINARY, "--driver", "--agreed", "--data", data.string(), "--seed", "7", "--host-settings",
                        settings},
                       env, &g.in, &g.out);
@@ -143,6 +150,12 @@ protected:
             return !window.empty();
         })) << "the game's window did not show";
     }
+    // xdotool on the test's display, on the game's window.
+    std::string X(const std::string& command) {
+        return Output("DISPLAY=" + name + " xdotool " + command + " 2>/dev/null");
+    }
+    // The pointer over the window gives it the keyboard (no window manager here).
+    void Key(const std::string& keys) { X("mousemove --window " + window + " 5 5 key " + keys); }
     // The game quits by itself: its exit status, once it has gone.
     int Ended() {
         int status = 0;
@@ -316,12 +329,81 @@ TEST_F(WindowEndToEnd, CtrlQQuitsFromTheKitchenAndSaves) {
     ASSERT_EQ(g.Ask("wait 3"), "ok");
     ASSERT_EQ(g.Ask("scene"), "GamePlay");
     ASSERT_EQ(g.Ask("pref VremeQuit"), "missing");
-    // The pointer over the window gives it the keyboard (no window manager here).
-    ASSERT_EQ(std::system(("DISPLAY=" + name + " xdotool mousemove --window " + window + " 5 5 key ctrl+q").c_str()),
-              0);
+    Key("ctrl+q");
     // The game runs its frames by itself meanwhile; the driver's input stays open.
     EXPECT_EQ(Ended(), 0) << "the game did not quit";
     EXPECT_NE(StoredLater("VremeQuit"), "missing");
+}
+
+// The window comes back at the size and place it was left in, and filling the
+// screen if it was; the settings' switch shows and changes it, as F11 does.
+// Only a window manager makes a window fill the screen: this one runs under IceWM.
+TEST_F(WindowEndToEnd, TheWindowComesBackAsItWasLeft) {
+    if (!OnPath("icewm")) GTEST_SKIP() << "no window manager to fill the screen with (apt-get install icewm)";
+    struct Manager {
+        pid_t pid;
+        ~Manager() {
+            if (pid > 0) kill(pid, SIGTERM), waitpid(pid, nullptr, 0);
+        }
+    } manager{Spawn({"icewm"}, env)};
+    ASSERT_GT(manager.pid, 0);
+    // The game starts on a desktop with its window manager already there,
+    // and with no advert over the settings, as a desktop has.
+    ASSERT_EQ(g.Ask("exit"), "ok");
+    ASSERT_EQ(Ended(), 0);
+    Launch(false);
+    const std::string kSwitch =
+        "Canvas/PopUps/PopUpSettings/AnimationHolder/Body/ContentHolder/FullscreenRow/FullscreenSwitch";
+    auto geometry = [&] { return X("getwindowgeometry " + window); };
+    auto size = [&](const char* wh) { return geometry().find(std::string("Geometry: ") + wh) != std::string::npos; };
+    auto switchShows = [&](const char* state) {
+        return g.Ask("sprite " + kSwitch) == std::string("ui/toggle_") + state;
+    };
+    ASSERT_TRUE(Soon([&] {
+        X("windowsize " + window + " 800 450");
+        return size("800x450");
+    })) << geometry();
+    const std::string placed = geometry();
+    // A busy X server can drop a click: the player clicks again, as a person would.
+    auto clickUntil = [&](const std::string& path, auto done) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            Click(path);
+            if (Eventually(
+                    [&] {
+                g.Ask("wait 0.2");
+                return done();
+                    },
+                    30))
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(clickUntil("Canvas/Menus/MainMenu/AnimationHolder/ButtonSettings",
+                           [&] { return g.Ask("active " + kSwitch) == "1"; }));
+    EXPECT_TRUE(switchShows("off")) << g.Ask("sprite " + kSwitch);
+    EXPECT_TRUE(clickUntil(kSwitch, [&] { return switchShows("on") && size("1280x800"); })) << geometry();
+    Key("F11");
+    EXPECT_TRUE(Soon([&] { return switchShows("off") && size("800x450"); })) << geometry();
+    Key("F11");
+    EXPECT_TRUE(Soon([&] { return switchShows("on") && size("1280x800"); })) << geometry();
+    Key("ctrl+q");
+    ASSERT_EQ(Ended(), 0);
+    // The window it fills the screen from is what is kept.
+    EXPECT_EQ(StoredLater("Window width") + " " + StoredLater("Window height"), "800 450");
+    EXPECT_EQ(StoredLater("Window fullscreen"), "1");
+
+    Launch(false);
+    EXPECT_TRUE(Soon([&] { return size("1280x800"); })) << "fullscreen came back: " << geometry();
+    // The third launch asks for a rating; the player declines.
+    ASSERT_EQ(g.Ask("call Canvas/PopUps/PopUpRate Rate NoThanks"), "ok");
+    ASSERT_TRUE(clickUntil("Canvas/Menus/MainMenu/AnimationHolder/ButtonSettings",
+                           [&] { return g.Ask("active " + kSwitch) == "1"; }));
+    EXPECT_TRUE(Soon([&] { return switchShows("on"); }));
+    EXPECT_TRUE(clickUntil(kSwitch, [&] { return switchShows("off") && size("800x450"); })) << geometry();
+    EXPECT_EQ(geometry(), placed) << "the window is where it was left";
+    Key("ctrl+q");
+    ASSERT_EQ(Ended(), 0);
+    EXPECT_EQ(StoredLater("Window fullscreen"), "0");
 }
 
 #endif

@@ -729,3 +729,54 @@ TEST(Store, FormatsValuesForTheDriver) {
 }
 
 }  // namespace
+
+// Starting over keeps every change made so far in one dated backup beside the
+// store (with no journal files of its own left behind), and begins a fresh
+// store that holds only the keys asked to be kept.
+TEST_F(StoreFile, StartingOverKeepsTheProgressAsADatedBackup) {
+    WallClock::Set(DateTime{2027, 1, 5, 9, 30, 15});
+    Store s;
+    s.Open(path);
+    s.SetInt("coins", 4200);
+    s.SetString("AllLevels", "3!3!2");
+    s.SetInt("SoundOn", 0);
+    ASSERT_TRUE(s.Save());
+    s.SetInt("coins", 4300);  // not saved yet: the backup holds it too
+    std::string backup, why;
+    ASSERT_TRUE(s.StartOver({"SoundOn", "not stored"}, backup, why)) << why;
+    EXPECT_EQ(backup, path + ".reset-20270105-093015");
+    EXPECT_TRUE(Logged("kept as " + backup));
+    EXPECT_FALSE(s.HasKey("coins"));
+    EXPECT_EQ(s.GetInt("SoundOn", 1), 0);
+    EXPECT_FALSE(s.HasKey("not stored"));
+    EXPECT_FALSE(fs::exists(backup + "-wal"));
+
+    Store again;  // the next launch: the fresh store
+    again.Open(path);
+    EXPECT_FALSE(again.HasKey("coins"));
+    EXPECT_EQ(again.GetInt("SoundOn", 1), 0);
+    {
+        Store old;  // the backup opens as the store it was
+        old.Open(backup);
+        EXPECT_EQ(old.GetInt("coins"), 4300);
+        EXPECT_EQ(old.GetString("AllLevels"), "3!3!2");
+    }
+
+    // A second start over in the same second gets a name of its own.
+    std::string second;
+    ASSERT_TRUE(again.StartOver({}, second, why)) << why;
+    EXPECT_NE(second, backup);
+    EXPECT_TRUE(fs::exists(second) && fs::exists(backup));
+}
+
+// A store with no file behind it cannot be kept aside: it says so, and keeps
+// what it holds.
+TEST_F(StoreFile, StartingOverWithoutAFileChangesNothing) {
+    Store memoryOnly;
+    memoryOnly.SetInt("coins", 50);
+    std::string backup, why;
+    EXPECT_FALSE(memoryOnly.StartOver({}, backup, why));
+    EXPECT_FALSE(why.empty());
+    EXPECT_TRUE(backup.empty());
+    EXPECT_EQ(memoryOnly.GetInt("coins"), 50);
+}
