@@ -9,6 +9,7 @@
 #include "engine/Log.hpp"
 #include "engine/SceneHelpers.hpp"
 #include "engine/Store.hpp"
+#include "engine/Translator.hpp"
 #include "engine/WindowPlace.hpp"
 #include "state/StoredKeys.hpp"
 
@@ -24,12 +25,12 @@ bool Shown(GameObject* o) { return o && o->activeInHierarchy(); }
 
 std::string StartOver::DoneText(const std::string& backup) {
     const std::filesystem::path file(backup);
-    return "新的进度已经开始，按确定从头玩起。原来的进度另存为\n" + file.filename().string() + "\n（在进度文件夹 " +
-        file.parent_path().string() + " 中）";
+    return Languages::Fill(N_("新的进度已经开始，按确定从头玩起。原来的进度另存为\n{}\n（在进度文件夹 {} 中）"),
+                           {file.filename().string(), file.parent_path().string()});
 }
 
 std::string StartOver::FailedText(const std::string& why) {
-    return "现在无法重新开始，你的进度没有改动。\n(" + why + ")";
+    return Languages::Fill(N_("现在无法重新开始，你的进度没有改动。\n({})"), {why});
 }
 
 void StartOver::Ask() {
