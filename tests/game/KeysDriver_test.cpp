@@ -146,3 +146,42 @@ TEST(KeysDriven, TheDriversKeysAndGamepadButtonsAreCheckedAndAGamepadPlaysHeadle
     ASSERT_EQ(s("wait 2"), "ok");
     EXPECT_EQ(s("active Canvas/Menus/WorldChooserMenu"), "0") << "B is the back key";
 }
+
+// The settings' switch hides the keys' caps, across launches; the keys
+// still work.
+TEST(KeysDriven, TheKeyCapsHiddenInTheSettingsStayHiddenAfterARelaunch) {
+    const std::string cap = "IngredientsHolder/Ingredient1/Button/KeyCap";
+    const std::string toSettings = "tap Canvas/Menus/MainMenu/AnimationHolder/ButtonSettings";
+    const std::string caps = "Canvas/PopUps/PopUpSettings/AnimationHolder/Body/ContentHolder/KeyCapsRow/KeyCapsSwitch";
+    std::filesystem::path dir;
+    {
+        Session s("keys-caps");
+        ASSERT_TRUE(s.running());
+        dir = s.dir();
+        ASSERT_EQ(s("wait 3"), "ok");
+        ASSERT_EQ(s("set GlobalVariables.tutorialPassed true"), "ok");
+        ASSERT_EQ(s(toSettings), "ok");
+        ASSERT_EQ(s("wait 1"), "ok");
+        EXPECT_EQ(s("sprite " + caps), "ui/toggle_on");
+        ASSERT_EQ(s("tap " + caps), "ok");
+        EXPECT_EQ(s("sprite " + caps), "ui/toggle_off");
+        EXPECT_EQ(s("pref Key caps shown"), "0");
+        ASSERT_EQ(s("quit"), "ok");
+    }
+    Session s(dir, true);
+    ASSERT_TRUE(s.running());
+    ASSERT_EQ(s("wait 3"), "ok");
+    ASSERT_EQ(s("set GlobalVariables.currentLevel 12"), "ok");
+    ASSERT_EQ(s("load GamePlay"), "ok");
+    ASSERT_EQ(s("wait 3"), "ok");
+    EXPECT_EQ(s("active " + cap), "0") << "hidden";
+    ASSERT_EQ(s("key Return"), "ok");
+    ASSERT_EQ(s("key Return"), "ok");
+    ASSERT_EQ(s("wait 1.6"), "ok");
+    ASSERT_EQ(s("get LevelGenerator.gameActive"), "true");
+    const auto burger = s.Ints("get LevelGenerator.ingredientsList");
+    ASSERT_FALSE(burger.empty());
+    ASSERT_EQ(burger.front(), 1);
+    ASSERT_EQ(s("key q"), "ok");
+    EXPECT_EQ(s("get LevelGenerator.currentIndexOfIngredient"), "1") << "the lower bun taken by its key";
+}
