@@ -2,6 +2,8 @@
 #if BURGER_HAVE_SDL
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -404,6 +406,61 @@ TEST_F(WindowEndToEnd, TheWindowComesBackAsItWasLeft) {
     Key("ctrl+q");
     ASSERT_EQ(Ended(), 0);
     EXPECT_EQ(StoredLater("Window fullscreen"), "0");
+}
+
+// Keys pressed on the X server move the focus ring over the main menu and
+// press the button it shows; the ring is drawn in the window, inside it. A
+// virtual gamepad plugged in through SDL then backs out and plays on.
+TEST_F(WindowEndToEnd, KeysAndAVirtualGamepadPlayTheMenusInTheWindow) {
+    ASSERT_EQ(g.Ask("set GlobalVariables.tutorialPassed true"), "ok");
+    auto key = [&](const char* k) {
+        ASSERT_EQ(std::system(("DISPLAY=" + name + " xdotool mousemove --window " + window + " 5 5 key " + k).c_str()),
+                  0);
+    };
+    key("Tab");
+    ASSERT_TRUE(Soon([&] { return g.Ask("focus") != "none"; })) << "the ring did not show";
+    EXPECT_EQ(g.Ask("focus"), "Canvas/Menus/MainMenu/AnimationHolder/ButtonPlay");
+    const std::string shot = (data / "ring.png").string();
+    ASSERT_EQ(g.Ask("screenshot " + shot), "ok");
+    std::istringstream r(g.Ask("rect InputFocus/Ring"));
+    float x = 0, y = 0, w = 0, h = 0;
+    ASSERT_TRUE(r >> x >> y >> w >> h);
+    SDL_Surface* raw = IMG_Load(shot.c_str());
+    ASSERT_NE(raw, nullptr) << IMG_GetError();
+    SDL_Surface* pic = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    ASSERT_NE(pic, nullptr);
+    EXPECT_GE(x, 0);
+    EXPECT_GE(y, 0);
+    EXPECT_LE(x + w, float(pic->w));
+    EXPECT_LE(y + h, float(pic->h));
+    // Its bright band runs round the button: along the top edge, a few pixels in.
+    int bright = 0, looked = 0;
+    for (int px = int(x) + 8; px < int(x + w) - 8; ++px, ++looked)
+        for (int py = int(y); py < int(y) + 8; ++py) {
+            const Uint32 c = static_cast<const Uint32*>(pic->pixels)[py * (pic->pitch / 4) + px];
+            const int cr = (c >> 16) & 255, cg = (c >> 8) & 255, cb = c & 255;
+            if (cr > 200 && cg > 160 && cb < 90) {
+                ++bright;
+                break;
+            }
+        }
+    SDL_FreeSurface(pic);
+    EXPECT_GT(bright, looked * 9 / 10) << "the ring's band along its top edge";
+    key("Return");
+    ASSERT_TRUE(Soon([&] { return g.Ask("active Canvas/Menus/WorldChooserMenu") == "1"; }))
+        << "Return did not press the play button";
+
+    ASSERT_EQ(g.Ask("pad attach"), "ok");
+    EXPECT_NE(g.Ask("log").find("gamepad plugged in"), std::string::npos);
+    g.Ask("wait 2");
+    ASSERT_EQ(g.Ask("pad b"), "ok");
+    EXPECT_TRUE(Soon([&] { return g.Ask("active Canvas/Menus/WorldChooserMenu") == "0"; })) << "B did not go back";
+    ASSERT_EQ(g.Ask("pad a"), "ok");
+    EXPECT_TRUE(Soon([&] { return g.Ask("active Canvas/Menus/WorldChooserMenu") == "1"; })) << "A did not press";
+    ASSERT_EQ(g.Ask("pad detach"), "ok");
+    EXPECT_NE(g.Ask("log").find("gamepad unplugged"), std::string::npos);
+    EXPECT_EQ(g.Ask("pad a").rfind("error: no virtual gamepad", 0), 0u);
 }
 
 #endif
