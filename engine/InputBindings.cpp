@@ -1,5 +1,6 @@
 #include "engine/InputBindings.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include <pugixml.hpp>
@@ -94,10 +95,19 @@ bool InputBindings::Parse(std::string_view xml, std::string_view file, std::vect
             why.push_back(at(n) + "needs either a known action or a button to press");
             continue;
         }
-        // A button shows the key of its first key entry.
+        const std::string cap = n.attribute("cap").as_string();
+        if (cap == "no") e.cap = false;
+        else if (cap == "upper left") e.capCorner = {0, 1};
+        else if (cap == "upper right") e.capCorner = {1, 1};
+        else if (cap == "lower left") e.capCorner = {0, 0};
+        else if (!cap.empty() && cap != "lower right")
+            why.push_back(at(n) + "cap \"" + cap +
+                          "\" is none of no, upper left, upper right, lower left, lower right");
+        // A button shows the key of its first key entry (or none, when that entry says so).
         if (!e.button.empty() && !e.key.key.empty()) {
-            for (auto& c : capped) e.cap = e.cap && c != e.button;
-            if (e.cap) capped.push_back(e.button);
+            for (auto& c : capped)
+                if (c == e.button) e.cap = false;
+            if (std::find(capped.begin(), capped.end(), e.button) == capped.end()) capped.push_back(e.button);
         } else {
             e.cap = false;
         }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/KeyChord.hpp"
+#include "engine/Math.hpp"
 
 // What the keys and a gamepad's buttons do, read from one table
 // (assets/Input/Bindings.xml; its comment explains the entries). An entry
@@ -23,6 +24,7 @@ struct InputBinding {
     // turn the carousel while its card has the focus.
     std::string whileFocusUnder;
     bool cap = true;  // its key is shown on the button (the first entry of a button)
+    Vec2 capCorner{1, 0};  // where on the button: (1, 0) its lower right corner, (0, 1) its upper left
 };
 
 class InputBindings {

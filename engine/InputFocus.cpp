@@ -24,9 +24,17 @@ namespace {
 // middle first; a button partly covered is still reachable by the rest.
 constexpr float kProbe[][2] = {{0.5f, 0.5f}, {0.3f, 0.3f}, {0.7f, 0.3f}, {0.3f, 0.7f}, {0.7f, 0.7f}};
 
+// Whether a tap there would land on the button, were it switched on: the
+// nearest button over the picture hit is this one.
 bool ReachedAt(const std::vector<VisualNode>& nodes, const Button* b, const Rect& r) {
-    for (auto& p : kProbe)
-        if (HitTest(nodes, r.x + r.w * p[0], r.y + r.h * p[1]).button == b) return true;
+    for (auto& p : kProbe) {
+        const PointerHit hit = HitTest(nodes, r.x + r.w * p[0], r.y + r.h * p[1]);
+        for (GameObject* o = hit.object; o; o = o->parent())
+            if (auto* on = o->GetComponent<Button>(); on && on->enabled) {
+                if (on == b) return true;
+                break;
+            }
+    }
     return false;
 }
 
@@ -99,8 +107,11 @@ void InputFocus::ToggleKeyCaps() {
 
 Button* InputFocus::Focused() const {
     if (!keyboardMode_ || !focusId_) return nullptr;
+    // A button switched off for a moment (the kitchen's slots between two
+    // orders) keeps the focus; a press does nothing then.
     auto* b = dynamic_cast<Button*>(Engine::Current().ComponentById(focusId_));
-    return b && b->Tappable() ? b : nullptr;
+    GameObject* o = b ? b->gameObject() : nullptr;
+    return o && b->enabled && !o->pendingDestroy && o->activeInHierarchy() ? b : nullptr;
 }
 
 bool InputFocus::RingShown() const {
@@ -390,6 +401,10 @@ void InputFocus::MakeCaps() {
         GameObject* cap = e.Instantiate(capsScene + ":KeyCap", o);
         if (!cap) return;  // logged; no caps rather than a log line per button
         cap->Rename("KeyCap");
+        // In the corner the table asks for, as far in from it as the template's own place.
+        const Vec2 in = {std::abs(cap->rect.anchoredPosition.x), std::abs(cap->rect.anchoredPosition.y)};
+        cap->rect.anchorMin = cap->rect.anchorMax = cap->rect.pivot = bound->capCorner;
+        cap->rect.anchoredPosition = {bound->capCorner.x > 0 ? -in.x : in.x, bound->capCorner.y > 0 ? -in.y : in.y};
         if (auto* label = cap->GetComponentInChildren<Text>()) label->text = CapText(bound->key);
         if (auto* img = cap->GetComponent<Image>()) caps_.push_back(img->id());
         cap->SetActive(shown);

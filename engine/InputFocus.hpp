@@ -59,7 +59,8 @@ public:
     void ToggleKeyCaps();
     bool KeyCapsShown() const;
 
-    // The focused button when the ring shows, or null.
+    // The focused button when the ring shows (switched off for a moment, it
+    // keeps the focus), or null.
     Button* Focused() const;
     bool RingShown() const;
     const InputBindings& bindings() const { return bindings_; }

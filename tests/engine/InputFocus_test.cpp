@@ -207,14 +207,25 @@ TEST(InputBindingsTest, ABrokenEntryIsSkippedWithItsReasonAndTheRestKept) {
       <focus/>
       <mouse name="left"/>
       <key name="T" press="Slot1"/>
+      <key name="Y" press="Slot4" cap="no"/>
+      <key name="U" press="Slot4"/>
+      <key name="I" press="Slot5" cap="upper left"/>
+      <key name="O" press="Slot6" cap="middle"/>
     </bindings>)",
                         "t.xml", why));
-    EXPECT_EQ(why.size(), 7u);
-    ASSERT_EQ(b.entries.size(), 3u);
+    EXPECT_EQ(why.size(), 8u);
+    ASSERT_EQ(b.entries.size(), 7u);
     EXPECT_EQ(b.entries[0].button, "Slot1");
     EXPECT_TRUE(b.entries[0].cap);
     EXPECT_EQ(b.entries[1].pad, "a");
+    EXPECT_FALSE(b.entries[1].cap) << "no cap for a gamepad";
     EXPECT_FALSE(b.entries[2].cap) << "a button shows the key of its first entry only";
+    EXPECT_FALSE(b.entries[3].cap);
+    EXPECT_FALSE(b.entries[4].cap) << "its first entry shows none";
+    EXPECT_TRUE(b.entries[5].cap);
+    EXPECT_EQ(b.entries[5].capCorner.x, 0);
+    EXPECT_EQ(b.entries[5].capCorner.y, 1);
+    EXPECT_EQ(b.entries[6].capCorner.x, 1) << "an unknown corner: the lower right, with a line";
     why.clear();
     EXPECT_FALSE(b.Parse("<bindings><key", "t.xml", why));
     EXPECT_TRUE(b.entries.empty());
@@ -312,6 +323,26 @@ TEST_F(InputFocusTest, AKeyPressesItsButtonOnlyWhereATapWouldReachIt) {
     Obj("Grid/A1")->GetComponent<Button>()->interactable = false;
     EXPECT_FALSE(Key("Q"));
     EXPECT_EQ(Pressed(), "");
+}
+
+TEST_F(InputFocusTest, AButtonSwitchedOffForAMomentKeepsTheFocus) {
+    Key("Tab");
+    Key("Tab");
+    ASSERT_EQ(Focus(), "A1");
+    auto* a1 = Obj("Grid/A1")->GetComponent<Button>();
+    a1->interactable = false;
+    t.engine->Frames(3);
+    EXPECT_EQ(Focus(), "A1") << "the ring does not wander off while the button waits";
+    Key("Return");
+    EXPECT_EQ(Pressed(), "") << "but it does not press";
+    Key("Right");
+    EXPECT_EQ(Focus(), "A2") << "the arrows still lead on from it";
+    Key("shift+Tab");
+    EXPECT_EQ(Focus(), "Corner") << "and never onto a button switched off";
+    a1->interactable = true;
+    Key("Tab");
+    Key("Return");
+    EXPECT_EQ(Pressed(), "a1");
 }
 
 TEST_F(InputFocusTest, APopUpTakesTheFocusAndGivesItBackWhenItCloses) {
