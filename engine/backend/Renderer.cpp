@@ -128,9 +128,9 @@ Renderer::Renderer(SDL_Renderer* target, const std::string& assetsDir)
     // stretched anew each frame (a pop-up growing) is stretched the cheap way.
     textures_->linear = true;
     std::string why;
-    std::string font = FindFontFile(assetsDir + "/fonts/fonts.cfg", why);
+    LabelFonts font = FindLabelFonts(assetsDir + "/fonts/fonts.cfg", why);
     static bool told = false;
-    if (font.empty() && !told) {
+    if (font.main.empty() && !told) {
         Log::Warning("text: " + why + "; labels are not drawn");
         told = true;
     }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/Log.hpp"
+#include "engine/TextUtil.hpp"
 #include "engine/backend/RichText.hpp"
 
 namespace {
@@ -96,6 +97,7 @@ struct Piece {
     std::string text;
     bool space = false, newline = false, cjk = false;
     int w = 0;
+    bool latin = false;  // drawn with the Latin font
 };
 
 bool IsCjk(uint32_t cp) { return cp >= 0x2e80; }
@@ -163,6 +165,7 @@ std::string FindFontFile(const std::string& configPath, std::string& why) {
         if (line.empty() || line[0] == '#') continue;
         auto sp = line.find(' ');
         std::string kind = line.substr(0, sp), value = sp == std::string::npos ? "" : line.substr(sp + 1);
+        if (kind == "latin" || kind == "latin-bold") continue;  // FindLabelFonts reads those
         std::string path = kind == "file" ? value : kind == "match" ? FontconfigMatch(value) : "";
         if (!path.empty() && Readable(path)) return path;
         tried.push_back(value);
@@ -179,8 +182,37 @@ std::string FindFontFile(const std::string& configPath, std::string& why) {
     return {};
 }
 
+LabelFonts FindLabelFonts(const std::string& configPath, std::string& why) {
+    LabelFonts fonts;
+    fonts.main = FindFontFile(configPath, why);
+    if (const char* env = std::getenv("BURGER_FONT"); env && *env) return fonts;
+    std::ifstream cfg(configPath);
+    std::string line;
+    while (std::getline(cfg, line)) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        std::string* slot = StartsWith(line, "latin-bold ") ? &fonts.latinBold
+            : StartsWith(line, "latin ")                    ? &fonts.latin
+                                                            : nullptr;
+        if (!slot || !slot->empty()) continue;
+        const std::string entry = line.substr(line.find(' ') + 1);
+        auto sp = entry.find(' ');
+        const std::string kind = entry.substr(0, sp), value = sp == std::string::npos ? "" : entry.substr(sp + 1);
+        const std::string path = kind == "file" ? value : kind == "match" ? FontconfigMatch(value) : "";
+        if (!path.empty() && Readable(path)) *slot = path;
+    }
+    if (fonts.latin.empty() && !fonts.main.empty())
+        Log::Line("text: no Latin font (install Debian's fonts-dejavu-core): the labels' font draws Latin text too");
+    if (fonts.latin.empty()) fonts.latinBold.clear();
+    return fonts;
+}
+
 TextRenderer::TextRenderer(SDL_Renderer* renderer, std::string fontFile)
-    : renderer_(renderer), fontFile_(std::move(fontFile)) {
+    : TextRenderer(renderer, LabelFonts{std::move(fontFile), {}, {}}) {}
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, LabelFonts fonts) : renderer_(renderer), fontFile_(fonts.main) {
+    faces_[kMain].file = std::move(fonts.main);
+    faces_[kLatin].file = std::move(fonts.latin);
+    faces_[kLatinBold].file = std::move(fonts.latinBold);
     if (!TTF_WasInit() && TTF_Init() != 0) {
         Log::Warning(std::string("text: SDL_ttf did not start: ") + TTF_GetError());
         fontFile_.clear();
@@ -190,7 +222,14 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, std::string fontFile)
 TextRenderer::~TextRenderer() {
     for (auto& [k, b] : blocks_)
         if (b.texture) SDL_DestroyTexture(b.texture);
-    if (face_) TTF_CloseFont(face_);
+    for (FaceSlot& f : faces_)
+        if (f.font) TTF_CloseFont(f.font);
+}
+
+int TextRenderer::facesOpened() const {
+    int most = 0;
+    for (const FaceSlot& f : faces_) most = std::max(most, f.opened);
+    return most;
 }
 
 int TextRenderer::OutlineWidth(int fontSize) { return std::max(1, int(std::lround(fontSize / 18.0))); }
@@ -198,33 +237,58 @@ int TextRenderer::OutlineWidth(int fontSize) { return std::max(1, int(std::lroun
 // One face of the font file, opened once and set to each label's size and
 // style as it is measured and drawn: opening it again for every size read
 // the file anew each time.
-TTF_Font* TextRenderer::Font(int size, bool bold, bool italic, int outline) {
+TTF_Font* TextRenderer::Font(int size, bool bold, bool italic, int outline, bool latin) {
     size = std::clamp(size, 1, 400);
-    int style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
-    if (!face_ && !faceFailed_) {
-        SDL_RWops* file = SDL_RWFromFile(fontFile_.c_str(), "rb");
-        face_ = file ? TTF_OpenFontIndexRW(file, 1, size, 0) : nullptr;
-        ++facesOpened_;
-        if (!face_) {
-            Log::Warning("text: cannot open font " + fontFile_ + ": " + TTF_GetError());
-            faceFailed_ = true;
-            return nullptr;
-        }
-        TTF_SetFontHinting(face_, TTF_HINTING_LIGHT);
-        faceSize_ = size;
+    Face which = kMain;
+    if (latin && !faces_[kLatin].file.empty()) {
+        which = bold && !faces_[kLatinBold].file.empty() ? kLatinBold : kLatin;
+        if (which == kLatinBold) bold = false;  // the weight is the file's own
     }
-    if (!face_) return nullptr;
-    if (faceSize_ != size && TTF_SetFontSize(face_, size) == 0) faceSize_ = size;
-    if (faceStyle_ != style) TTF_SetFontStyle(face_, faceStyle_ = style);
-    if (faceOutline_ != outline) TTF_SetFontOutline(face_, faceOutline_ = outline);
-    return face_;
+    FaceSlot& face = faces_[which];
+    int style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
+    if (!face.font && !face.failed) {
+        SDL_RWops* file = SDL_RWFromFile(face.file.c_str(), "rb");
+        face.font = file ? TTF_OpenFontIndexRW(file, 1, size, 0) : nullptr;
+        ++face.opened;
+        if (!face.font) {
+            Log::Warning("text: cannot open font " + face.file + ": " + TTF_GetError());
+            face.failed = true;
+            // A Latin font that does not open leaves its text to the main one.
+            return which == kMain ? nullptr : (faces_[which].file.clear(), Font(size, bold, italic, outline, latin));
+        }
+        TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
+        face.size = size;
+    }
+    if (!face.font) return nullptr;
+    if (face.size != size && TTF_SetFontSize(face.font, size) == 0) face.size = size;
+    if (face.style != style) TTF_SetFontStyle(face.font, face.style = style);
+    if (face.outline != outline) TTF_SetFontOutline(face.font, face.outline = outline);
+    return face.font;
 }
 
-TextRenderer::Metrics TextRenderer::MetricsOf(int size, bool bold, bool italic) {
-    auto key = std::make_tuple(std::clamp(size, 1, 400), bold, italic);
+bool TextRenderer::LatinHas(const std::string& text) {
+    if (faces_[kLatin].file.empty()) return false;
+    TTF_Font* f = Font(faces_[kLatin].size > 0 ? faces_[kLatin].size : 16, false, false, 0, true);
+    if (!f || faces_[kLatin].file.empty()) return false;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const size_t len = std::min(Utf8Length(c), text.size() - i);
+        uint32_t cp = c;
+        if (len == 2) cp = ((c & 0x1f) << 6) | (text[i + 1] & 0x3f);
+        else if (len == 3) cp = ((c & 0x0f) << 12) | ((text[i + 1] & 0x3f) << 6) | (text[i + 2] & 0x3f);
+        else if (len == 4)
+            cp = ((c & 0x07) << 18) | ((text[i + 1] & 0x3f) << 12) | ((text[i + 2] & 0x3f) << 6) | (text[i + 3] & 0x3f);
+        if (!TTF_GlyphIsProvided32(f, cp)) return false;
+        i += len;
+    }
+    return true;
+}
+
+TextRenderer::Metrics TextRenderer::MetricsOf(int size, bool bold, bool italic, bool latin) {
+    auto key = std::make_tuple(std::clamp(size, 1, 400), bold, italic, latin);
     if (auto it = metrics_.find(key); it != metrics_.end()) return it->second;
     Metrics m;
-    if (TTF_Font* f = Font(size, bold, italic, 0)) m = {TTF_FontAscent(f), TTF_FontLineSkip(f), true};
+    if (TTF_Font* f = Font(size, bold, italic, 0, latin)) m = {TTF_FontAscent(f), TTF_FontLineSkip(f), true};
     if (metrics_.size() > kMaxMetrics) metrics_.clear();
     return metrics_[key] = m;
 }
@@ -241,12 +305,21 @@ SDL_Surface* TextRenderer::RenderSurface(const Text& t, int wrapWidth, int& pad,
     for (TextRun& r : runs) r.size = scaled(r.size);
     std::vector<Piece> pieces = Cut(runs);
     if (pieces.empty()) return nullptr;
+    // Each piece from a font that has all of it: the Latin font for words (a
+    // piece with a letter) it draws, the main font for Chinese, figures and
+    // the rest, so that a Chinese screen's figures look as they always did.
+    auto hasLetter = [](const std::string& s) {
+        for (unsigned char c : s)
+            if (std::isalpha(c) || c >= 0xc3) return true;
+        return false;
+    };
+    for (Piece& p : pieces) p.latin = !p.cjk && !p.newline && hasLetter(p.text) && LatinHas(p.text);
     int outline = t.outline ? std::max(1, int(std::lround(OutlineWidth(t.fontSize) * scale))) : 0;
     pad = outline;
-    auto fontOf = [&](const TextRun* r, int o) { return Font(r->size, r->bold, r->italic, o); };
+    auto fontOf = [&](const Piece& p, int o) { return Font(p.run->size, p.run->bold, p.run->italic, o, p.latin); };
     auto measure = [&](Piece& p) {
         int w = 0, h = 0;
-        if (TTF_Font* f = p.newline ? nullptr : fontOf(p.run, 0)) TTF_SizeUTF8(f, p.text.c_str(), &w, &h);
+        if (TTF_Font* f = p.newline ? nullptr : fontOf(p, 0)) TTF_SizeUTF8(f, p.text.c_str(), &w, &h);
         p.w = w;
     };
     // The picture never passes the label's width (or the longest line a
@@ -268,7 +341,7 @@ SDL_Surface* TextRenderer::RenderSurface(const Text& t, int wrapWidth, int& pad,
         l.ascent = baseAscent;
         l.height = baseSkip;
         for (const Piece& p : l.pieces)
-            if (Metrics m = MetricsOf(p.run->size, p.run->bold, p.run->italic); m.ok)
+            if (Metrics m = MetricsOf(p.run->size, p.run->bold, p.run->italic, p.latin); m.ok)
                 l.ascent = std::max(l.ascent, m.ascent), l.height = std::max(l.height, m.skip);
         if (l.pieces.empty() || l.ascent != baseAscent) l.height = std::max(l.height, baseSkip);
     };
@@ -276,11 +349,12 @@ SDL_Surface* TextRenderer::RenderSurface(const Text& t, int wrapWidth, int& pad,
     auto ellipsise = [&](Line& l) {
         const TextRun* run = l.pieces.empty() ? &runs.front() : l.pieces.back().run;
         Piece dots{run, kEllipsis};
+        dots.latin = LatinHas(dots.text);
         measure(dots);
         while (!l.pieces.empty() && l.w + dots.w > limit) {
             Piece& last = l.pieces.back();
             int room = limit - dots.w - (l.w - last.w);
-            size_t keep = last.space ? 0 : FitBytes(fontOf(last.run, 0), last.text, room, false);
+            size_t keep = last.space ? 0 : FitBytes(fontOf(last, 0), last.text, room, false);
             l.w -= last.w;
             if (keep == 0) {
                 l.pieces.pop_back();
@@ -342,7 +416,7 @@ SDL_Surface* TextRenderer::RenderSurface(const Text& t, int wrapWidth, int& pad,
         Line& line = lines.back();
         if (line.pieces.empty() && p.space && lines.size() > 1 && wrap) continue;  // no blank at a wrapped line's start
         if (!p.space && p.w > limit - line.w) {
-            size_t fit = FitBytes(fontOf(p.run, 0), p.text, limit - line.w, line.pieces.empty());
+            size_t fit = FitBytes(fontOf(p, 0), p.text, limit - line.w, line.pieces.empty());
             if (fit < p.text.size()) {
                 Piece rest = p;
                 rest.text.erase(0, fit);
@@ -355,6 +429,7 @@ SDL_Surface* TextRenderer::RenderSurface(const Text& t, int wrapWidth, int& pad,
                     skipToNewline = true;
                     continue;
                 }
+                if (cut && !p.cjk) *cut = true;  // a word broken between its letters
                 carry = std::move(rest);
             }
         }
@@ -402,8 +477,8 @@ SDL_Surface* TextRenderer::RenderSurface(const Text& t, int wrapWidth, int& pad,
             int x = pad + int(std::lround((totalW - l.w) * hAlign));
             for (const Piece& piece : l.pieces) {
                 const Piece* p = &piece;
-                const Metrics plain = MetricsOf(p->run->size, p->run->bold, p->run->italic);
-                TTF_Font* f = p->space ? nullptr : fontOf(p->run, pass == 0 ? outline : 0);
+                const Metrics plain = MetricsOf(p->run->size, p->run->bold, p->run->italic, p->latin);
+                TTF_Font* f = p->space ? nullptr : fontOf(*p, pass == 0 ? outline : 0);
                 if (f && plain.ok) {
                     Color c = pass == 0 ? t.outlineColor : p->run->color;
                     if (pass == 0) c.a *= p->run->color.a;

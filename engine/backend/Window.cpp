@@ -122,7 +122,7 @@ void ShowMessageBox(const char* title, const std::string& text, const std::strin
     }
     {
         std::string why;
-        TextRenderer labels(renderer, FindFontFile(assetsDir + "/fonts/fonts.cfg", why));
+        TextRenderer labels(renderer, FindLabelFonts(assetsDir + "/fonts/fonts.cfg", why));
         Text message, button;
         message.text = text;
         message.fontSize = 28;

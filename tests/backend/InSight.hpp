@@ -38,7 +38,7 @@ public:
         int group = 0;  // the last node of its parent's subtree: its siblings are drawn over it by design
         std::vector<int> cells;  // shown, on the screen, inside its scroll area
         int offScreen = 0;  // shown cells past the screen's edges
-        bool cut = false;  // a label drawn in its rectangle leaves text out (ends with an ellipsis)
+        bool cut = false;  // a label drawn in its rectangle leaves text out (an ellipsis) or breaks a word
     };
 
     InSight(const Engine& engine, TextRenderer& text) : engine_(engine), text_(text) {}

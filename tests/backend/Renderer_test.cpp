@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "Offscreen.hpp"
 #include "TestScene.hpp"
@@ -408,6 +409,97 @@ TEST(RendererPlain, TurnedPicturesAreTurnedOncePerQuarterDegree) {
     EXPECT_EQ(off.draw->textures().size(), pictures + 1);
     EXPECT_TRUE(yellow(yellowAt(150, -45)));
     EXPECT_FALSE(yellow(yellowAt(150, 30)));
+}
+
+// The labels' fonts: Chinese (and figures) from the game's own font as they
+// always were, Latin words from the Latin font, and a line of both draws each
+// character from the font that has it.
+struct LabelFontsTest : ::testing::Test {
+    SDL_Surface* target = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    LabelFonts fonts;
+    void SetUp() override {
+        unsetenv("BURGER_FONT");
+        std::string why;
+        fonts = FindLabelFonts(std::string(BURGER_ASSETS_DIR) + "/fonts/fonts.cfg", why);
+        ASSERT_NE(fonts.main, "") << why;
+        ASSERT_NE(fonts.latin, "") << "fonts-dejavu-core";
+        ASSERT_NE(fonts.latin, fonts.main);
+        target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(target);
+        ASSERT_NE(renderer, nullptr);
+    }
+    void TearDown() override {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (target) SDL_FreeSurface(target);
+    }
+    // The label's block as a renderer with these fonts draws it: its size and pixels.
+    struct Drawn {
+        int w = 0, h = 0;
+        std::vector<Uint32> pixels;
+        bool operator==(const Drawn&) const = default;
+    };
+    Drawn Draw(const LabelFonts& with, const std::string& text, bool bold = false) {
+        TextRenderer labels(renderer, with);
+        Text t;
+        t.text = text;
+        t.fontSize = 40;
+        t.bold = bold;
+        int pad = 0;
+        Drawn d;
+        if (SDL_Surface* s = labels.RenderSurface(t, 0, pad)) {
+            d.w = s->w, d.h = s->h;
+            for (int y = 0; y < s->h; ++y)
+                for (int x = 0; x < s->w; ++x)
+                    d.pixels.push_back(static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x]);
+            SDL_FreeSurface(s);
+        }
+        return d;
+    }
+};
+
+TEST_F(LabelFontsTest, ChineseAndFiguresKeepTheGamesFontLatinWordsTheLatinOne) {
+    const LabelFonts mainOnly{fonts.main, {}, {}}, latinAsMain{fonts.latin, {}, {}};
+    for (const char* same : {"开始游戏", "0/300", "+100", "01:59:57", "！？"}) {
+        SCOPED_TRACE(same);
+        const Drawn d = Draw(fonts, same);
+        EXPECT_GT(d.w, 0);
+        EXPECT_EQ(d, Draw(mainOnly, same));
+    }
+    for (const char* word : {"Play", "Settings", "Résumé"}) {
+        SCOPED_TRACE(word);
+        const Drawn d = Draw(fonts, word);
+        EXPECT_NE(d.pixels, Draw(mainOnly, word).pixels);
+        EXPECT_EQ(d.w, Draw(latinAsMain, word).w);
+    }
+    // Bold words take the bold file where there is one, not a thickened regular.
+    ASSERT_NE(fonts.latinBold, "");
+    EXPECT_EQ(Draw(fonts, "Play", true).w, Draw(LabelFonts{fonts.latinBold, {}, {}}, "Play").w);
+}
+
+TEST_F(LabelFontsTest, AMixedLineDrawsEachCharacterFromAFontThatHasIt) {
+    const LabelFonts mainOnly{fonts.main, {}, {}}, latinAsMain{fonts.latin, {}, {}};
+    const Drawn mixed = Draw(fonts, "Play开始");
+    EXPECT_EQ(mixed.w, Draw(latinAsMain, "Play").w + Draw(mainOnly, "开始").w);
+    EXPECT_NE(mixed.w, Draw(mainOnly, "Play开始").w);
+    // The Chinese the Latin font lacks is drawn, not left as empty boxes: the
+    // same glyphs as the game's own font draws.
+    const Drawn chinese = Draw(LabelFonts{fonts.main, fonts.latin, {}}, "开始");
+    EXPECT_EQ(chinese, Draw(mainOnly, "开始"));
+    EXPECT_NE(chinese, Draw(latinAsMain, "开始"));
+}
+
+// Without the Latin font (a font the player named, or none installed) the
+// game's own font draws everything.
+TEST_F(LabelFontsTest, WithoutALatinFontTheMainFontDrawsLatinToo) {
+    const LabelFonts missing{fonts.main, "/nonexistent/latin.ttf", {}}, mainOnly{fonts.main, {}, {}};
+    EXPECT_EQ(Draw(missing, "Play 开始"), Draw(mainOnly, "Play 开始"));
+    setenv("BURGER_FONT", fonts.main.c_str(), 1);
+    std::string why;
+    const LabelFonts named = FindLabelFonts(std::string(BURGER_ASSETS_DIR) + "/fonts/fonts.cfg", why);
+    unsetenv("BURGER_FONT");
+    EXPECT_EQ(named.main, fonts.main);
+    EXPECT_EQ(named.latin, "");
 }
 
 #endif
