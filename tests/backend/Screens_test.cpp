@@ -26,6 +26,7 @@
 #include "engine/Image.hpp"
 #include "engine/InputFocus.hpp"
 #include "engine/Layout.hpp"
+#include "engine/SceneHelpers.hpp"
 #include "engine/Text.hpp"
 #include "engine/TextUtil.hpp"
 #include "engine/Translator.hpp"
@@ -235,6 +236,32 @@ struct ScreensTest : DrawnGame {
             visit(popUp, shown);
             close(shown);
         }
+        // The unlock pop-up with the longest title and message of the table,
+        // as shown; a refused tap's message; the time attack's end with a new best.
+        if (auto* kitchen = E().FindObjectOfType<LevelGenerator>()) {
+            auto longest = [&](auto field) {
+                std::string best;
+                for (const auto& level : LevelsParser::ListOfLevels)
+                    if (E().translator().Translate(level.*field).size() > E().translator().Translate(best).size())
+                        best = level.*field;
+                return best;
+            };
+            SetLabel(kitchen->titleUnlock.get(), longest(&LevelsParser::LevelStruct::levelUnlockedTitleWorld2));
+            SetLabel(kitchen->messageUnlock.get(), longest(&LevelsParser::LevelStruct::levelUnlockedMessageWorld2));
+        }
+        GameObject* unlocked = open("Canvas/PopUps/PopUpUnlocked");
+        visit("the unlock pop-up, its longest texts", unlocked);
+        close(unlocked);
+        E().RunExternal([&] { menus()->Call("RefuseForCoins", Arg(1500)); });
+        E().Advance(1.5);
+        visit("a refusal for coins", E().FindObject("Canvas/PopUps/PopUpMessage"));
+        E().RunExternal([&] { menus()->Call("CloseMessage"); });
+        E().Advance(1);
+        GameObject* attackEnd = open("Canvas/PopUps/TimeAttackEndMenu");
+        SetActive(E().FindObject("TimeAttackNewBest"), true);
+        E().Advance(0.2);
+        visit("the time attack's end, a new best", attackEnd);
+        close(attackEnd);
         // The channel's advert over the pause pop-up.
         GameObject* pause = open("Canvas/PopUps/PopUpPause");
         ShowAdvert();
