@@ -59,6 +59,15 @@ GameObject* FindNamed(GameObject* o, const std::string& name) {
 }
 
 struct ScreensTest : DrawnGame {
+    // BURGER_DOCS_LANG=en draws the kept pictures in English, into docs/en/.
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(DrawnGame::SetUp());
+        if (DocsInEnglish()) E().translator().Use(Language::English);
+    }
+    static bool DocsInEnglish() {
+        const char* lang = std::getenv("BURGER_DOCS_LANG");
+        return lang && std::string(lang) == "en";
+    }
     GameObject* Label(const std::string& text) {
         for (auto& r : E().roots())
             if (auto* f = FindLabel(r.get(), text)) return f;
@@ -128,8 +137,9 @@ struct ScreensTest : DrawnGame {
     void Keep(const char* name) {
         const char* dir = std::getenv("BURGER_DOCS_DIR");
         if (!dir || !*dir) return;
-        std::filesystem::create_directories(dir);
-        IMG_SavePNG(off->surface, (std::filesystem::path(dir) / name).string().c_str());
+        const std::filesystem::path folder = DocsInEnglish() ? std::filesystem::path(dir) / "en" : dir;
+        std::filesystem::create_directories(folder);
+        IMG_SavePNG(off->surface, (folder / name).string().c_str());
     }
     // A career shift at level 12 of the first world, after the tutorial.
     void StartShift() {
@@ -212,6 +222,7 @@ struct ScreensTest : DrawnGame {
         visit("Canvas/Menus/WorldChooserMenu", chooser);
         close(chooser);
         GameObject* shop = open("Canvas/Menus/ShopHolder");
+        KeepScreen("shop.png");
         visit("Canvas/Menus/ShopHolder", shop);
         close(shop);
         GlobalVariables::GameplayMode = 1;
