@@ -88,6 +88,7 @@ void MenuManager::Start() {
                 Panel(worlds + lock + "StarsMissing"),
                 Languages::Fill(N_("还差 {} 星"), {std::to_string(std::max(0, need - GlobalVariables::currentStars))}));
         }
+        RefreshRushTab();
         if (GlobalVariables::currentStars >= GlobalVariables::kStarsForWorld3) {
             SetActive(Panel(worlds + "World3/Locked"), false);
             SetActive(Panel(worlds + "World2/Locked"), false);
@@ -302,6 +303,7 @@ constexpr BackStep kMainSceneBack[] = {
     {PopupType::ShopMessage, 1.0f, "PopUps/PopUpMessage", PopupType::Shop},
     {PopupType::DailyOrders, 1.0f, "PopUps/PopUpDailyOrders", PopupType::Home},
     {PopupType::Achievements, 1.0f, "PopUps/PopUpAchievements", PopupType::Home},
+    {PopupType::RushShop, 1.0f, "PopUps/PopUpRushShop", PopupType::LevelSelector},
 };
 }  // namespace
 
@@ -473,6 +475,8 @@ BURGER_COMPONENT(MenuManager) {
     b.Operation("RefuseForCoins", &MenuManager::RefuseForCoins);
     b.Operation("RefuseAddTimeTooEarly", &MenuManager::RefuseAddTimeTooEarly);
     b.Operation("TellLevelLocked", &MenuManager::TellLevelLocked);
+    b.Operation("TellRushLocked", &MenuManager::TellRushLocked);
+    b.Operation("OpenRushShop", &MenuManager::OpenRushShop);
     b.Operation("CloseMessage", &MenuManager::CloseMessage);
     b.Routine("HidePopUp", &MenuManager::HidePopUp);
     b.Routine("ChangeEscapeBool", &MenuManager::ChangeEscapeBool);

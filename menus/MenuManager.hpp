@@ -69,6 +69,11 @@ public:
     // A tap on a locked level says which level to win first; on a locked
     // boost or power-up, at which level it opens.
     void TellLevelLocked(int lvl);
+    // The rush's tab before the rush is open; its shop, over its level grid.
+    void TellRushLocked();
+    void OpenRushShop();
+    // The rush's tab locked or open, as the career's progress says.
+    void RefreshRushTab();
     void RefuseBoostLocked(const std::string& name, int opensAt);
     // The world chooser shown, in its arriving state (the start chain's hook).
     void OpenWorldChooser() override;
@@ -86,6 +91,8 @@ public:
     void SetArrivingStateOfWorldChooser();
     void StartModeOrLevelSelector();
     void PrepareLevels();
+    // The rush's 30 levels on the level selector's grid.
+    void PrepareRushLevels();
     void LoadLevel(int lvl);
     void LoadNextLevel();
     void CloseUnlockedPopUpAndStartGoalPopUp();

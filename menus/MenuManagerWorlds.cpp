@@ -16,15 +16,21 @@
 #include "menus/LevelGrid.hpp"
 #include "menus/MenuManager.hpp"
 #include "menus/RefusalTexts.hpp"
+#include "menus/RushShop.hpp"
 #include "menus/SoundManager.hpp"
 #include "menus/StringLoggingExtensions.hpp"
 #include "state/GlobalVariables.hpp"
+#include "state/RushProgress.hpp"
 
 namespace {
 
 const std::string kWorldChooseHolder = "Menus/WorldChooserMenu/WorldChooseHolder";
 const std::string kWorldCoinLabel =
     "Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/HeaderHolder/CoinHolderlHolder/CoinlWorldChooserText";
+const std::string kRushTab =
+    "Menus/WorldChooserMenu/WorldChooseHolder/AnimationHolder/ModesHolder/DeselectedHolder/RushDeselected";
+const std::string kRushShopButton =
+    "Menus/LevelChooserMenu/LevelsChooseHolder/AnimationHolder/HeaderHolder/ButtonRushShop";
 const std::string kLevelCoinLabel =
     "Menus/LevelChooserMenu/LevelsChooseHolder/AnimationHolder/HeaderHolder/CoinHolderlHolder/CoinlLevelsChooserText";
 
@@ -93,6 +99,10 @@ void MenuManager::SelectGameMode(int numberOfGameMode) {
         Debug("SelectGameMode: no mode " + std::to_string(numberOfGameMode));
         return;
     }
+    if (numberOfGameMode == GameMode::Rush && !RushProgress::Open()) {
+        TellRushLocked();
+        return;
+    }
     GameObject* deselected = Find("DeselectedHolder");
     GameObject* selected = Find("SelectedHolder");
     if (!deselected || !selected) return;
@@ -149,6 +159,13 @@ void MenuManager::StartModeOrLevelSelector() {
             OpenLevelSelector();
             return;
         }
+        case GameMode::Rush:
+            if (!RushProgress::Open()) {
+                TellRushLocked();
+                return;
+            }
+            OpenLevelSelector();
+            return;
         case GameMode::Championship:
             Debug("Pusti SAMPIONAT mode");
             SoundManager::Do(&SoundManager::Stop_MenuMusic);
@@ -163,8 +180,11 @@ void MenuManager::StartModeOrLevelSelector() {
 void MenuManager::OpenLevelSelector() {
     SetLabel(Panel(kLevelCoinLabel), std::to_string(GlobalVariables::coins));
     const int world = GlobalVariables::numberOfWorldSelected;
+    const bool rush = GlobalVariables::GameplayMode == GameMode::Rush;
+    // The rush's grid is titled with the mode and the chapter it is dressed in.
     SetLabel(FindIn(Find("Menus"), "LevelChooserMenu/LevelsChooseHolder/AnimationHolder/LevelChooseText"),
-             ChapterTitle(world));
+             rush ? Languages::Fill(N_("急速 · {}"), {ChapterTitle(world)}) : std::string(ChapterTitle(world)));
+    SetActive(Panel(kRushShopButton), rush);
     ShowPopUpMenu(Panel("Menus/LevelChooserMenu"));
     // The back key must close the level selector now that it is in front.
     popupType = PopupType::LevelSelector;
@@ -172,6 +192,10 @@ void MenuManager::OpenLevelSelector() {
 }
 
 void MenuManager::PrepareLevels() {
+    if (GlobalVariables::GameplayMode == GameMode::Rush) {
+        PrepareRushLevels();
+        return;
+    }
     const int world = GlobalVariables::numberOfWorldSelected;
     GlobalVariables* g = GlobalVariables::Instance();
     const std::vector<std::string>* entries = nullptr;
@@ -191,6 +215,7 @@ void MenuManager::PrepareLevels() {
                 "svet " + std::to_string(world) + " nivo " + std::to_string(i) + " zvezdice " + e, Colors::fuchsia));
             GameObject* button = holder->GetChild(i);
             if (!button) continue;
+            SetActive(button, true);  // the rush's grid hides the levels past its own
             GameObject* unlocked = button->GetChild(1);
             GameObject* locked = button->GetChild(2);
             GameObject* stars = unlocked ? unlocked->TryFind("StarsHolder") : nullptr;
@@ -237,6 +262,20 @@ void MenuManager::PrepareLevels() {
 }
 
 void MenuManager::LoadLevel(int lvl) {
+    if (GlobalVariables::GameplayMode == GameMode::Rush) {
+        if (lvl < 1 || lvl > RushProgress::MaxLevel()) {
+            Debug("LoadLevel: rush level " + std::to_string(lvl) + " is not open (1.." +
+                  std::to_string(RushProgress::MaxLevel()) + ")");
+            return;
+        }
+        AskForNativeAd();
+        GlobalVariables::rushLevel = lvl;
+        GlobalVariables::SceneToLoad = SceneTarget::Rush;
+        ShowMenu(Panel("PopUps/LoadingMenu"));
+        SoundManager::Do(&SoundManager::Stop_MenuMusic);
+        SoundManager::Do(&SoundManager::Play_LoadingArrival);
+        return;
+    }
     if (lvl < 1 || lvl > GlobalVariables::kLevelsPerWorld) {
         Debug("LoadLevel: no level " + std::to_string(lvl) + " (1.." +
               std::to_string(GlobalVariables::kLevelsPerWorld) + ")");
@@ -248,6 +287,62 @@ void MenuManager::LoadLevel(int lvl) {
     ShowMenu(Panel("PopUps/LoadingMenu"));
     SoundManager::Do(&SoundManager::Stop_MenuMusic);
     SoundManager::Do(&SoundManager::Play_LoadingArrival);
+}
+
+void MenuManager::RefreshRushTab() {
+    GameObject* tab = Panel(kRushTab);
+    const bool open = RushProgress::Open();
+    SetActive(FindIn(tab, "Locked"), !open);
+    SetActive(FindIn(tab, "Label"), open);
+}
+
+void MenuManager::TellRushLocked() {
+    SoundManager::Do(&SoundManager::Play_LockedItem);
+    ShowRefusalMessage(
+        kRefusalTexts.rushLockedTitle,
+        RefusalTexts::Fill(kRefusalTexts.rushLocked, {std::to_string(RushProgress::kOpensAfterCareerLevel)}));
+}
+
+void MenuManager::OpenRushShop() {
+    GameObject* shop = Panel("PopUps/PopUpRushShop");
+    if (auto* panel = FindComponent<RushShop>("PopUpRushShop")) panel->Refresh();
+    ShowPopUpMenu(shop);
+    popupType = PopupType::RushShop;
+}
+
+void MenuManager::PrepareRushLevels() {
+    GameObject* holder = Levels.get();
+    if (!holder) holder = Find("LevelsHolder");
+    if (!holder) return;
+    const std::vector<int> stars = RushProgress::AllStars();
+    const int open = RushProgress::MaxLevel();
+    for (int i = 0; i < GlobalVariables::kLevelsPerWorld; ++i) {
+        GameObject* button = holder->GetChild(i);
+        if (!button) continue;
+        const bool shown = i < RushProgress::kLevels;
+        SetActive(button, shown);
+        if (!shown) continue;
+        GameObject* unlocked = button->GetChild(1);
+        GameObject* locked = button->GetChild(2);
+        GameObject* starsHolder = unlocked ? unlocked->TryFind("StarsHolder") : nullptr;
+        const int level = i + 1;
+        const int got = stars[size_t(i)];
+        for (int s = 0; s < 3; ++s) SetActive(starsHolder ? starsHolder->GetChild(s) : nullptr, s < got);
+        auto* b = button->GetComponent<Button>();
+        if (b) b->interactable = level <= open;
+        SetActive(unlocked, level <= open);
+        SetActive(locked, level > open);
+        PlayState(unlocked, level == open && got == 0 ? "LevelSelectSparkleIdle" : "New State");
+        if (auto* lock = Get<Button>(locked))
+            lock->onClick = {{"Canvas", "MenuManager", "PlayButtonSound", ""},
+                             {"Canvas", "MenuManager", "TellLevelLocked", std::to_string(level)}};
+    }
+    const int row = (open - 1) / LevelGrid::kColumns;
+    if (GameObject* content = Find("Content")) {
+        content->rect.anchoredPosition = {0, float(LevelGrid::kFirstRowY + LevelGrid::kRowHeight * row)};
+        if (auto* scroll = content->parent() ? content->parent()->GetComponent<ScrollRect>() : nullptr)
+            scroll->KeepContentInView();
+    }
 }
 
 void MenuManager::TellLevelLocked(int lvl) {

@@ -18,6 +18,7 @@ inline constexpr int ShopMessage = 10;
 inline constexpr int Message = 11;
 inline constexpr int DailyOrders = 12;
 inline constexpr int Achievements = 13;
+inline constexpr int RushShop = 14;
 
 // "GamePlay"
 inline constexpr int NoBackAction = 0;  // shift starting, or a result screen shown

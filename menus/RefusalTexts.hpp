@@ -18,6 +18,8 @@ struct RefusalTexts {
     const char* levelLocked;  // the level to win first
     const char* boostLockedTitle;  // the boost's name
     const char* boostLocked;  // the level it opens at
+    const char* rushLockedTitle;
+    const char* rushLocked;  // the career level to win
 
     static std::string Fill(std::string_view text, std::initializer_list<std::string> figures) {
         std::string out;
@@ -35,9 +37,10 @@ struct RefusalTexts {
 };
 
 inline constexpr RefusalTexts kRefusalTexts{
-    N_("金币不足"),   N_("需要 {} 金币，你现在有 {} 金币。"),
-    N_("还不能加时"), N_("加时只能在最后一分钟使用。"),
-    N_("{}未开启"),   N_("开启需要 {} 颗星，还差 {} 颗。\n在已开启的关卡里赢得更多星星吧！"),
+    N_("金币不足"),     N_("需要 {} 金币，你现在有 {} 金币。"),
+    N_("还不能加时"),   N_("加时只能在最后一分钟使用。"),
+    N_("{}未开启"),     N_("开启需要 {} 颗星，还差 {} 颗。\n在已开启的关卡里赢得更多星星吧！"),
     N_("第{}关未开启"), N_("赢得第 {} 关就能开启它。"),
-    N_("{}未开放"),   N_("第 {} 关开放。"),
+    N_("{}未开放"),     N_("第 {} 关开放。"),
+    N_("急速未开启"),   N_("赢得第一章第 {} 关就能开启急速模式。"),
 };

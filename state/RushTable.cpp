@@ -198,7 +198,10 @@ bool Read(const pugi::xml_document& doc, RushTable& t, std::string& error) {
     t.upgrades.clear();
     for (pugi::xml_node u : root.children("upgrade")) {
         RushUpgrade up;
-        if (!ReadAttributes(u, {{"name", &up.name}, {"label", &up.label}}, error)) return false;
+        if (!ReadAttributes(u, {{"name", &up.name}}, error)) return false;
+        up.label = XmlTable::InnerText(u.child("label"));
+        up.about = XmlTable::InnerText(u.child("about"));
+        if (up.label.empty()) up.label = up.name;
         for (pugi::xml_node l : u.children("level")) {
             RushUpgradeLevel lv;
             const std::map<std::string, Target, std::less<>> fields{

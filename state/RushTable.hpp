@@ -39,7 +39,8 @@ struct RushUpgradeLevel {
 
 struct RushUpgrade {
     std::string name;  // "grill", "tray", "stools", "tipjar", "sauce"
-    std::string label;  // what the shop shows
+    std::string label;  // the shop's name for it
+    std::string about;  // what it does, as the shop says
     std::vector<RushUpgradeLevel> levels;
 };
 

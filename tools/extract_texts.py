@@ -98,9 +98,9 @@ def from_scenes(found):
 
 def from_tables(found):
     # The XML tables' element texts in Chinese (the unlock pop-ups, the orders,
-    # the achievements); attributes are names and figures, never shown.
+    # the achievements, the rush's upgrades); attributes are names and figures, never shown.
     base = os.path.join(ROOT, "assets")
-    for folder in ("Levels", "Characters"):
+    for folder in ("Levels", "Characters", "Rush"):
         for name in sorted(os.listdir(os.path.join(base, folder))):
             if not name.endswith(".xml"):
                 continue

@@ -35,6 +35,7 @@ TEST_F(MainSceneBack, EachScreenClosesBackToTheOneBeneath) {
         {7, "Menus/LevelChooserMenu", 1.0, 6},
         {9, "PopUps/PopUpRate", 1.0, 1},
         {10, "PopUps/PopUpMessage", 1.0, 2},
+        {14, "PopUps/PopUpRushShop", 1.0, 7},
         {1, nullptr, 0, 1},
         {0, nullptr, 0, 0},
         {8, nullptr, 0, 8},

@@ -30,7 +30,7 @@ TEST(RushTable, AGoodTableReadsItsSettingsLevelsAndUpgrades) {
         Table(
             R"(shiftSeconds="90" goodFrom="1,4" goodSeconds="6,2")",
             kLevel + R"(<level n="2" goal="11" goal2="21" goal3="31" arrival="8" patience="29" items="4"/>)",
-            R"(<upgrade name="grill" label="G"><level price="5" goodSeconds="1"/><level price="9" grillSlots="1"/></upgrade>)"),
+            R"(<upgrade name="grill"><label>G</label><level price="5" goodSeconds="1"/><level price="9" grillSlots="1"/></upgrade>)"),
         "good.xml", t));
     EXPECT_FLOAT_EQ(t.shiftSeconds, 90);
     ASSERT_EQ(t.LevelCount(), 2);
@@ -41,6 +41,7 @@ TEST(RushTable, AGoodTableReadsItsSettingsLevelsAndUpgrades) {
     EXPECT_FLOAT_EQ(t.GoodSeconds(4), 2);
     ASSERT_NE(t.Upgrade("grill"), nullptr);
     EXPECT_EQ(t.Upgrade("grill")->levels[1].price, 9);
+    EXPECT_EQ(t.Upgrade("grill")->label, "G");
     EXPECT_EQ(t.Upgrade("sauce"), nullptr);
     Log::TakeRecent();
     EXPECT_EQ(t.Level(7).level, 2) << "past the table: the last level";
@@ -102,7 +103,8 @@ TEST(RushTable, TheShippedTableHasThirtyLevelsGrowingHarderAndTheFiveUpgrades) {
     for (size_t i = 0; i < std::size(upgrades); ++i) {
         SCOPED_TRACE(upgrades[i].name);
         EXPECT_EQ(t.upgrades[i].name, upgrades[i].name);
-        EXPECT_FALSE(t.upgrades[i].label.empty());
+        EXPECT_NE(t.upgrades[i].label, t.upgrades[i].name) << "a name of its own in the shop";
+        EXPECT_FALSE(t.upgrades[i].about.empty());
         ASSERT_EQ(t.upgrades[i].levels.size(), upgrades[i].levels);
         for (size_t l = 1; l < upgrades[i].levels; ++l)
             EXPECT_GT(t.upgrades[i].levels[l].price, t.upgrades[i].levels[l - 1].price);
