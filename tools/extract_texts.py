@@ -101,6 +101,8 @@ def from_tables(found):
     # the achievements, the rush's upgrades); attributes are names and figures, never shown.
     base = os.path.join(ROOT, "assets")
     for folder in ("Levels", "Characters", "Rush"):
+        if not os.path.isdir(os.path.join(base, folder)):
+            continue
         for name in sorted(os.listdir(os.path.join(base, folder))):
             if not name.endswith(".xml"):
                 continue
