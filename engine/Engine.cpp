@@ -30,6 +30,8 @@ Engine* current = nullptr;
 constexpr int kAsyncLoadFrames = 20;
 // A store another program holds is tried again this often until it is read.
 constexpr uint64_t kBusyStoreRetryFrames = 30;
+// A failed save is tried again this often (about every five seconds), until one succeeds.
+constexpr uint64_t kSaveRetryFrames = 300;
 
 void Collect(GameObject* o, std::vector<GameObject*>& out) {
     out.push_back(o);
@@ -290,6 +292,8 @@ void Engine::Frame(double dtSeconds) {
     ++frame_;
     WallClock::Advance(realUs);
     if (store_ && store_->busy() && frame_ % kBusyStoreRetryFrames == 0) store_->TryAgain();
+    // Changes a failed save left in memory are tried again, whether or not more come.
+    else if (store_ && store_->saveFailing() && frame_ % kSaveRetryFrames == 0) store_->Save();
     inFrame_ = true;
     RunStarts();
     RunUpdates();

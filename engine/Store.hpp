@@ -39,6 +39,8 @@ public:
     // be read yet: nothing of the player's progress is known, so the game
     // waits for it (TryAgain) before it reads or writes any.
     bool busy() const { return busy_; }
+    // True while the last save failed: the changes wait in memory.
+    bool saveFailing() const { return failing_; }
     // Tries again, without waiting, to read a busy file; true once it is
     // read. Changes made meanwhile are dropped (with a log line): they were
     // made without the player's progress.
