@@ -185,3 +185,34 @@ TEST(KeysDriven, TheKeyCapsHiddenInTheSettingsStayHiddenAfterARelaunch) {
     ASSERT_EQ(s("key q"), "ok");
     EXPECT_EQ(s("get LevelGenerator.currentIndexOfIngredient"), "1") << "the lower bun taken by its key";
 }
+
+// In the rush the number row's keys pick a customer and the grill's places,
+// each shown on a cap; the patty button is the career's slot key.
+TEST(KeysDriven, TheRushsStoolsAndGrillByTheNumberRow) {
+    const std::string rush = "Canvas/MainMenu/AnimationHolder/RushKitchen/";
+    Session s("keys-rush");
+    ASSERT_TRUE(s.running());
+    ASSERT_EQ(s("wait 3"), "ok");
+    ASSERT_EQ(s("set GlobalVariables.tutorialPassed true"), "ok");
+    ASSERT_EQ(s("set GlobalVariables.GameplayMode 3"), "ok");
+    ASSERT_EQ(s("set GlobalVariables.rushLevel 5"), "ok");
+    ASSERT_EQ(s("load GamePlay"), "ok");
+    ASSERT_EQ(s("wait 3"), "ok");
+    ASSERT_EQ(s("key Return"), "ok");
+    ASSERT_EQ(s("key Return"), "ok");
+    ASSERT_EQ(s("wait 4"), "ok");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(CapOf(s, rush + "Counters/Counter" + std::to_string(i) + "/Select"), std::to_string(i + 1));
+    EXPECT_EQ(CapOf(s, rush + "Grill/Slot0"), "4");
+    ASSERT_EQ(s("active " + rush + "Counters/Counter0/SelectedArrow"), "1") << "the first customer, picked at once";
+    ASSERT_EQ(s("wait 3"), "ok");  // the others sit down
+    for (int i : {1, 0}) {
+        if (s("active " + rush + "Counters/Counter" + std::to_string(i) + "/CustomerPlace") != "1") continue;
+        ASSERT_EQ(s("key " + std::to_string(i + 1)), "ok");
+        EXPECT_EQ(s("active " + rush + "Counters/Counter" + std::to_string(i) + "/SelectedArrow"), "1")
+            << "key " << i + 1;
+    }
+    const std::string empty = s("text " + rush + "Grill/Slot0/State");
+    ASSERT_EQ(s("key " + CapOf(s, "IngredientsHolder/Ingredient3/Button")), "ok");  // a patty on the grill
+    EXPECT_NE(s("text " + rush + "Grill/Slot0/State"), empty);
+}
