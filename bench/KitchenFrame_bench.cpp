@@ -8,13 +8,16 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/Button.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/InputFocus.hpp"
 #include "engine/Log.hpp"
 #include "engine/backend/Renderer.hpp"
 #include "engine/backend/SceneWalk.hpp"
@@ -41,6 +44,7 @@ struct Kitchen {
     std::unique_ptr<Engine> engine;
     int frames = 0;
     int rushLevel = 0;  // 0: the career's first level
+    bool focusRing = false;  // played by keys: the ring on a slot
 
     explicit Kitchen(int rush = 0) : rushLevel(rush) {
         Log::SetEcho(false);
@@ -82,6 +86,16 @@ struct Kitchen {
             };
             for (int i = 0; i < 120 && seated() < 3; ++i) engine->Advance(0.5);
             if (auto* rush = RushKitchen::InScene()) engine->RunExternal([&] { rush->TapIngredient(3); });
+        }
+        if (focusRing) {
+            // The keys' object, as the start scene makes it, and the ring shown.
+            std::ifstream part(engine->AssetPath("scenes/parts/PersistentInput.scene"));
+            std::stringstream text;
+            text << part.rdbuf();
+            std::string error;
+            engine->AddSceneText(text.str(), "parts/PersistentInput.scene", error);
+            if (auto* input = InputFocus::InScene()) engine->RunExternal([&] { input->Key(KeyChord{"Tab"}); });
+            engine->Advance(0.1);
         }
         frames = 0;
     }
@@ -306,6 +320,16 @@ void BM_KitchenUpdate(benchmark::State& state) {
     for (auto _ : state) k.Step(state);
 }
 BENCHMARK(BM_KitchenUpdate)->Unit(benchmark::kMicrosecond);
+
+// The same, played by keys: the focus ring follows its slot every frame.
+void BM_KitchenUpdateFocusRing(benchmark::State& state) {
+    Kitchen k;
+    k.focusRing = true;
+    k.Restart();
+    if (!InputFocus::InScene() || !InputFocus::InScene()->RingShown()) state.SkipWithError("no focus ring");
+    for (auto _ : state) k.Step(state);
+}
+BENCHMARK(BM_KitchenUpdateFocusRing)->Unit(benchmark::kMicrosecond);
 
 constexpr int kRushLevel = 12;
 

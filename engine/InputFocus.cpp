@@ -328,9 +328,11 @@ bool InputFocus::PadDown(std::string_view button) {
         if (b->action != InputAction::None) {
             const bool used = Act(b->action, false);
             if (b->action != InputAction::Press && b->action != InputAction::Back) {
-                padHeld_ = b->action;
                 padHeldButton_ = std::string(button);
-                padRepeatIn_ = padRepeatDelay;
+                StopCoroutine("PadRepeat");
+                // A routine on the game's clock: a window resting on a still
+                // screen wakes for it.
+                StartCoroutine(PadRepeat(b->action), "PadRepeat");
             }
             return used;
         }
@@ -338,7 +340,17 @@ bool InputFocus::PadDown(std::string_view button) {
 }
 
 void InputFocus::PadUp(std::string_view button) {
-    if (button == padHeldButton_) padHeld_ = InputAction::None, padHeldButton_.clear();
+    if (button != padHeldButton_) return;
+    padHeldButton_.clear();
+    StopCoroutine("PadRepeat");
+}
+
+Routine InputFocus::PadRepeat(InputAction action) {
+    co_await Seconds(padRepeatDelay);
+    for (;;) {
+        Act(action, true);
+        co_await Seconds(padRepeatEvery);
+    }
 }
 
 void InputFocus::PadStick(float x, float y) {
@@ -418,13 +430,6 @@ void InputFocus::Update() {
         return;
     }
     MakeCaps();
-    if (padHeld_ != InputAction::None) {
-        padRepeatIn_ -= Engine::Current().unscaledDeltaTime();
-        if (padRepeatIn_ <= 0) {
-            padRepeatIn_ = padRepeatEvery;
-            Act(padHeld_, true);
-        }
-    }
     if (!keyboardMode_) return;
     // The ring follows its button; when the button goes (a pop-up over it, a
     // new screen), the focus moves to what the player can reach now.

@@ -34,7 +34,7 @@ public:
     std::string capsSetting;  // stored key: 0 hides the caps
     float ringMargin = 10;  // reference pixels around the button
     // A held arrow of the gamepad (or the stick held over) repeats after
-    // padRepeatDelay, every padRepeatEvery seconds of real time.
+    // padRepeatDelay, every padRepeatEvery seconds.
     float padRepeatDelay = 0.4f;
     float padRepeatEvery = 0.16f;
 
@@ -102,9 +102,8 @@ private:
     std::string capsFor_;  // the scene the caps were made for
     uint64_t capHost_ = 0;  // a button given a cap, by id: gone when its scene went
     std::vector<uint64_t> caps_;  // cap objects, by the id of their Image
-    // The gamepad's held arrow, as an action, and the time to its next repeat.
-    InputAction padHeld_ = InputAction::None;
-    std::string padHeldButton_;
-    float padRepeatIn_ = 0;
+    // Repeats a held arrow of the gamepad until it is let go.
+    Routine PadRepeat(InputAction action);
+    std::string padHeldButton_;  // the gamepad's held arrow
     std::string stickHeld_;
 };

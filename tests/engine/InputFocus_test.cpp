@@ -425,14 +425,17 @@ TEST_F(InputFocusTest, TheGamepadMovesTheFocusAndAHeldArrowRepeats) {
     t.engine->Frames(1);
     ASSERT_EQ(Focus(), "A1");
     // Held: once at once, again after the delay, then at the repeat rate.
+    EXPECT_GT(t.engine->SecondsToNextWake(), 60) << "nothing held: a still screen may rest";
     input->PadDown("dpright");
     t.engine->Frames(1);
     EXPECT_EQ(Focus(), "A2");
+    EXPECT_LE(t.engine->SecondsToNextWake(), input->padRepeatDelay) << "a resting window wakes for the repeat";
     t.engine->Advance(input->padRepeatDelay + 0.02);
     EXPECT_EQ(Focus(), "A3");
     input->PadUp("dpright");
     t.engine->Advance(1);
     EXPECT_EQ(Focus(), "A3") << "let go: no more repeats";
+    EXPECT_GT(t.engine->SecondsToNextWake(), 60);
     input->PadDown("a");
     input->PadUp("a");
     EXPECT_EQ(Pressed(), "a3");
