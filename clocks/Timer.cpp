@@ -32,6 +32,7 @@ void Timer::ShowAvailable(GameObject* available, GameObject* chefDeselected) {
 
 void Timer::SwitchToAvailable() {
     ChampionshipCooldown::counting() = false;
+    ChampionshipCooldown::lastCounted() = 0;
     ShowAvailable(Available.get(), ChefDeselected.get());
 }
 
@@ -62,13 +63,15 @@ void Timer::Start() {
 void Timer::OnDestroy() {
     // Once the menu is gone the stored pair is the rest's truth again.
     ChampionshipCooldown::counting() = false;
+    ChampionshipCooldown::lastCounted() = 0;
 }
 
 Routine Timer::TimerDecrease() {
     // Each tick takes off the time that really passed since the last, a
     // second at least: a process stopped or a machine asleep in between
     // counts the time it was away.
-    double last = WallClock::RealSeconds();
+    double& last = ChampionshipCooldown::lastCounted();
+    last = WallClock::RealSeconds();
     while (counterTime() >= 1) {
         co_await Seconds(1);
         const double now = WallClock::RealSeconds();

@@ -57,8 +57,18 @@ float StoredRestNow() {
     return std::clamp(rest, 0.0f, kRestSeconds);
 }
 
+double& lastCounted() {
+    static double at = 0;
+    return at;
+}
+
 float RestStillToRun() {
-    if (counting()) return std::clamp(counterTime(), 0.0f, kRestSeconds);
+    if (counting()) {
+        // Up to a second between ticks is the tick's own; more is time the
+        // process was stopped or the machine slept, which the tick will take.
+        const double away = lastCounted() > 0 ? std::max(0.0, WallClock::RealSeconds() - lastCounted() - 1) : 0.0;
+        return std::clamp(float(double(counterTime()) - away), 0.0f, kRestSeconds);
+    }
     return StoredRestNow();
 }
 

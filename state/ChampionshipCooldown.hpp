@@ -21,9 +21,13 @@ float& counterTime();
 // True while a Timer in the loaded scene counts counterTime down; otherwise
 // counterTime may be stale (the menu was left) and the store is the truth.
 bool& counting();
+// When the counting clock last took time off counterTime (WallClock::RealSeconds);
+// 0 while no clock counts.
+double& lastCounted();
 
-// The rest running now: counterTime while the clock counts; otherwise what
-// the stored pair has left now. Never below 0 nor above a whole rest (a device
+// The rest running now: counterTime while the clock counts (less a stop or a
+// sleep since its last tick that the tick has not taken off yet); otherwise
+// what the stored pair has left now. Never below 0 nor above a whole rest (a device
 // clock set back cannot lock the mode for longer than one rest).
 float RestStillToRun();
 // The rest the stored pair leaves at the current moment, or 0 without one.

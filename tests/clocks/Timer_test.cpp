@@ -159,6 +159,22 @@ TEST_F(CooldownClock, AClockSetBackOrAZoneMovedWestNeverLengthensTheRest) {
     EXPECT_FLOAT_EQ(ChampionshipCooldown::StoredRestNow(), 6600);
 }
 
+// A game stopped (SIGSTOP, a laptop's suspend) while the menu's clock counts:
+// the clocks move on, the frames do not. What the quit-time save stores and
+// what the next tick shows both take the time away off the rest.
+TEST_F(CooldownClock, TimeAwayBetweenTicksCountsTowardTheRest) {
+    StoreRest(3600, 0);
+    Launch();
+    t->engine->Advance(1.01);
+    EXPECT_EQ(Shown(), "00:59:59");
+    const DateTime away = DateTime::FromSeconds(kNow.ToSeconds() + 61);
+    WallClock::Set(away);  // a minute stopped: no frame in between
+    // Sixty seconds since the last tick; the second of the tick under way is the tick's own.
+    EXPECT_NEAR(ChampionshipCooldown::RestStillToRun(), 3599 - 59, 0.05f);
+    t->engine->Advance(1.01);
+    EXPECT_EQ(Shown(), "00:58:58");
+}
+
 TEST_F(CooldownClock, CountsDownOnceASecondAndOpensTheTabAtTheEnd) {
     StoreRest(3601, 0);
     Launch();
