@@ -215,34 +215,69 @@ protected:
     Game g;
 };
 
+// The window's title follows the language, and reads right both as the
+// desktop's UTF-8 name and as the old-style WM_NAME (Latin-1 where the title
+// is, compound text otherwise: SDL's own was UTF-8 bytes marked as Latin-1).
+TEST_F(WindowEndToEnd, TheTitleReadsRightInBothPropertiesAndFollowsTheLanguage) {
+    if (!OnPath("xprop")) GTEST_SKIP() << "xprop is not installed (apt-get install x11-utils)";
+    const struct {
+        const char* language;
+        const char* oldStyle;
+        const char* utf8;
+    } cases[] = {
+        {"en", "WM_NAME(STRING) = \"Burger Kitchen\"", "_NET_WM_NAME(UTF8_STRING) = \"Burger Kitchen\""},
+        {"zh", "WM_NAME(COMPOUND_TEXT) = \"汉堡大师\"", "_NET_WM_NAME(UTF8_STRING) = \"汉堡大师\""},
+        {"en", "WM_NAME(STRING) = \"Burger Kitchen\"", "_NET_WM_NAME(UTF8_STRING) = \"Burger Kitchen\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_EQ(g.Ask(std::string("language ") + c.language), c.language);
+        std::string title;
+        // xprop decodes the text in a UTF-8 locale, the one this machine has.
+        EXPECT_TRUE(Eventually([&] {
+            g.Ask("frames 2");
+            title = Output("LC_ALL=C.UTF-8 DISPLAY=" + name + " xprop -id " + window + " WM_NAME _NET_WM_NAME");
+            return title.find(c.oldStyle) != std::string::npos;
+        })) << title;
+        EXPECT_NE(title.find(c.utf8), std::string::npos) << title;
+    }
+}
+
 // A second copy started on the same data folder says in a window of its own
 // (and on standard error) that the game is already running, and goes once
 // the player has read it; the first plays on.
+// It speaks the desktop's language (the store is the running copy's).
 TEST_F(WindowEndToEnd, ASecondCopyOnTheSameFolderSaysInAWindowThatTheGameRuns) {
-    const std::string errors = (data / "second-stderr.txt").string();
-    pid_t second = Spawn({BURGER_BINARY, "--agreed", "--data", data.string()}, env, nullptr, nullptr, errors);
-    ASSERT_GT(second, 0);
-    std::string box;
-    ASSERT_TRUE(Eventually([&] {
-        box = Output("DISPLAY=" + name + " xdotool search --onlyvisible --pid " + std::to_string(second) +
-                     " 2>/dev/null | head -1");
-        return !box.empty();
-    })) << "no message showed";
-    EXPECT_EQ(Output("DISPLAY=" + name + " xdotool getwindowname " + box), "汉堡大师");
-    int status = 0;
-    EXPECT_EQ(waitpid(second, &status, WNOHANG), 0) << "the second copy did not wait for the player";
-    // The player reads it and presses Return (its one button's key).
-    bool ended = Eventually(
-        [&] {
-        std::system(("DISPLAY=" + name + " xdotool mousemove --window " + box + " 20 20 key Return").c_str());
-        return waitpid(second, &status, WNOHANG) == second;
-        },
-        50);
-    if (!ended) kill(second, SIGKILL), waitpid(second, &status, 0);
-    EXPECT_TRUE(ended) << "the message box did not close";
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
-    EXPECT_NE(Output("cat '" + errors + "'").find("already running"), std::string::npos);
-    EXPECT_EQ(g.Ask("scene"), "MainScene");
+    for (auto [locale, title] :
+         {std::pair{"LANG=C.UTF-8", "汉堡大师"}, std::pair{"LANG=en_US.UTF-8", "Burger Kitchen"}}) {
+        SCOPED_TRACE(locale);
+        const std::string errors = (data / "second-stderr.txt").string();
+        std::vector<std::string> secondEnv = env;
+        secondEnv.push_back(locale);
+        pid_t second = Spawn({BURGER_BINARY, "--agreed", "--data", data.string()}, secondEnv, nullptr, nullptr, errors);
+        ASSERT_GT(second, 0);
+        std::string box;
+        ASSERT_TRUE(Eventually([&] {
+            box = Output("DISPLAY=" + name + " xdotool search --onlyvisible --pid " + std::to_string(second) +
+                         " 2>/dev/null | head -1");
+            return !box.empty();
+        })) << "no message showed";
+        EXPECT_EQ(Output("DISPLAY=" + name + " xdotool getwindowname " + box), title);
+        int status = 0;
+        EXPECT_EQ(waitpid(second, &status, WNOHANG), 0) << "the second copy did not wait for the player";
+        // The player reads it and presses Return (its one button's key).
+        bool ended = Eventually(
+            [&] {
+            std::system(("DISPLAY=" + name + " xdotool mousemove --window " + box + " 20 20 key Return").c_str());
+            return waitpid(second, &status, WNOHANG) == second;
+            },
+            50);
+        if (!ended) kill(second, SIGKILL), waitpid(second, &status, 0);
+        EXPECT_TRUE(ended) << "the message box did not close";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+        EXPECT_NE(Output("cat '" + errors + "'").find("already running"), std::string::npos);
+        EXPECT_EQ(g.Ask("scene"), "MainScene");
+    }
 }
 
 // Endings from outside that the window gets no close event for: a terminal's
