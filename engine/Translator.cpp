@@ -2,6 +2,7 @@
 
 #include <gettext-po.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,14 @@ Translator* current = nullptr;
 constexpr uintmax_t kMaxCatalogBytes = 8u << 20;
 // Texts without an entry are logged once each, up to this many.
 constexpr size_t kMaxLoggedMissing = 256;
+
+// Whether text holds a character from U+3000 on (Chinese, its punctuation,
+// the full-width forms): the lead byte of each is 0xE3 or above.
+bool HasChinese(std::string_view text) {
+    for (unsigned char c : text)
+        if (c >= 0xe3) return true;
+    return false;
+}
 
 bool HasLetter(std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
@@ -156,6 +165,16 @@ bool Catalog::Read(const std::string& path, std::string& error) {
     entries_ = std::move(entries);
     for (const auto& [id, english] : entries_)
         if (CountFigures(id) > 0) patterns_.push_back({SplitAtFigures(id), &english});
+    // Where two forms fit one text, the one with more of its own words wins
+    // ("第{}关未开启" before "{}未开启"), the same every run.
+    auto words = [](const Pattern& p) {
+        size_t n = 0;
+        for (const std::string& piece : p.pieces) n += piece.size();
+        return n;
+    };
+    std::sort(patterns_.begin(), patterns_.end(), [&](const Pattern& a, const Pattern& b) {
+        return words(a) != words(b) ? words(a) > words(b) : a.pieces < b.pieces;
+    });
     return true;
 }
 
@@ -206,10 +225,11 @@ std::optional<std::string> Translator::Match(std::string_view source) const {
                 break;
             }
             std::string figure(source.substr(at, next - at));
-            // A figure may be a text of its own (a chapter's name, a reason).
-            if (const std::string* named = catalog_.Find(figure)) figures.push_back(*named);
-            else if (auto inner = Match(figure)) figures.push_back(*inner);
-            else figures.push_back(std::move(figure));
+            // A figure in Chinese may be a text of its own (a chapter's name,
+            // a reason); any other (a number, a location) stays as it is.
+            const std::string* named = HasChinese(figure) ? catalog_.Find(figure) : nullptr;
+            std::optional<std::string> inner = !named && HasChinese(figure) ? Match(figure) : std::nullopt;
+            figures.push_back(named ? *named : inner ? *inner : std::move(figure));
             at = next + pieces[i].size();
         }
         if (fits) return Languages::Fill(*p.english, figures);

@@ -60,6 +60,10 @@ msgstr ""
 msgid "关卡 {}"
 msgstr "Level"
 
+#, python-brace-format
+msgid "第{}关未开启"
+msgstr "Level {} is locked"
+
 #~ msgid "旧的"
 #~ msgstr "Old"
 )";
@@ -188,7 +192,8 @@ TEST_F(Translating, ShowsEachTextThroughItsEntry) {
         {"资源包加载失败\n资源包缓存不可用: /data/bundles", "Bundle failed\nCache unusable: /data/bundles"},
         {"资源包加载失败\nhttp://x/a.bundle: refused", "Bundle failed\nhttp://x/a.bundle: refused"},
         {"1200", "1200"},
-        {"0/300", "0/300"},
+        {"第3关未开启", "Level 3 is locked"},  // the form with more words of its own
+        {"3:00", "3:00"},
         {"暂停", "暂停"},  // fuzzy: left out
         {"关卡 3", "关卡 3"},  // its English lost the figure: left out
         {"需要  星", "需要  星"},  // no figure where one belongs
