@@ -31,8 +31,9 @@ std::string CacheFolder() {
 }
 }  // namespace
 
+void LoadFromFileExample::Awake() { LanguageChoice::Apply(); }
+
 void LoadFromFileExample::Start() {
-    LanguageChoice::Apply();
     SetActive(failPanel.get(), false);
     Debug("加载AB包");
     AskHost();

@@ -25,6 +25,9 @@ public:
     ObjectRef saveBusyText;
     float hostWaitSeconds = 5;
 
+    // The language is chosen as the first scene loads, before any frame or
+    // driver command (a script may load another scene at once).
+    void Awake() override;
     void Start() override;
     void StartGame();
     Routine LoadScene(std::function<void()> completion);

@@ -106,6 +106,15 @@ TEST(Language, TheSettingsSwitchTheLanguageAtOnce) {
     std::filesystem::remove_all(dir);
 }
 
+// A script that loads a scene at once, before any frame, sees the language too.
+TEST(Language, AScriptThatLoadsASceneAtOnceSeesTheLanguage) {
+    Locale locale(std::vector<std::pair<const char*, const char*>>{{"LANG", "en_US.UTF-8"}});
+    auto dir = FreshDataDir("lang-at-once");
+    auto run = RunDriver({"load MainScene", "language", kPlay, "pref Language"}, dir);
+    EXPECT_EQ(run.replies, (std::vector<std::string>{"ok", "en", "Play", "en"})) << run.stderrText;
+    std::filesystem::remove_all(dir);
+}
+
 // --lang is for one run: it is shown, never stored; a wrong one is named.
 TEST(Language, TheCommandLineSetsTheLanguageForOneRun) {
     Locale locale({});
