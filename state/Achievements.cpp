@@ -65,6 +65,7 @@ std::vector<Achievement> All() {
     const std::set<std::string> collected = Ids(StoredKey::AchievementsCollected);
     std::vector<Achievement> list;
     for (const auto& row : GoalTables::Achievements()) {
+        if (!GoalTables::Playable(row.needs)) continue;
         Achievement a;
         a.id = row.id;
         a.text = row.text;
@@ -83,7 +84,7 @@ int Settle() {
     std::set<std::string> done = Ids(StoredKey::AchievementsDone);
     int earned = 0;
     for (const auto& row : GoalTables::Achievements()) {
-        if (done.count(row.id) || Figure(row.feat) < row.target) continue;
+        if (done.count(row.id) || !GoalTables::Playable(row.needs) || Figure(row.feat) < row.target) continue;
         done.insert(row.id);
         ++earned;
         Debug("Achievements: \"" + row.id + "\" earned");

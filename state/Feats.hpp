@@ -18,6 +18,8 @@ enum class Feat {
     DaysPlayed,  // a day on which the game was played
     Stars,  // career stars held in all (read from the ledger)
     Worlds,  // worlds opened (read from the progress)
+    RushCombo,  // the longest combo of one rush shift (the best one)
+    RushCleanShifts,  // rush shifts won without a burnt patty
 };
 
 // How a feat's progress grows: Sum adds what each report brings; Best keeps the
@@ -43,6 +45,8 @@ inline constexpr FeatInfo kFeats[] = {
     {Feat::DaysPlayed, "daysPlayed", FeatMeasure::Sum},
     {Feat::Stars, "stars", FeatMeasure::Held},
     {Feat::Worlds, "worlds", FeatMeasure::Held},
+    {Feat::RushCombo, "rushCombo", FeatMeasure::Best},
+    {Feat::RushCleanShifts, "rushCleanShifts", FeatMeasure::Sum},
 };
 
 inline const FeatInfo& InfoOf(Feat f) {

@@ -4,6 +4,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
+#include "state/GameModes.hpp"
 #include "state/XmlTable.hpp"
 
 namespace GoalTables {
@@ -25,6 +26,7 @@ std::optional<Tier> TierNamed(std::string_view name) {
 // Reads the fields every goal row has; on failure says why in error.
 template <class Row> bool ReadCommon(pugi::xml_node node, Row& row, std::string& error) {
     row.id = node.attribute("id").value();
+    row.needs = node.attribute("needs").value();
     row.text = XmlTable::InnerText(node);
     if (row.id.empty()) return error = "no id", false;
     if (row.text.empty()) return error = "no text", false;
@@ -64,6 +66,13 @@ std::optional<std::vector<AchievementRow>>& AchievementsCache() {
     return rows;
 }
 }  // namespace
+
+bool Playable(const std::string& needs) {
+    if (needs.empty()) return true;
+    for (const auto& mode : GameModes::kAll)
+        if (needs == mode.name) return true;
+    return false;
+}
 
 DailyTable ParseDaily(std::string_view xml, std::string_view file) {
     DailyTable table;

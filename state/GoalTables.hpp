@@ -16,6 +16,9 @@ inline constexpr int kTiers = 3;
 
 struct OrderRow {
     std::string id, text;
+    // A mode the row needs (its name in the table of modes): the row is left
+    // aside while the game has no such mode.
+    std::string needs;
     Tier tier = Tier::Easy;
     Feat feat = Feat::Served;
     int target = 1;
@@ -23,6 +26,7 @@ struct OrderRow {
 
 struct AchievementRow {
     std::string id, text;
+    std::string needs;  // as OrderRow's
     Feat feat = Feat::Served;
     int target = 1;
     int reward = 0;
@@ -38,6 +42,9 @@ struct DailyTable {
 // The tables as read from the game's data (read once, then kept).
 const DailyTable& Daily();
 const std::vector<AchievementRow>& Achievements();
+
+// Whether the game has the mode a row needs (an empty need always holds).
+bool Playable(const std::string& needs);
 
 // Reads a table's text (tests, and the readers above).
 DailyTable ParseDaily(std::string_view xml, std::string_view file);

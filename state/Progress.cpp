@@ -7,6 +7,7 @@
 #include "state/Achievements.hpp"
 #include "state/DailyOrders.hpp"
 #include "state/DayCount.hpp"
+#include "state/RushProgress.hpp"
 #include "state/StoredKeys.hpp"
 
 namespace Progress {
@@ -60,6 +61,20 @@ void ChampionshipJudged(int place) {
     }
     Report(Feat::Championships, 1);
 }
+
+void RushShiftEnded(int bestCombo, bool won, int burnt) {
+    Achievements::Tally(Feat::RushCombo, bestCombo);
+    DailyOrders::Count(Feat::RushCombo, bestCombo);
+    Report(Feat::RushCleanShifts, won && burnt == 0 ? 1 : 0);
+}
+
+namespace {
+// The rush tells its recorded shifts to one listener: this one.
+const bool kRushHeard = [] {
+    RushProgress::SetListener([](const RushShiftOutcome& o) { RushShiftEnded(o.bestCombo, o.stars > 0, o.burnt); });
+    return true;
+}();
+}  // namespace
 
 void DayPlayed() {
     Store& store = Store::Current();

@@ -19,6 +19,8 @@ void CareerWon(int stars);
 void TimeAttackEnded(int score);
 // A championship judged; place 0 is first.
 void ChampionshipJudged(int place);
+// A rush shift recorded: its longest combo, and a win without a burnt patty.
+void RushShiftEnded(int bestCombo, bool won, int burnt);
 // The game is played today (counted once a day).
 void DayPlayed();
 // Marks what the game's own state has reached (stars, worlds opened).

@@ -5,9 +5,11 @@
 #include "TestScene.hpp"
 #include "engine/WallClock.hpp"
 #include "state/Achievements.hpp"
+#include "state/DailyOrders.hpp"
 #include "state/GlobalVariables.hpp"
 #include "state/GoalTables.hpp"
 #include "state/Progress.hpp"
+#include "state/RushProgress.hpp"
 #include "state/TimeAttackBests.hpp"
 
 namespace {
@@ -179,6 +181,52 @@ TEST(TimeAttackBests, ARunStandsAgainstTheWorldsBestAndTheBestOfTheLastSevenDays
     t.store->SetString("Time attack week 2", "abc;12:x;;" + std::to_string(0));
     EXPECT_EQ(TimeAttackBests::Read(2).weekBest, 0);
     EXPECT_TRUE(t.Logged("does not read"));
+    WallClock::UseSystem();
+}
+
+}  // namespace
+
+namespace {
+
+// A row may wait for a mode the game does not have yet; the rush's recorded
+// shifts count through the one listener the rush tells.
+TEST(GoalTables, ARowWaitsForTheModeItNeedsAndTheRushCountsThroughItsListener) {
+    TestEngine t;
+    GoalTables::Use(GoalTables::ParseDaily(R"(<xml><tier name="medium" reward="70"/>
+          <order id="later" tier="medium" kind="served" target="3" needs="no such mode">later</order>
+          <order id="now" tier="medium" kind="served" target="3" needs="career">now</order></xml>)",
+                                           "t"),
+                    GoalTables::ParseAchievements(R"(<xml>
+          <achievement id="combo8" kind="rushCombo" target="8" reward="200">combo</achievement>
+          <achievement id="clean2" kind="rushCleanShifts" target="2" reward="100">clean</achievement>
+          <achievement id="hidden" kind="served" target="1" reward="100" needs="no such mode">hidden</achievement>
+        </xml>)",
+                                                  "t"));
+    EXPECT_FALSE(GoalTables::Playable("no such mode"));
+    EXPECT_TRUE(GoalTables::Playable(""));
+    for (int day = 0; day < 10; ++day) {
+        WallClock::Set(WallClock::ParseIso("2026-05-01 10:00:00")->AddSeconds(int64_t(day) * 86400));
+        for (const auto& o : DailyOrders::Today()) EXPECT_EQ(o.id, "now");
+    }
+    Progress::Served();
+    for (const auto& a : Achievements::All()) EXPECT_NE(a.id, "hidden") << "not shown";
+    EXPECT_EQ(Achievements::Settle(), 0) << "nor earned";
+
+    struct Shift {
+        int combo, stars, burnt;
+    } const shifts[] = {{5, 2, 0}, {9, 0, 0}, {3, 1, 2}, {4, 3, 0}};
+    for (const Shift& s : shifts) {
+        RushShiftOutcome o;
+        o.level = 1;
+        o.bestCombo = s.combo;
+        o.stars = s.stars;
+        o.burnt = s.burnt;
+        RushProgress::Record(o);
+    }
+    EXPECT_EQ(Achievements::Figure(Feat::RushCombo), 9) << "the best combo of one shift";
+    EXPECT_EQ(Achievements::Figure(Feat::RushCleanShifts), 2) << "won without a burnt patty: the first and last";
+    for (const auto& a : Achievements::All()) EXPECT_TRUE(a.done) << a.id;
+    GoalTables::Forget();
     WallClock::UseSystem();
 }
 
