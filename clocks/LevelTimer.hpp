@@ -26,8 +26,10 @@ public:
     Color Add2GreenMain{0.69804f, 1, 0, 1};
     Color Add2GreenOutline{0.00392f, 0.3098f, 0.04314f, 1};
     Color Remove2RedMain{0.66275f, 0.01961f, 0.01961f, 1};
-    Color PowerMain{1, 0.92941f, 0, 1};
-    Color PowerOutline{0.58039f, 0, 0, 1};
+    // The add-time power-up's "+10", in the clock fill's green (a coin
+    // yellow would read as a tip).
+    Color PowerMain{0.01961f, 0.97255f, 0.4549f, 1};
+    Color PowerOutline{0.00392f, 0.3098f, 0.04314f, 1};
 
     // Found when the component starts: its own image and its first child's label.
     Image* timerImage() const;

@@ -119,6 +119,9 @@ public:
     void GenerateNewOrder();
     void MainMealOrded();
     void SideMealOrder(int numberOfSideFoodOrders);
+    // Side dishes alone fill the bubble (or ticket), large and centred; with
+    // a burger they stand in their column beside it.
+    void LayOutSideDishes();
     void NewCharacter();
     std::string GetRandomName();
 
@@ -253,6 +256,16 @@ private:
     bool leaving_ = false;
     // Coins paid for this shift's boosts.
     int boostsPaid_ = 0;
+    // The side dishes' column as the scene lays it out, and where it goes for
+    // side dishes alone: the bubble's whole content (both columns).
+    struct SideLayout {
+        bool taken = false;
+        Vec2 position, size;
+        std::array<Vec2, 4> dishes{};
+        Vec2 dishSize;
+        Vec2 alonePosition, aloneSize;
+    } sideLayout_;
+    static constexpr float kAloneDish = 170;
     // The level each boost opens at while it is locked (0 once open).
     std::array<int, 3> boostOpensAt_{};
     // The tip lying in each slot, so that a new tip never covers another.

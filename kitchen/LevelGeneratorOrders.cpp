@@ -64,6 +64,7 @@ void LevelGenerator::GenerateNewOrder() {
 
     if (orders.DrawCounts()) MainMealOrded();
     if (orders.numberOfSideFoodOrders > 0) SideMealOrder(orders.numberOfSideFoodOrders);
+    else LayOutSideDishes();
 }
 
 void LevelGenerator::MainMealOrded() {
@@ -118,6 +119,57 @@ void LevelGenerator::SideMealOrder(int count) {
         if (InRange(id - 1, SideFoodSprites.size()))
             SetSprite(ChildOf(bubble, id - 1), SideFoodSprites[size_t(id - 1)]);
     if (count > 0 && HintsOn() && !orders.sideFoodOrders.empty()) ShowSideFoodHint(orders.sideFoodOrders.front(), true);
+    LayOutSideDishes();
+}
+
+void LevelGenerator::LayOutSideDishes() {
+    GameObject* column = SideFoodOrder.get();
+    if (!column) return;
+    if (!sideLayout_.taken) {
+        // The scene's column beside the burger, as it was laid out.
+        sideLayout_.taken = true;
+        sideLayout_.position = column->rect.anchoredPosition;
+        sideLayout_.size = column->rect.sizeDelta;
+        for (int i = 0; i < kSideFoodCount; ++i)
+            if (GameObject* dish = ChildOf(column, i)) {
+                sideLayout_.dishes[size_t(i)] = dish->rect.anchoredPosition;
+                sideLayout_.dishSize = dish->rect.sizeDelta;
+            }
+        if (GameObject* burger = MainMealOrder.get()) {
+            sideLayout_.alonePosition = burger->rect.anchoredPosition;
+            sideLayout_.aloneSize = {sideLayout_.position.x + sideLayout_.size.x - burger->rect.anchoredPosition.x,
+                                     sideLayout_.size.y};
+        }
+    }
+    const bool alone = orders.ingredientsList.empty() && !orders.sideFoodOrders.empty();
+    const int n = int(orders.sideFoodOrders.size());
+    // Side dishes alone fill the bubble's whole content, large and centred;
+    // with a burger they stand in their column beside it.
+    column->rect.anchoredPosition = alone ? sideLayout_.alonePosition : sideLayout_.position;
+    column->rect.sizeDelta = alone ? sideLayout_.aloneSize : sideLayout_.size;
+    const float side = n <= 1 ? kAloneDish : n == 2 ? kAloneDish * 0.85f : kAloneDish * 0.75f;
+    int k = 0;
+    for (int i = 0; i < kSideFoodCount; ++i) {
+        GameObject* dish = ChildOf(column, i);
+        if (!dish) continue;
+        if (!alone) {
+            dish->rect.anchoredPosition = sideLayout_.dishes[size_t(i)];
+            dish->rect.sizeDelta = sideLayout_.dishSize;
+            continue;
+        }
+        const bool ordered =
+            std::find(orders.sideFoodOrders.begin(), orders.sideFoodOrders.end(), i + 1) != orders.sideFoodOrders.end();
+        dish->rect.sizeDelta = {side, side};
+        if (!ordered) continue;
+        // One in the middle, two side by side, three or four two by two.
+        const int columns = n <= 1 ? 1 : 2, rows = n <= 2 ? 1 : 2;
+        const int col = k % columns, row = k / columns;
+        const float gap = side * 0.1f;
+        const float x = (float(col) - float(columns - 1) / 2) * (side + gap);
+        const float top = (sideLayout_.aloneSize.y + float(rows) * side + float(rows - 1) * gap) / 2;
+        dish->rect.anchoredPosition = {x, top - float(row + 1) * side - float(row) * gap};
+        ++k;
+    }
 }
 
 void LevelGenerator::NewCharacter() {
