@@ -14,6 +14,7 @@
 #include "channel/HostActivity.hpp"
 #include "channel/NPrivacyPolicy.hpp"
 #include "channel/RecordingHost.hpp"
+#include "engine/Button.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Layout.hpp"
 #include "engine/Text.hpp"
@@ -124,6 +125,47 @@ TEST_F(MenuLabels, LockedLevelButtonsShowTheirNumber) {
         EXPECT_GE(g.fillContrast, 3.0f);
     }
     EXPECT_GE(locked, 5) << "a new player's levels beyond the first are locked";
+}
+
+// The daily orders' and the achievements' panels: every order's and card's
+// text, count and coins are drawn and read by their own colour.
+TEST_F(MenuLabels, TheGoalsPanelsReadByTheirOwnColour) {
+    struct Panel {
+        const char* button;
+        const char* holder;
+        const char* first;
+        std::vector<const char*> labels;
+    } const panels[] = {
+        {"Canvas/Menus/MainMenu/AnimationHolder/ButtonDaily",
+         "Canvas/PopUps/PopUpDailyOrders/AnimationHolder/Body/OrdersHolder",
+         "Order",
+         {"Tier", "Goal", "Count", "Reward/Amount"}},
+        {"Canvas/Menus/MainMenu/AnimationHolder/ButtonAchievements",
+         "Canvas/PopUps/PopUpAchievements/AnimationHolder/Body/CardsHolder",
+         "Achievement",
+         {"Goal", "Count", "Reward"}},
+    };
+    for (const Panel& p : panels) {
+        SCOPED_TRACE(p.button);
+        auto* button = E().FindObject(p.button)->GetComponent<Button>();
+        ASSERT_TRUE(button && button->Tappable());
+        E().RunExternal([&] { button->Press(); });
+        E().Advance(1.5);
+        GameObject* holder = E().FindObject(p.holder);
+        ASSERT_NE(holder, nullptr);
+        ASSERT_GE(holder->childCount(), 3) << "its rows are made";
+        for (int i = 0; i < 3; ++i) {
+            GameObject* row = holder->GetChild(i);
+            for (const char* name : p.labels) {
+                SCOPED_TRACE(row->name() + "/" + name);
+                const Glyphs g = Measure(row->TryFind(name));
+                EXPECT_GT(g.pixels, 150) << "drawn";
+                EXPECT_GE(g.fillContrast, 3.0f);
+            }
+        }
+        Call("ClosePopUpMenu", holder->parent()->parent()->parent());
+        E().Advance(1.5);
+    }
 }
 
 #endif

@@ -34,9 +34,14 @@
 #include "kitchen/LevelGenerator.hpp"
 #include "kitchen/RushKitchen.hpp"
 #include "menus/DailyRewards.hpp"
+#include "menus/GoalBanner.hpp"
+#include "state/Achievements.hpp"
 #include "state/ChampionshipCooldown.hpp"
+#include "state/DailyOrders.hpp"
 #include "state/GlobalVariables.hpp"
 #include "state/LevelsParser.hpp"
+#include "state/Progress.hpp"
+#include "state/ShiftState.hpp"
 
 // The game's own screens drawn headless, as the screenshots in docs/ are:
 // each is checked for what a player must see on it. BURGER_DOCS_DIR=docs
@@ -232,6 +237,16 @@ struct ScreensTest : DrawnGame {
         visit("level selector", E().FindObject("Canvas/Menus/LevelChooserMenu"));
         close(E().FindObject("Canvas/Menus/LevelChooserMenu"));
         close(E().FindObject("Canvas/Menus/WorldChooserMenu"));
+        // A daily order done and an achievement earned: their panels offer
+        // to collect, and the home screen marks both buttons.
+        E().RunExternal([&] {
+            const auto orders = DailyOrders::Today();
+            if (!orders.empty()) DailyOrders::Count(orders.front().feat, orders.front().target);
+            GlobalVariables::currentStars = 40;
+            Achievements::Settle();
+        });
+        E().Advance(1.5);
+        visit("home, coins waiting on the daily orders and achievements", E().FindObject("Canvas/Menus/MainMenu"));
         for (GameObject* p : panels) {
             GameObject* shown = open(p->Path());
             visit(p->name(), shown);
@@ -241,6 +256,11 @@ struct ScreensTest : DrawnGame {
         StartShift();
         E().Advance(1);
         visit("kitchen", E().FindObject("Canvas/MainMenu"));
+        // A goal earned mid-shift: its banner over the counter.
+        E().RunExternal([] { Progress::Announce(N_("成就达成"), N_("收集 30 颗星"), 200); });
+        E().Advance(0.6);
+        visit("a goal's banner over the kitchen", E().FindObject("GoalBannerPlace"));
+        E().Advance(GoalBanner::kShowSeconds);
         for (const char* popUp : {"Canvas/PopUps/PopUpPause", "Canvas/PopUps/PopUpGoal", "Canvas/PopUps/WinMenu",
                                   "Canvas/PopUps/LoseMenu"}) {
             GameObject* shown = open(popUp);
@@ -300,6 +320,13 @@ struct ScreensTest : DrawnGame {
         E().Advance(0.5);
         KeepScreen("time_attack.png");
         visit("time attack, the longest order", E().FindObject("Canvas/MainMenu"));
+        // Its end: the run against the world's best and the week's, a new best.
+        if (auto* clock = E().FindObjectOfType<LevelTimer>()) {
+            ShiftState::Current().mealEarningFinal = 150;
+            clock->countdown.left = 0.5f;
+        }
+        E().Advance(3);
+        visit("time attack's end screen, a new best", E().FindObject("Canvas/PopUps/TimeAttackEndMenu"));
 
         // The championship: a burger of ten items and four side dishes, then
         // the leaderboard.
@@ -319,7 +346,10 @@ struct ScreensTest : DrawnGame {
         KeepScreen("championship_built.png");
         visit("championship, a burger built", E().FindObject("Canvas/MainMenu"));
         E().RunExternal([&] { lg->SubmitMeal(); });
-        E().Advance(7);
+        E().Advance(1.5);
+        visit("the judges' scores",
+              E().FindObject("Canvas/PopUps/ChefChampionshipMenu/AnimationHolder/WaitingForJudgesHolder"));
+        E().Advance(5.5);
         visit("championship leaderboard", E().FindObject("Canvas/PopUps/ChefChampionshipMenu"));
 
         // The rush: its goal pop-up, the busy kitchen of three stools with the
