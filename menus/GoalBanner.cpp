@@ -28,16 +28,18 @@ bool MenuPopUpInFront() {
 void GoalBanner::Update() {
     for (auto& n : Progress::TakeNotices()) waiting_.push_back(std::move(n));
     GameObject* banner = FindIn(gameObject(), "Banner");
+    const bool popUp = MenuPopUpInFront();
     if (!showing.empty()) {
         // Game time stands still under a pause; the banner's time does not.
+        // In the menus a pop-up opened meanwhile sends it away at once.
         shownFor_ += Engine::Current().unscaledDeltaTime();
-        if (shownFor_ < kShowSeconds) return;
+        if (shownFor_ < kShowSeconds && !popUp) return;
         showing.clear();
         SetActive(banner, false);
     }
     // A pop-up that follows another (the rate prompt after the daily reward)
     // comes within a moment: the screen must have been clear for a while.
-    clearFor_ = MenuPopUpInFront() ? 0 : clearFor_ + Engine::Current().unscaledDeltaTime();
+    clearFor_ = popUp ? 0 : clearFor_ + Engine::Current().unscaledDeltaTime();
     if (waiting_.empty()) return;
     if (Engine::Current().sceneName() == "MainScene" && clearFor_ < kClearSeconds) return;
     const Progress::Notice n = waiting_.front();
