@@ -275,6 +275,7 @@ int RunWindow(const EngineOptions& options, HostActivity& host, bool withDriver,
                 engine.fullscreenWanted.reset();
             }
             engine.fullscreen = window.Fullscreen();
+            window.Placing();
             if (!audio && sound.pending() && (audio = sound.Take())) AudioBackend::current = audio.get();
             if (audio) audio->Pump();
             frameAt = std::chrono::steady_clock::now();

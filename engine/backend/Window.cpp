@@ -228,8 +228,36 @@ void DesktopWindow::SetFullscreen(bool on) {
     // the screen it has no frame, and a place set now would be off by it).
     if (!on) {
         SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
-        replace_ = windowed_.positioned;
+        if (windowed_.positioned) Reposition();
     }
+}
+
+namespace {
+// The desktop's frame around the window (its title bar on top), -1 while unknown.
+void Frame(SDL_Window* w, int& top, int& left) {
+    int bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(w, &top, &left, &bottom, &right) != 0) top = left = -1;
+}
+// How long after placing it the window is put back, should the desktop frame it meanwhile.
+constexpr Uint32 kPlacingMs = 1500;
+}  // namespace
+
+void DesktopWindow::Reposition() {
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    Frame(window_, placedTop_, placedLeft_);
+    placing_ = true;
+    placingUntil_ = SDL_GetTicks() + kPlacingMs;
+}
+
+bool DesktopWindow::Placing() {
+    if (!placing_ || !window_ || Fullscreen()) return false;
+    int top = -1, left = -1;
+    Frame(window_, top, left);
+    // Framed since it was placed (SDL counts the frame in when it moves a
+    // window, but learns of it only after the desktop has drawn it): again.
+    if (top != placedTop_ || left != placedLeft_) Reposition();
+    else if (SDL_TICKS_PASSED(SDL_GetTicks(), placingUntil_)) placing_ = false;
+    return placing_;
 }
 
 std::vector<ScreenArea> DesktopWindow::Screens() {
@@ -246,22 +274,17 @@ void DesktopWindow::ShowAt(const WindowPlace& place) {
     SDL_SetWindowSize(window_, place.w, place.h);
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     SDL_ShowWindow(window_);
-    // Placed once shown: only a mapped window knows the frame the desktop
-    // draws around it, which SDL counts in when it moves it (placed before,
-    // it would creep down by the title bar's height on every run).
-    if (place.positioned) SDL_SetWindowPosition(window_, place.x, place.y);
     windowed_ = place;
     windowed_.fullscreen = false;
+    // Placed once shown, and again once the desktop has framed it: placed
+    // before, it would creep down by the title bar's height on every run.
+    if (place.positioned) Reposition();
     if (place.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void DesktopWindow::NoteWindowed() {
     if (!window_ || Fullscreen() || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) return;
-    if (replace_) {
-        replace_ = false;
-        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
-        return;
-    }
+    if (Placing()) return;  // still where it was put
     WindowPlace p;
     SDL_GetWindowSize(window_, &p.w, &p.h);
     SDL_GetWindowPosition(window_, &p.x, &p.y);

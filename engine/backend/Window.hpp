@@ -55,6 +55,9 @@ public:
     // as it stands (called as it moves and is resized).
     WindowPlace CurrentPlace();
     void NoteWindowed();
+    // True for a moment after it was placed, while the desktop may still
+    // frame it (the loop calls it each frame; it puts the window back).
+    bool Placing();
     // The usable part of each screen, the first screen first.
     static std::vector<ScreenArea> Screens();
     // The picture the desktop shows for the window (its task bar, its title
@@ -74,7 +77,12 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     WindowPlace windowed_;
-    bool replace_ = false;  // put back at windowed_ once framed again
+    // Just put at windowed_: put there again if the desktop frames it
+    // meanwhile (the frame it had then, -1 unknown).
+    bool placing_ = false;
+    int placedTop_ = -1, placedLeft_ = -1;
+    unsigned placingUntil_ = 0;
+    void Reposition();
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;
     std::string error_;
