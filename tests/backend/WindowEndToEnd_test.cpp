@@ -441,6 +441,10 @@ TEST_F(WindowEndToEnd, TheWindowComesBackAsItWasLeft) {
     Key("ctrl+q");
     ASSERT_EQ(Ended(), 0);
     EXPECT_EQ(StoredLater("Window fullscreen"), "0");
+
+    // Left as a window, it comes back exactly there (not a title bar lower).
+    Launch(false);
+    EXPECT_TRUE(Soon([&] { return geometry() == placed; })) << geometry() << "\nnot\n" << placed;
 }
 
 // Keys pressed on the X server move the focus ring over the main menu and
