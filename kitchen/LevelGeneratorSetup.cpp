@@ -23,6 +23,7 @@
 #include "menus/SoundManager.hpp"
 #include "state/GlobalVariables.hpp"
 #include "state/LevelsParser.hpp"
+#include "state/RushProgress.hpp"
 #include "state/StoredKeys.hpp"
 
 namespace {
@@ -361,6 +362,9 @@ void LevelGenerator::SetGoalPopUp() {
         GameObject* content = Find("PopUpGoal/AnimationHolder/Body/ContentHolder");
         SetActive(FindIn(content, "BoostsCaption"), false);
         SetActive(FindIn(content, "PowerslHolder"), false);
+        const bool easier = shift && shift->easier();
+        SetActive(FindIn(content, "EasierShift"), !easier && RushProgress::OffersEasier(GlobalVariables::rushLevel));
+        SetActive(FindIn(content, "EasierTaken"), easier);
         return;
     }
     if (mode == GameMode::Career) {

@@ -151,7 +151,7 @@ void RushKitchen::FindViews() {
     }
 }
 
-void RushKitchen::SetUp(int level) {
+void RushKitchen::SetUp(int level, bool easier) {
     if (!(level >= 1)) level = 1;
     SetActive(gameObject(), true);
     FindViews();
@@ -168,6 +168,7 @@ void RushKitchen::SetUp(int level) {
 
     RushShift::Setup setup;
     setup.level = level;
+    setup.easier = easier;
     setup.equipment = RushUpgrades::Equipment();
     setup.seed = uint64_t(Random::Range(1, 1 << 30));
     shift_ = std::make_unique<RushShift>(RushTable::Get(), setup);
@@ -559,4 +560,16 @@ BURGER_COMPONENT(RushKitchen) {
     b.Operation("TapGrillSlot", &RushKitchen::TapGrillSlot);
     b.Operation("TapTrayPlace", &RushKitchen::TapTrayPlace);
     b.Operation("CollectTip", &RushKitchen::CollectTip);
+    b.Operation("TakeEasierShift", &RushKitchen::TakeEasierShift);
+}
+
+void RushKitchen::TakeEasierShift() {
+    if (!shift_ || running_ || shift_->easier()) return;
+    const int level = shift_->level();
+    if (!RushProgress::OffersEasier(level)) {
+        Debug("RushKitchen: rush level " + std::to_string(level) + " offers no easier shift yet");
+        return;
+    }
+    SetUp(level, true);
+    if (auto* kitchen = LevelGenerator::InScene()) kitchen->SetGoalPopUp();
 }

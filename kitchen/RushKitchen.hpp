@@ -44,7 +44,10 @@ public:
 
     // The shift of this level (the rush's own level number) is made and shown,
     // still waiting for its start.
-    void SetUp(int level);
+    void SetUp(int level, bool easier = false);
+    // The goal pop-up's offer after lost tries: the same level as its easier
+    // shift (longer patience, fewer customers, a lower goal, one star at most).
+    void TakeEasierShift();
     // The start control: from now on the shift runs whenever the kitchen's shift does.
     void Begin();
     bool running() const { return running_; }
