@@ -196,6 +196,7 @@ void MenuManager::PrepareLevels() {
         PrepareRushLevels();
         return;
     }
+    SetLabel(Find("TextStarsCurrentLevelChooser"), std::to_string(GlobalVariables::currentStars));
     const int world = GlobalVariables::numberOfWorldSelected;
     GlobalVariables* g = GlobalVariables::Instance();
     const std::vector<std::string>* entries = nullptr;
@@ -316,6 +317,10 @@ void MenuManager::PrepareRushLevels() {
     if (!holder) return;
     const std::vector<int> stars = RushProgress::AllStars();
     const int open = RushProgress::MaxLevel();
+    int total = 0;
+    for (int s : stars) total += s;
+    // The header counts the rush's own stars over its grid.
+    SetLabel(Find("TextStarsCurrentLevelChooser"), std::to_string(total));
     for (int i = 0; i < GlobalVariables::kLevelsPerWorld; ++i) {
         GameObject* button = holder->GetChild(i);
         if (!button) continue;

@@ -81,6 +81,7 @@ TEST_F(RushMenus, TheGridShowsThirtyLevelsWithTheirStoredStars) {
     ASSERT_TRUE(IsOpen("Canvas/Menus/LevelChooserMenu"));
     EXPECT_EQ(TextOf(kTitle), "急速 · 第一章");
     EXPECT_TRUE(Shown(kShopButton));
+    EXPECT_EQ(TextOf("TextStarsCurrentLevelChooser"), "4") << "the rush's own stars";
     const struct {
         int level;
         bool open;
@@ -104,6 +105,7 @@ TEST_F(RushMenus, TheGridShowsThirtyLevelsWithTheirStoredStars) {
     for (int i = 0; i < 60; ++i) EXPECT_TRUE(Level(i)->activeSelf()) << "career level " << i + 1;
     EXPECT_FALSE(Shown(kShopButton));
     EXPECT_EQ(TextOf(kTitle), "第一章");
+    EXPECT_EQ(TextOf("TextStarsCurrentLevelChooser"), std::to_string(GlobalVariables::currentStars));
 }
 
 TEST_F(RushMenus, ALevelButtonStartsThatRushLevelAndALockedOneNothing) {
