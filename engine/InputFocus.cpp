@@ -211,13 +211,25 @@ void InputFocus::Show() {
         if (auto* b = dynamic_cast<Button*>(Engine::Current().ComponentById(back)); b && b->Tappable())
             coveredId_ = back;
     }
-    for (const std::string& first : bindings_.firstFocus)
-        for (const Target& t : targets)
-            if (PathEndsWith(t.button->gameObject()->Path(), first)) return Focus(t);
+    if (FocusFirst(targets)) return;
     std::vector<Rect> rects;
     for (auto& t : targets) rects.push_back(t.rect);
     const int i = focusId_ ? FocusNavigator::Nearest(rects, ringAt_) : FocusNavigator::Along(rects, -1, 1);
     Focus(targets[size_t(std::max(0, i))]);
+    // A screen's first button may come a moment later (the kitchen's slots
+    // once the shift has started): it takes the focus while the player has
+    // not moved it.
+    firstWatch_ = kFirstWatchFrames;
+}
+
+bool InputFocus::FocusFirst(const std::vector<Target>& targets) {
+    for (const std::string& first : bindings_.firstFocus)
+        for (const Target& t : targets)
+            if (PathEndsWith(t.button->gameObject()->Path(), first)) {
+                Focus(t);
+                return true;
+            }
+    return false;
 }
 
 void InputFocus::MoveFocus(FocusNavigator::Direction d) {
@@ -274,6 +286,7 @@ bool InputFocus::Act(InputAction action, bool repeat) {
         Show();
         return true;
     }
+    firstWatch_ = 0;
     if (action == InputAction::Press) {
         Button* b = Focused();
         e.RunExternal([b] { b->Press(); });
@@ -368,6 +381,7 @@ void InputFocus::PadStick(float x, float y) {
 
 void InputFocus::PointerUsed() {
     keyboardMode_ = false;
+    firstWatch_ = 0;
     HideRing();
 }
 
@@ -434,6 +448,7 @@ void InputFocus::Update() {
     // The ring follows its button; when the button goes (a pop-up over it, a
     // new screen), the focus moves to what the player can reach now.
     std::vector<VisualNode> nodes;
+    if (firstWatch_ > 0 && --firstWatch_ % 6 == 0 && FocusFirst(Targets())) firstWatch_ = 0;
     if (FocusReachable(nodes)) return PlaceRing();
     // Still there to tap, only covered: the focus comes back when it shows.
     if (Button* b = Focused(); b && !coveredId_) coveredId_ = b->id();

@@ -87,6 +87,7 @@ private:
     void StepFocus(int step);
     void Focus(const Target& t);
     bool FocusReachable(std::vector<VisualNode>& nodes);
+    bool FocusFirst(const std::vector<Target>& targets);
     void PlaceRing();
     void HideRing();
     void MakeCaps();
@@ -96,6 +97,10 @@ private:
     InputBindings bindings_;
     bool duplicate_ = false;  // a second copy, which goes on its first frame
     uint64_t focusId_ = 0;  // the focused Button, by id
+    // Frames for which a screen's first button, once it comes, takes the
+    // focus from where Show put it for want of one (looked for every sixth).
+    static constexpr int kFirstWatchFrames = 180;
+    int firstWatch_ = 0;
     uint64_t coveredId_ = 0;  // the button the focus left for a pop-up over it, to come back to
     bool keyboardMode_ = false;  // the ring shows once there is a button for it
     Rect ringAt_;  // where the focus last was

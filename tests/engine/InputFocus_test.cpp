@@ -454,3 +454,27 @@ TEST_F(InputFocusTest, TheGamepadMovesTheFocusAndAHeldArrowRepeats) {
     t.engine->Advance(1);
     EXPECT_EQ(Focus(), "A2");
 }
+
+TEST_F(InputFocusTest, AScreensFirstButtonThatComesAMomentLaterTakesTheFocus) {
+    auto* ok = Obj("PopUp/Ok")->GetComponent<Button>();
+    ok->interactable = false;  // as the kitchen's slots before the shift starts
+    Obj("PopUp")->SetActive(true);
+    Key("Tab");
+    ASSERT_EQ(Focus(), "Close") << "for want of the first one";
+    ok->interactable = true;
+    t.engine->Frames(10);
+    EXPECT_EQ(Focus(), "Ok");
+    // Once the player has moved the ring, it stays where the player put it.
+    ok->interactable = false;
+    Obj("PopUp")->SetActive(false);
+    t.engine->Frames(1);
+    Obj("PopUp")->SetActive(true);
+    t.engine->Frames(1);
+    ASSERT_EQ(Focus(), "Close");
+    Key("Tab");
+    Key("Tab");
+    ASSERT_EQ(Focus(), "Close");
+    ok->interactable = true;
+    t.engine->Frames(10);
+    EXPECT_EQ(Focus(), "Close");
+}
