@@ -379,6 +379,12 @@ void InputFocus::PadStick(float x, float y) {
     if (!push.empty()) PadDown(push);
 }
 
+void InputFocus::PadGone() {
+    stickHeld_.clear();
+    padHeldButton_.clear();
+    StopCoroutine("PadRepeat");
+}
+
 void InputFocus::PointerUsed() {
     keyboardMode_ = false;
     firstWatch_ = 0;

@@ -53,6 +53,8 @@ public:
     // The left stick's position, -1..1 on each axis (y down): held past half
     // way it acts as the d-pad's arrow that way.
     void PadStick(float x, float y);
+    // The gamepad went (unplugged): nothing it held goes on.
+    void PadGone();
     // The mouse or a touch pressed: the ring goes.
     void PointerUsed();
 

@@ -46,7 +46,21 @@ KeyChord GameInput::ChordOf(const SDL_Keysym& key) {
 }
 
 bool GameInput::Deliver(const SDL_Event& ev, Engine& engine) {
-    InputFocus* input = InputFocus::InScene();
+    switch (ev.type) {
+        case SDL_KEYDOWN:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_FINGERDOWN:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERAXISMOTION: break;
+        case SDL_CONTROLLERDEVICEADDED: return Deliver(ev, engine, nullptr);
+        default: return false;  // the mouse's motion and the rest: not looked at
+    }
+    return Deliver(ev, engine, InputFocus::InScene());
+}
+
+bool GameInput::Deliver(const SDL_Event& ev, Engine& engine, InputFocus* input) {
     switch (ev.type) {
         case SDL_KEYDOWN: {
             KeyChord chord = ChordOf(ev.key.keysym);
@@ -81,7 +95,7 @@ bool GameInput::Deliver(const SDL_Event& ev, Engine& engine) {
                 pads_.erase(it);
                 Log::Line("gamepad unplugged");
                 // Whatever it held goes with it.
-                if (input) input->PadStick(0, 0);
+                if (input) input->PadGone();
             }
             return true;
         case SDL_CONTROLLERBUTTONDOWN:

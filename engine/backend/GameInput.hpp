@@ -10,6 +10,7 @@
 #include "engine/KeyChord.hpp"
 
 class Engine;
+class InputFocus;
 
 // The window's keys and gamepads, handed to the game's InputFocus: a key as
 // SDL names it with its modifiers, a gamepad through SDL's game controller
@@ -40,6 +41,7 @@ public:
     int padsOpen() const { return int(pads_.size()); }
 
 private:
+    bool Deliver(const SDL_Event& ev, Engine& engine, InputFocus* input);
     std::map<SDL_JoystickID, SDL_GameController*> pads_;
     float stickX_ = 0, stickY_ = 0;
     int virtualIndex_ = -1;

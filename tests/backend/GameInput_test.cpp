@@ -145,12 +145,21 @@ TEST_F(GameInputTest, AVirtualGamepadPluggedInMovesTheRingPressesAndGoesBack) {
 TEST_F(GameInputTest, AGamepadUnpluggedAndPluggedInAgainPlaysOn) {
     ASSERT_EQ(Pad("attach"), "");
     ASSERT_EQ(Pad("stick 0.9 0"), "");  // held right as it goes
-    ASSERT_EQ(Pad("detach"), "");
+    // ...and its d-pad held down too: pressed, never let go.
+    ASSERT_EQ(input.Virtual(
+                  "detach",
+                  [this] {
+        SDL_Event held{};
+        held.type = SDL_CONTROLLERBUTTONDOWN;
+        held.cbutton.button = SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+        input.Deliver(held, *t.engine);
+        DeliverPending();
+                  }),
+              "");
+    t.engine->Frames(1);
     EXPECT_EQ(input.padsOpen(), 0);
     EXPECT_TRUE(t.Logged("gamepad unplugged"));
-    const std::string before = Focus();
-    t.engine->Advance(2);
-    EXPECT_EQ(Focus(), before) << "nothing it held goes on repeating";
+    EXPECT_GT(t.engine->SecondsToNextWake(), 60) << "nothing it held goes on repeating";
     ASSERT_EQ(Pad("attach"), "");
     EXPECT_EQ(input.padsOpen(), 1);
     ASSERT_EQ(Pad("dpleft"), "");
