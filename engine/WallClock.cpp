@@ -39,6 +39,7 @@ constexpr int64_t kEpochDays = DaysFromCivil(1, 1, 1);
 
 bool fixedClock = false;
 int64_t fixedSeconds = 0;
+int64_t fixedZoneOffset = 0;
 int64_t fixedMicros = 0;  // below one second, always 0..999999
 
 bool Supported(std::string_view c) { return c == "en-US" || c == "en-GB" || c == "de-DE" || c == "zh-CN"; }
@@ -166,7 +167,7 @@ double RealSeconds() {
 }
 
 DateTime UtcNow() {
-    if (fixedClock) return DateTime::FromSeconds(fixedSeconds);
+    if (fixedClock) return DateTime::FromSeconds(fixedSeconds - fixedZoneOffset);
     std::time_t now = std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);
@@ -180,13 +181,18 @@ DateTime UtcNow() {
     return t;
 }
 
+void SetZoneOffset(int seconds) { fixedZoneOffset = seconds; }
+
 void Set(const DateTime& t) {
     fixedClock = true;
     fixedSeconds = t.ToSeconds();
     fixedMicros = 0;
 }
 
-void UseSystem() { fixedClock = false; }
+void UseSystem() {
+    fixedClock = false;
+    fixedZoneOffset = 0;
+}
 
 void Advance(int64_t microseconds) {
     if (!fixedClock) return;

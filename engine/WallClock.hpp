@@ -28,6 +28,9 @@ DateTime UtcNow();
 // gives its own seconds, which advance with game time.
 double RealSeconds();
 void Set(const DateTime& t);  // fixed, then advanced by Advance()
+// The fixed clock's zone: UtcNow reads its local time less this many seconds
+// (0 unless set; a test's or the driver's move between zones).
+void SetZoneOffset(int seconds);
 void UseSystem();
 void Advance(int64_t microseconds);  // called by the frame loop
 bool IsFixed();

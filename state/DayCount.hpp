@@ -6,10 +6,12 @@ struct DateTime;
 
 // The one way the daily figures count days (the daily orders, their weekly
 // card, the days played, the time attack's week of bests). A day is a local
-// calendar day, numbered; the day counted never goes back: a clock moved back
-// (or a time zone west of the last one) stays on the latest day already
-// counted, stored as "Last day counted", so no day opens twice and no second
-// set comes from moving between zones.
+// calendar day, numbered, and opens at local midnight; the day counted never
+// goes back: a clock moved back (or a time zone west of the last one) stays on
+// the latest day already counted, stored as "Last day counted". A zone further
+// east does not open the next day early either: a later day opens only once a
+// day has passed in UTC since the last one began (less two hours, for summer
+// time), so moving between zones never gives a second set.
 namespace DayCount {
 
 // The local calendar day of t as a number (days since 0001-01-01).

@@ -38,6 +38,8 @@ inline constexpr const char* LevelReward = "LevelReward";
 inline constexpr const char* PrivacyAgreed = "Agree to the privacy policy";
 // The latest calendar day the daily figures have counted (a day number).
 inline constexpr const char* LastDayCounted = "Last day counted";
+// The UTC minute (since 0001-01-01) at which that day began locally.
+inline constexpr const char* LastDayCountedUtc = "Last day counted UTC";
 // The daily orders: the day of the set, and its three orders as
 // "id:progress:flags" joined by ";" (flags: d done, r rerolled, c collected).
 inline constexpr const char* DailyOrdersDay = "Daily orders day";

@@ -229,3 +229,32 @@ TEST_F(DailyOrdersTest, TheMainMenuMarkWaitsForAnOrderDoneUntilItIsCollected) {
 }
 
 }  // namespace
+
+namespace {
+
+// Moving east across zones brings local midnight early: the day counted goes
+// on until a day has passed since it began; a summer-time hour does not hold a
+// day back; a clock set a day ahead opens the day at once.
+TEST(DayCount, AZoneFurtherEastOpensNoDaySoonerThanMidnightWould) {
+    TestEngine t;
+    auto at = [](const char* local, int zoneHours) {
+        WallClock::Set(*WallClock::ParseIso(local));
+        WallClock::SetZoneOffset(zoneHours * 3600);
+    };
+    at("2026-03-14 11:00:00", 0);
+    EXPECT_EQ(DayCount::Text(DayCount::Today()), "2026-03-14");
+    at("2026-03-15 01:00:00", 14);  // the same moment, fourteen hours east
+    EXPECT_EQ(DayCount::Text(DayCount::Today()), "2026-03-14") << "no new day from the move";
+    EXPECT_TRUE(t.Logged("a change of zone"));
+    at("2026-03-14 11:30:00", 0);  // and back
+    EXPECT_EQ(DayCount::Text(DayCount::Today()), "2026-03-14");
+    at("2026-03-15 00:00:30", 0);  // the old zone's midnight
+    EXPECT_EQ(DayCount::Text(DayCount::Today()), "2026-03-15");
+    at("2026-03-16 00:10:00", 1);  // summer time began overnight: an hour sooner
+    EXPECT_EQ(DayCount::Text(DayCount::Today()), "2026-03-16");
+    at("2026-03-18 09:00:00", 1);  // a clock set ahead (or two days away)
+    EXPECT_EQ(DayCount::Text(DayCount::Today()), "2026-03-18");
+    WallClock::UseSystem();
+}
+
+}  // namespace
