@@ -18,6 +18,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Layout.hpp"
 #include "engine/Text.hpp"
+#include "engine/Translator.hpp"
 #include "state/GlobalVariables.hpp"
 
 // Labels of the menus measured where they are drawn: the selected mode tab
@@ -26,9 +27,11 @@ namespace {
 
 float Luminance(SDL_Color c) { return ::Luminance(c.r / 255.f, c.g / 255.f, c.b / 255.f); }
 
-struct MenuLabels : DrawnGame {
+// In each language the game speaks.
+struct MenuLabels : DrawnGame, ::testing::WithParamInterface<Language> {
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(DrawnGame::SetUp());
+        E().translator().Use(GetParam());
         ASSERT_TRUE(E().LoadScene("MainScene")) << E().lastLoadError();
         E().Advance(2);
     }
@@ -78,10 +81,13 @@ struct MenuLabels : DrawnGame {
 
 }  // namespace
 
+INSTANTIATE_TEST_SUITE_P(Languages, MenuLabels, ::testing::Values(Language::Chinese, Language::English),
+                         [](const auto& info) { return std::string(Languages::Code(info.param)); });
+
 // The selected tab says which mode is on: its label reads by its own colour
 // (3:1 against the tab under it), not by an outline round a colour close to
 // the tab's.
-TEST_F(MenuLabels, TheSelectedModeTabReadsByItsOwnColour) {
+TEST_P(MenuLabels, TheSelectedModeTabReadsByItsOwnColour) {
     GlobalVariables::tutorialPassed = true;  // else the chooser leads straight into the first level
     Call("StartWorldChooser");
     E().Advance(2);
@@ -102,7 +108,7 @@ TEST_F(MenuLabels, TheSelectedModeTabReadsByItsOwnColour) {
 }
 
 // A locked level still says which level it is.
-TEST_F(MenuLabels, LockedLevelButtonsShowTheirNumber) {
+TEST_P(MenuLabels, LockedLevelButtonsShowTheirNumber) {
     GlobalVariables::GameplayMode = GameMode::Career;
     GlobalVariables::numberOfWorldSelected = 1;
     Call("StartModeOrLevelSelector");
