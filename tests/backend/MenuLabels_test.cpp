@@ -135,7 +135,7 @@ TEST_P(MenuLabels, LockedLevelButtonsShowTheirNumber) {
 
 // The daily orders' and the achievements' panels: every order's and card's
 // text, count and coins are drawn and read by their own colour.
-TEST_F(MenuLabels, TheGoalsPanelsReadByTheirOwnColour) {
+TEST_P(MenuLabels, TheGoalsPanelsReadByTheirOwnColour) {
     struct Panel {
         const char* button;
         const char* holder;
