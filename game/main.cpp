@@ -338,9 +338,14 @@ int main(int argc, char** argv) {
     if (!ProgressFolder::Prepare(dataDir, why)) {
         std::fprintf(stderr, "burger: %s\n", why.c_str());
 #ifdef BURGER_WINDOW
-        if (!headless && !driver && WindowModule::DisplayAvailable())
-            WindowModule::Get()->showErrorBox(
-                kGameName, StartTranslator(options).Format(N_("进度无法保存。\nProgress cannot be saved: {}"), {why}));
+        if (!headless && !driver && WindowModule::DisplayAvailable()) {
+            // Drawn with the labels' font: the system's plain box has no Chinese.
+            Translator translator = StartTranslator(options);
+            Translator::SetCurrent(&translator);  // the message box's labels
+            WindowModule::Get()->showMessageBox(
+                translator.Translate(kGameTitle).c_str(),
+                translator.Format(N_("进度无法保存。\nProgress cannot be saved: {}"), {why}), options.assetsDir);
+        }
 #endif
         return 2;
     }
