@@ -29,10 +29,13 @@ GameInput::~GameInput() {
 
 bool GameInput::Open() {
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return true;
+    const Uint64 started = SDL_GetPerformanceCounter();
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         Log::Warning(std::string("no gamepads: ") + SDL_GetError());
         return false;
     }
+    const double ms = double(SDL_GetPerformanceCounter() - started) * 1000 / double(SDL_GetPerformanceFrequency());
+    Log::Line("gamepads looked for in " + std::to_string(int(std::lround(ms))) + " ms");
     return true;
 }
 
