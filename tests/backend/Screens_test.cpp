@@ -230,6 +230,14 @@ struct ScreensTest : DrawnGame {
         KeepScreen("shop.png");
         visit("Canvas/Menus/ShopHolder", shop);
         close(shop);
+        // A locked world's start says the stars it needs.
+        GlobalVariables::GameplayMode = 1;
+        GlobalVariables::numberOfWorldSelected = 3;
+        E().RunExternal([&] { menus()->Call("StartModeOrLevelSelector"); });
+        E().Advance(1.5);
+        visit("a refused tap: a locked world", E().FindObject("Canvas/PopUps/PopUpMessage"));
+        E().RunExternal([&] { menus()->Call("CloseMessage"); });
+        E().Advance(1);
         GlobalVariables::GameplayMode = 1;
         GlobalVariables::numberOfWorldSelected = 1;
         E().RunExternal([&] { menus()->Call("StartModeOrLevelSelector"); });
@@ -270,24 +278,35 @@ struct ScreensTest : DrawnGame {
         // The unlock pop-up with the longest title and message of the table,
         // as shown; a refused tap's message; the time attack's end with a new best.
         if (auto* kitchen = E().FindObjectOfType<LevelGenerator>()) {
-            auto longest = [&](auto field) {
+            using L = LevelsParser::LevelStruct;
+            auto longest = [&](std::initializer_list<std::string L::*> fields) {
                 std::string best;
                 for (const auto& level : LevelsParser::ListOfLevels)
-                    if (E().translator().Translate(level.*field).size() > E().translator().Translate(best).size())
-                        best = level.*field;
+                    for (auto field : fields)
+                        if (E().translator().Translate(level.*field).size() > E().translator().Translate(best).size())
+                            best = level.*field;
                 return best;
             };
-            SetLabel(kitchen->titleUnlock.get(), longest(&LevelsParser::LevelStruct::levelUnlockedTitleWorld2));
-            SetLabel(kitchen->messageUnlock.get(), longest(&LevelsParser::LevelStruct::levelUnlockedMessageWorld2));
+            SetLabel(
+                kitchen->titleUnlock.get(),
+                longest({&L::levelUnlockedTitleWorld1, &L::levelUnlockedTitleWorld2, &L::levelUnlockedTitleWorld3}));
+            SetLabel(kitchen->messageUnlock.get(),
+                     longest({&L::levelUnlockedMessageWorld1, &L::levelUnlockedMessageWorld2,
+                              &L::levelUnlockedMessageWorld3}));
         }
         GameObject* unlocked = open("Canvas/PopUps/PopUpUnlocked");
         visit("the unlock pop-up, its longest texts", unlocked);
         close(unlocked);
-        E().RunExternal([&] { menus()->Call("RefuseForCoins", Arg(1500)); });
-        E().Advance(1.5);
-        visit("a refusal for coins", E().FindObject("Canvas/PopUps/PopUpMessage"));
-        E().RunExternal([&] { menus()->Call("CloseMessage"); });
-        E().Advance(1);
+        for (const char* refusal : {"RefuseForCoins", "RefuseAddTimeTooEarly"}) {
+            E().RunExternal([&] {
+                if (std::string(refusal) == "RefuseForCoins") menus()->Call(refusal, Arg(1500));
+                else menus()->Call(refusal);
+            });
+            E().Advance(1.5);
+            visit(std::string("a refused tap: ") + refusal, E().FindObject("Canvas/PopUps/PopUpMessage"));
+            E().RunExternal([&] { menus()->Call("CloseMessage"); });
+            E().Advance(1);
+        }
         GameObject* attackEnd = open("Canvas/PopUps/TimeAttackEndMenu");
         SetActive(E().FindObject("TimeAttackNewBest"), true);
         E().Advance(0.2);
