@@ -80,3 +80,43 @@ TEST(SimRush, TheSameSeedPlaysTheSameShift) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same player on the kitchen scene, pressing its buttons: the shift is
+// played to its end and scores about as on the model alone.
+TEST(SimRush, ThePlayerPlaysTheKitchenSceneAsTheModel) {
+    Log::SetEcho(false);
+    const RushTable& table = RushTable::Get();
+    const auto& average = *sim::FindRushProfile("average");
+    for (int level : {1, 10}) {
+        SCOPED_TRACE("rush level " + std::to_string(level));
+        RushShift::Setup setup;
+        setup.level = level;
+        std::string error;
+        const auto scene = sim::PlayRushShiftInKitchen(setup, {}, average, 4, &error);
+        ASSERT_EQ(error, "");
+        EXPECT_GT(scene.served, 0);
+        EXPECT_EQ(scene.score, scene.meals + scene.tips + scene.combos - scene.binned);
+        double model = 0;
+        const int shifts = 6;
+        for (int seed = 1; seed <= shifts; ++seed)
+            model += sim::PlayRushShift(table, setup, average, uint64_t(seed)).score;
+        model /= shifts;
+        EXPECT_NEAR(scene.score, model, model * 0.35) << "on the scene " << scene.score << ", on the model " << model;
+        if (level == 1) {
+            EXPECT_GE(scene.stars, 1) << "the average player wins the first level";
+        }
+    }
+    // The easier shift is taken on the goal pop-up when asked for.
+    RushShift::Setup easier;
+    easier.level = 6;
+    easier.easier = true;
+    std::string error;
+    const auto r = sim::PlayRushShiftInKitchen(easier, {}, average, 2, &error);
+    ASSERT_EQ(error, "");
+    EXPECT_TRUE(r.easier);
+    EXPECT_LE(r.stars, 1);
+}
+
+}  // namespace

@@ -101,16 +101,18 @@ double FirstTryThreeStars(const std::vector<const Campaign*>& cs, int& tries) {
 
 }  // namespace
 
-RushCampaigns PlayRushCampaigns(const RushTable& table, int seeds, int firstSeed, int toLevel) {
+RushCampaigns PlayRushCampaigns(const RushTable& table, int seeds, int firstSeed, int toLevel, bool inKitchen) {
     RushCampaigns out;
     for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
         for (const auto& p : RushProfiles()) {
             CampaignOptions o;
             o.toLevel = toLevel;
+            o.inKitchen = inKitchen;
             out.standard.push_back(PlayCampaign(table, p, o, uint64_t(seed)));
         }
         CampaignOptions bare;
         bare.toLevel = toLevel;
+        bare.inKitchen = inKitchen;
         bare.upgrades = false;
         out.averageNoUpgrades.push_back(PlayCampaign(table, *FindRushProfile("average"), bare, uint64_t(seed)));
         bare.easier = false;

@@ -19,7 +19,9 @@ struct RushCampaigns {
     std::vector<Campaign> skilledAlone;
 };
 
-RushCampaigns PlayRushCampaigns(const RushTable& table, int seeds, int firstSeed = 1, int toLevel = 30);
+// inKitchen: every shift on the kitchen scene (the shipped table), not on the model alone.
+RushCampaigns PlayRushCampaigns(const RushTable& table, int seeds, int firstSeed = 1, int toLevel = 30,
+                                bool inKitchen = false);
 
 std::vector<Check> CheckRushCurve(const RushTable& table, const RushCampaigns& campaigns);
 

@@ -32,12 +32,19 @@ const RushProfile* FindRushProfile(const std::string& name);
 RushShift::Result PlayRushShift(const RushTable& table, const RushShift::Setup& setup, const RushProfile& player,
                                 uint64_t seed);
 
+// The same shift played on the kitchen scene (the shipped table), pressing the
+// buttons a player would; upgrades holds each upgrade's level, in the table's
+// order. error says why a shift could not be played (the result is empty then).
+RushShift::Result PlayRushShiftInKitchen(const RushShift::Setup& setup, const std::vector<int>& upgrades,
+                                         const RushProfile& player, uint64_t seed, std::string* error = nullptr);
+
 struct CampaignOptions {
     bool upgrades = true;  // buys the cheapest affordable upgrade after each shift
     bool easier = true;  // takes the easier shift when a level offers it
     int toLevel = 30;
     double menuSeconds = 25;  // of menus around each shift
     int mostShifts = 150;
+    bool inKitchen = false;  // each shift on the kitchen scene, not on the model alone
 };
 
 struct CampaignShift {
@@ -58,6 +65,7 @@ struct Campaign {
     // Minutes of play when level n was first won (index n), 0 when never.
     std::vector<double> wonAt;
     bool usedEasier = false;
+    std::string error;  // a shift that could not be played ends the campaign
     int boughtLevels = 0;
 };
 

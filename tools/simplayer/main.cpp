@@ -11,11 +11,12 @@
 // shifts a level than were played is printed as n/a, neither met nor missed). --assets plays another
 // copy of the assets folder (a table being tried before it ships).
 //
-//   simplayer --rush [--seeds N] [--first-seed S] [--to-level N] [--out DIR] [--runs FILE]
+//   simplayer --rush [--seeds N] [--first-seed S] [--to-level N] [--in-kitchen] [--out DIR] [--runs FILE]
 //
 // plays the rush as campaigns from level 1 (each profile with upgrades, the
 // average player without, the skilled one with neither upgrades nor the easier
-// shift) and with --out writes DIR/rush_curve.md and DIR/rush_curve.csv.
+// shift) and with --out writes DIR/rush_curve.md and DIR/rush_curve.csv;
+// --in-kitchen plays every shift on the kitchen scene instead of the model.
 
 #include <chrono>
 #include <cstdio>
@@ -60,6 +61,7 @@ bool ParseInt(const std::string& text, int& out) {
 int Rush(int argc, char** argv) {
     int seeds = 5, firstSeed = 1, toLevel = 30;
     std::string outDir, runsFile;
+    bool inKitchen = false;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         const std::string v = i + 1 < argc ? argv[i + 1] : "";
@@ -68,6 +70,7 @@ int Rush(int argc, char** argv) {
         else if (arg == "--to-level" && ParseInt(v, toLevel) && toLevel >= 1 && toLevel <= 30) ++i;
         else if (arg == "--out" && !v.empty()) outDir = argv[++i];
         else if (arg == "--runs" && !v.empty()) runsFile = argv[++i];
+        else if (arg == "--in-kitchen") inKitchen = true;
         else
             return Usage("unknown or incomplete argument " + arg +
                          " (--rush takes --seeds, --first-seed, --to-level, --out)");
@@ -75,7 +78,13 @@ int Rush(int argc, char** argv) {
     Log::SetEcho(false);
     const RushTable& table = RushTable::Get();
     const auto began = std::chrono::steady_clock::now();
-    const auto campaigns = sim::PlayRushCampaigns(table, seeds, firstSeed, toLevel);
+    const auto campaigns = sim::PlayRushCampaigns(table, seeds, firstSeed, toLevel, inKitchen);
+    for (const auto* group : {&campaigns.standard, &campaigns.averageNoUpgrades, &campaigns.skilledAlone})
+        for (const auto& c : *group)
+            if (!c.error.empty()) {
+                std::cerr << "simplayer: a rush shift could not be played: " << c.error << "\n";
+                return 2;
+            }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     size_t shifts = 0;
     for (const auto* group : {&campaigns.standard, &campaigns.averageNoUpgrades, &campaigns.skilledAlone})
