@@ -24,7 +24,7 @@ namespace {
 constexpr float kPressedShade = 0.78f;
 constexpr uint64_t kTrimEvery = 120;  // frames
 constexpr uint64_t kPictureKeepFrames = 180;  // three seconds unseen...
-constexpr size_t kPictureKeepBytes = size_t(32) << 20;  // ...once more than this is loaded
+constexpr size_t kPictureKeepBytes = size_t(16) << 20;  // ...once more than this is loaded
 constexpr uint64_t kLabelKeepFrames = 180;
 constexpr int kMaxParticles = 160;
 constexpr uint64_t kSceneSettleFrames = 3;
@@ -685,7 +685,8 @@ void Renderer::Measure(size_t index, const Item& it, Drawn& d) {
             auto* img = static_cast<const Image*>(it.component);
             look << img->sprite.name << img->color << int(img->fillMethod) << img->fillAmount() << img->fillOrigin
                  << img->preserveAspect;
-            if (!img->sprite.empty()) {
+            // An unseen picture (a closed overlay at alpha 0) is not loaded for its size.
+            if (!img->sprite.empty() && shows && img->color.a > 0.002f) {
                 const TextureCache::Entry& e = textures_->Info(img->sprite.name, frame_);
                 look << e.w << e.h << e.placeholder;
             }

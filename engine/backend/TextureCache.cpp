@@ -16,6 +16,8 @@
 #include "engine/backend/PicturesAhead.hpp"
 
 namespace {
+constexpr int kBackdropPixels = 960 * 540;
+
 SDL_Surface* Decode(const std::string& bytes, const std::string& name) {
     // The size is read from the header first: decoding is what takes the memory.
     if (std::string why = Pictures::Refusal(bytes); !why.empty()) {
@@ -247,8 +249,19 @@ const TextureCache::Entry* TextureCache::GetScaled(const std::string& name, int 
         if (!e.texture) return nullptr;
         it = entries_.emplace(key, e).first;
         bytes_ += size_t(w) * h * 4;
-        // The original stays until a trim finds it unused: a picture whose
-        // size is animated needs it for the next size.
+        // The original stays until a trim finds it unused (a picture whose
+        // size is animated needs it for the next size), but for a backdrop
+        // (as big as a quarter of the reference screen, not animated): the
+        // copy is what gets drawn now.
+        if (orig = entries_.find(name); orig != entries_.end()) {
+            orig->second.resampled = true;
+            if (orig->second.texture && !orig->second.placeholder &&
+                int64_t(orig->second.w) * orig->second.h >= int64_t(kBackdropPixels)) {
+                SDL_DestroyTexture(orig->second.texture);
+                orig->second.texture = nullptr;
+                bytes_ -= size_t(orig->second.w) * orig->second.h * 4;
+            }
+        }
     }
     it->second.lastUsed = frame;
     return &it->second;
@@ -309,8 +322,8 @@ void TextureCache::Trim(uint64_t frame, uint64_t maxAge, size_t keepBytes) {
         if (!e.placeholder && e.texture && e.lastUsed + maxAge < frame) unused.emplace_back(e.lastUsed, name);
     std::sort(unused.begin(), unused.end());
     for (auto& [used, name] : unused) {
-        if (bytes_ <= keepBytes) break;
         Entry& e = entries_[name];
+        if (bytes_ <= keepBytes && !e.resampled) continue;
         SDL_DestroyTexture(e.texture);
         e.texture = nullptr;
         bytes_ -= size_t(e.w) * e.h * 4;

@@ -18,6 +18,7 @@ public:
         bool opaque = false;  // no alpha channel: drawn without blending
         bool placeholder = false;
         bool clear = false;  // every pixel fully transparent: draws nothing
+        bool resampled = false;  // a copy was made from it: unused, it goes whatever the room
         // Every pixel the same colour (a white or dimming square): drawn as a
         // filled rectangle of that colour, never stretched.
         bool uniform = false;
@@ -47,8 +48,9 @@ public:
     // The entry under key, marked used; null when there is none.
     const Entry* Find(const std::string& key, uint64_t frame);
     bool Has(const std::string& name) const { return entries_.count(name) != 0; }
-    // Releases pictures not drawn since frame - maxAge (their size is kept),
-    // the longest unused first, until at most keepBytes stay loaded.
+    // Releases pictures not drawn since frame - maxAge (their size is kept):
+    // originals of resampled copies, and the others, the longest unused
+    // first, until at most keepBytes stay loaded.
     void Trim(uint64_t frame, uint64_t maxAge, size_t keepBytes = 0);
     void Clear();
     void Dump() const;
