@@ -32,7 +32,7 @@ uint32_t Mix(uint32_t x) {
 std::vector<const GoalTables::OrderRow*> RowsOf(Tier tier) {
     std::vector<const GoalTables::OrderRow*> rows;
     for (const auto& r : GoalTables::Daily().orders)
-        if (r.tier == tier && GoalTables::Playable(r.needs)) rows.push_back(&r);
+        if (r.tier == tier && GoalTables::OpenNow(r.needs)) rows.push_back(&r);
     return rows;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
 #include "state/GameModes.hpp"
+#include "state/RushProgress.hpp"
 #include "state/XmlTable.hpp"
 
 namespace GoalTables {
@@ -72,6 +73,11 @@ bool Playable(const std::string& needs) {
     for (const auto& mode : GameModes::kAll)
         if (needs == mode.name) return true;
     return false;
+}
+
+bool OpenNow(const std::string& needs) {
+    if (!Playable(needs)) return false;
+    return needs != "rush" || RushProgress::Open();
 }
 
 DailyTable ParseDaily(std::string_view xml, std::string_view file) {

@@ -45,6 +45,9 @@ const std::vector<AchievementRow>& Achievements();
 
 // Whether the game has the mode a row needs (an empty need always holds).
 bool Playable(const std::string& needs);
+// Whether the player can play it now (the rush opens with the career); a daily
+// order is drawn only from rows the player can do today.
+bool OpenNow(const std::string& needs);
 
 // Reads a table's text (tests, and the readers above).
 DailyTable ParseDaily(std::string_view xml, std::string_view file);

@@ -208,6 +208,23 @@ TEST(GoalTables, ARowWaitsForTheModeItNeedsAndTheRushCountsThroughItsListener) {
         WallClock::Set(WallClock::ParseIso("2026-05-01 10:00:00")->AddSeconds(int64_t(day) * 86400));
         for (const auto& o : DailyOrders::Today()) EXPECT_EQ(o.id, "now");
     }
+    // A rush order is offered only once the player has opened the rush.
+    GoalTables::DailyTable withRush = GoalTables::ParseDaily(R"(<xml><tier name="hard" reward="120"/>
+          <order id="clean" tier="hard" kind="rushCleanShifts" target="1" needs="rush">clean</order></xml>)",
+                                                             "t");
+    const GoalTables::DailyTable plain = GoalTables::Daily();
+    const auto achievements = GoalTables::Achievements();
+    GoalTables::Use(withRush, achievements);
+    GlobalVariables::maxLevelWorld1 = RushProgress::kOpensAfterCareerLevel - 1;
+    WallClock::Set(WallClock::ParseIso("2026-06-01 10:00:00")->AddSeconds(0));
+    EXPECT_TRUE(DailyOrders::Today().empty()) << "the rush is not open yet";
+    GlobalVariables::maxLevelWorld1 = RushProgress::kOpensAfterCareerLevel;
+    WallClock::Set(WallClock::ParseIso("2026-06-02 10:00:00")->AddSeconds(0));
+    ASSERT_EQ(DailyOrders::Today().size(), 1u);
+    EXPECT_EQ(DailyOrders::Today()[0].id, "clean");
+    GlobalVariables::maxLevelWorld1 = 0;
+    GoalTables::Use(plain, achievements);
+
     Progress::Served();
     for (const auto& a : Achievements::All()) EXPECT_NE(a.id, "hidden") << "not shown";
     EXPECT_EQ(Achievements::Settle(), 0) << "nor earned";
