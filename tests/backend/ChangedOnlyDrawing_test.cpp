@@ -15,6 +15,7 @@
 #include "Offscreen.hpp"
 #include "engine/Button.hpp"
 #include "kitchen/LevelGenerator.hpp"
+#include "kitchen/RushKitchen.hpp"
 #include "state/GlobalVariables.hpp"
 #include "state/ShiftState.hpp"
 
@@ -133,6 +134,57 @@ TEST_F(ChangedOnlyDrawing, APlayedShiftLooksTheSameAsFramesDrawnWhole) {
     // The comparison means something only if most frames were drawn in part.
     EXPECT_GT(partialFrames, frame / 2) << "frames drawn in part, of " << frame;
     EXPECT_GT(stillFrames, 0) << "a standing pop-up draws nothing";
+}
+
+TEST_F(ChangedOnlyDrawing, ARushShiftLooksTheSameAsFramesDrawnWhole) {
+    off->Draw(E());
+    whole->Draw(E());
+    GlobalVariables::tutorialPassed = true;
+    GlobalVariables::GameplayMode = GameMode::Rush;
+    GlobalVariables::rushLevel = 12;
+    ASSERT_TRUE(E().LoadScene("GamePlay")) << E().lastLoadError();
+    Play(2.5, 1, "the rush's goal pop-up opening");
+    ASSERT_NO_FATAL_FAILURE(Press("Canvas/PopUps/PopUpGoal", "ButtonStart"));
+    Play(3, 1, "the first customer walking in");
+    auto* rush = RushKitchen::InScene();
+    ASSERT_TRUE(rush && rush->shift());
+    // Customers served now and then, out of turn: selections, faded layers, the
+    // grill's patties, walkouts and the queue stepping up all change the screen.
+    for (int round = 0; round < 12; ++round) {
+        E().RunExternal([&] {
+            const RushShift& s = *rush->shift();
+            for (int i = 0; i < 3; ++i) {
+                if (s.counters()[size_t(i)].tipWaiting) rush->CollectTip(i);
+                if (!s.counters()[size_t(i)].seated || (round + i) % 3 == 0) continue;
+                rush->Select(i);
+                for (int step = 0; step < 10 && s.counters()[size_t(i)].seated; ++step) {
+                    const int due = s.counters()[size_t(i)].customer.Due();
+                    if (due == 0) break;
+                    if (due == RushShift::kPatty) {
+                        bool placed = false;
+                        for (int g = 0; g < int(s.grill().size()) && !placed; ++g)
+                            if (s.grill()[size_t(g)].state == RushShift::Slot::Done) {
+                                rush->TapGrillSlot(g);
+                                placed = true;
+                            }
+                        if (!placed) {
+                            rush->TapIngredient(RushShift::kPatty);
+                            break;
+                        }
+                    } else {
+                        rush->TapIngredient(due);
+                    }
+                }
+                for (int side : s.counters()[size_t(i)].customer.sides) rush->TapSide(side);
+            }
+        });
+        Play(3, 20, "serving at three stools");
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_GT(rush->shift()->result().served, 0) << "customers were served";
+    Play(90, 60, "to the end of the rush", 6);
+    Play(3, 1, "the rush's result coming in");
+    EXPECT_GT(partialFrames, frame / 2) << "frames drawn in part, of " << frame;
 }
 
 #endif
