@@ -24,7 +24,9 @@ namespace {
 constexpr float kPressedShade = 0.78f;
 constexpr uint64_t kTrimEvery = 120;  // frames
 constexpr uint64_t kPictureKeepFrames = 180;  // three seconds unseen...
-constexpr size_t kPictureKeepBytes = size_t(16) << 20;  // ...once more than this is loaded
+// ...once more than this many screens' worth of pixels (of the output's size:
+// pictures are kept at the size they are drawn) is loaded.
+constexpr double kPictureKeepScreens = 4.5;
 constexpr uint64_t kLabelKeepFrames = 180;
 constexpr int kMaxParticles = 160;
 constexpr uint64_t kSceneSettleFrames = 3;
@@ -157,7 +159,7 @@ void Renderer::Trim() {
                   std::to_string(textures_->bytes() >> 20) + " MB; " + std::to_string(text_->size()) + " labels");
     if (std::getenv("BURGER_DRAW_STATS") && std::string(std::getenv("BURGER_DRAW_STATS")) == "2") textures_->Dump();
     KeepShownInCache();
-    textures_->Trim(frame_, kPictureKeepFrames, kPictureKeepBytes);
+    textures_->Trim(frame_, kPictureKeepFrames, size_t(kPictureKeepScreens * 4 * lastW_ * lastH_));
     text_->Trim(frame_, kLabelKeepFrames);
     for (auto it = scaleRequests_.begin(); it != scaleRequests_.end();)
         it = it->second.lastFrame + kTrimEvery < frame_ ? scaleRequests_.erase(it) : std::next(it);
@@ -389,8 +391,13 @@ void Renderer::Quad(const VisualNode& n, SDL_Texture* tex, bool opaque, int tw, 
         }
         // The software renderer takes whole pixels of the size (cut, not rounded).
         if (angle != 0 || flip != 0 || int(dst.w) != src.w || int(dst.h) != src.h) stretched();
+        // A size that changes from frame to frame (a pop-up growing in) is
+        // stretched the cheap way: it is drawn again, smoothly, once it holds.
+        const bool quick = copyPending && software_;
+        if (quick) SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
         if (angle == 0 && flip == 0) SDL_RenderCopyF(target_, tex, &src, &dst);
         else SDL_RenderCopyExF(target_, tex, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
+        if (quick) SDL_SetTextureScaleMode(tex, textures_->linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         return;
     }
     stretched();
