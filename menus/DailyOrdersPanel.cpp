@@ -74,6 +74,7 @@ void DailyOrdersPanel::Refresh() {
         SetActive(FindIn(row, "Collect"), o.done && !o.collected);
         SetActive(FindIn(row, "Collected"), o.collected);
         SetActive(FindIn(row, "Reroll"), !o.done && !o.rerolled);
+        SetActive(FindIn(row, "Rerolled"), !o.done && o.rerolled);
     }
 
     const DailyOrders::Card card = DailyOrders::Weekly();

@@ -58,6 +58,19 @@ TEST(GoalsDriven, TheDailyOrdersAndAchievementsReadAsJsonWithEveryField) {
         EXPECT_EQ(o["progress"], 0);
         EXPECT_EQ(o["done"], false);
     }
+    // The panel's free swap, once: the row then says it was used.
+    const std::string row = "Canvas/PopUps/PopUpDailyOrders/AnimationHolder/Body/OrdersHolder/Order2/";
+    ASSERT_EQ(s("tap Canvas/Menus/MainMenu/AnimationHolder/ButtonDaily"), "ok");
+    s("wait 1");
+    ASSERT_EQ(s("tap " + row + "Reroll"), "ok");
+    const auto swapped = Json(s, "daily");
+    EXPECT_NE(swapped[2]["id"], daily[2]["id"]);
+    EXPECT_EQ(swapped[2]["rerolled"], true);
+    EXPECT_EQ(swapped[2]["tier"], "hard");
+    EXPECT_EQ(s("active " + row + "Reroll"), "0");
+    EXPECT_EQ(s("active " + row + "Rerolled"), "1");
+    EXPECT_EQ(swapped[0]["id"], daily[0]["id"]) << "the other orders stay";
+
     const auto achievements = Json(s, "achievements");
     ASSERT_TRUE(achievements.is_array());
     EXPECT_GE(achievements.size(), 12u);

@@ -118,7 +118,7 @@ TEST(RoughEdgesDriven, LockedLevelsBoostsAndPowerUpsSayWhenTheyOpen) {
     ASSERT_EQ(s("tap " + lock), "ok");
     s("wait 0.5");
     EXPECT_EQ(s("active Canvas/PopUps/PopUpMessage"), "1");
-    EXPECT_EQ(s(std::string("text ") + kMessage + "HeaderHolder/TextHeader"), "第5关未开启");
+    EXPECT_EQ(s(std::string("text ") + kMessage + "HeaderHolder/TextHeader"), "第 5 关未开启");
     EXPECT_EQ(Message(s), "赢得第 4 关就能开启它。");
     EXPECT_EQ(s("scene"), "MainScene") << "and nothing starts";
     ASSERT_EQ(s("back"), "ok");
