@@ -170,6 +170,7 @@ bool InputFocus::FocusReachable(std::vector<VisualNode>& nodes) {
 
 void InputFocus::Focus(const Target& t) {
     focusId_ = t.button->id();
+    guessed_ = false;
     ringAt_ = t.rect;
     if (t.scroll) {
         // Bring it into its area's view, with a margin.
@@ -220,6 +221,7 @@ void InputFocus::Show() {
     // once the shift has started): it takes the focus while the player has
     // not moved it.
     firstWatch_ = kFirstWatchFrames;
+    guessed_ = true;
 }
 
 bool InputFocus::FocusFirst(const std::vector<Target>& targets) {
@@ -457,7 +459,8 @@ void InputFocus::Update() {
     if (firstWatch_ > 0 && --firstWatch_ % 6 == 0 && FocusFirst(Targets())) firstWatch_ = 0;
     if (FocusReachable(nodes)) return PlaceRing();
     // Still there to tap, only covered: the focus comes back when it shows.
-    if (Button* b = Focused(); b && !coveredId_) coveredId_ = b->id();
+    // (Not a button the ring only went to for want of a better one.)
+    if (Button* b = Focused(); b && !coveredId_ && !guessed_) coveredId_ = b->id();
     Show();
 }
 

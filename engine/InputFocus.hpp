@@ -103,6 +103,7 @@ private:
     // focus from where Show put it for want of one (looked for every sixth).
     static constexpr int kFirstWatchFrames = 180;
     int firstWatch_ = 0;
+    bool guessed_ = false;  // the ring is where Show put it for want of a screen's first button
     uint64_t coveredId_ = 0;  // the button the focus left for a pop-up over it, to come back to
     bool keyboardMode_ = false;  // the ring shows once there is a button for it
     Rect ringAt_;  // where the focus last was

@@ -478,3 +478,25 @@ TEST_F(InputFocusTest, AScreensFirstButtonThatComesAMomentLaterTakesTheFocus) {
     t.engine->Frames(10);
     EXPECT_EQ(Focus(), "Close");
 }
+
+TEST_F(InputFocusTest, APopUpOverAButtonTheRingOnlyWentToForWantOfAFirstDoesNotGiveItBack) {
+    input->LoadTable(R"(<bindings>
+      <key name="Tab" action="next"/>
+      <focus button="PopUp/Ok"/>
+      <focus button="Grid/B2"/>
+    </bindings>)",
+                     "test table");
+    // The championship before its shift: the slots (B2, the screen's first
+    // button) are not there yet, and the ring goes to A1 for want of it.
+    for (const char* b : {"Corner", "Grid/A2", "Grid/A3", "Grid/B1", "Grid/B2", "List"}) Obj(b)->SetActive(false);
+    Key("Tab");
+    ASSERT_EQ(Focus(), "A1");
+    // Its opening pop-up comes over A1 and goes as the slots come.
+    Obj("PopUp")->SetActive(true);
+    t.engine->Frames(1);
+    ASSERT_EQ(Focus(), "Ok");
+    Obj("PopUp")->SetActive(false);
+    Obj("Grid/B2")->SetActive(true);
+    t.engine->Frames(1);
+    EXPECT_EQ(Focus(), "B2") << "not back to A1, where the ring only was for want of B2";
+}
