@@ -173,6 +173,7 @@ void RushKitchen::SetUp(int level, bool easier) {
     setup.seed = uint64_t(Random::Range(1, 1 << 30));
     shift_ = std::make_unique<RushShift>(RushTable::Get(), setup);
     running_ = finished_ = false;
+    queueLooks_.clear();
     // Two stools stand apart in the middle; three fill the counter.
     const bool three = Stools() == kStools;
     const float xs2[kStools] = {-330, 330, 0};
@@ -267,6 +268,7 @@ int RushKitchen::LookFor(int counter) {
         bool worn = false;
         for (int i = 0; i < kStools; ++i)
             if (i != counter && stools_[size_t(i)].seated && stools_[size_t(i)].lookWorn == look) worn = true;
+        for (int waiting : queueLooks_) worn = worn || waiting == look;
         if (!worn) return look;
     }
     return Random::Range(0, looks_);
@@ -278,10 +280,15 @@ void RushKitchen::PlayEvents() {
     for (const RushShift::Event& e : shift_->TakeEvents()) {
         StoolView* v = e.counter >= 0 && e.counter < kStools ? &stools_[size_t(e.counter)] : nullptr;
         switch (e.type) {
+            case EventType::Queued: queueLooks_.push_back(LookFor(-1)); break;
             case EventType::Arrived:
             case EventType::SteppedUp:
                 if (v) {
                     v->lookWorn = LookFor(e.counter);
+                    if (e.type == EventType::SteppedUp && !queueLooks_.empty()) {
+                        v->lookWorn = queueLooks_.front();
+                        queueLooks_.erase(queueLooks_.begin());
+                    }
                     if (v->look) v->look->ChangeCharacter(v->lookWorn);
                     Show(v->figure, true);
                     if (v->face) v->face->Play("CharacterIArriving");
@@ -297,6 +304,8 @@ void RushKitchen::PlayEvents() {
                 SoundManager::Do(&SoundManager::Play_Coins);
                 break;
             case EventType::Walkout:
+                // One waiting at the door gave up: the longest waiting, as a rule.
+                if (!v && !queueLooks_.empty()) queueLooks_.erase(queueLooks_.begin());
                 SoundManager::Do(&SoundManager::Play_CustomerMadDeparting);
                 if (v && v->face) v->face->Play("CharacterMadDeparting");
                 if (v) v->leftAt = now, v->seated = false;
@@ -484,6 +493,12 @@ void RushKitchen::RefreshQueue() {
         WaitingView& w = waiting_[size_t(q)];
         const bool has = q < int(queue.size());
         Show(w.root, has);
+        // Their head, in the look they will wear at a stool.
+        if (has && q < int(queueLooks_.size()) && stools_[0].look) {
+            const auto& looks = stools_[0].look->ListOfCharacters;
+            const int look = queueLooks_[size_t(q)];
+            if (look >= 0 && look < int(looks.size())) SetPicture(w.head, looks[size_t(look)].head);
+        }
         if (has && w.bar) {
             const float fill = queue[size_t(q)].patience.Fill();
             w.bar->SetFillAmount(fill);

@@ -142,5 +142,8 @@ private:
     Text* combo_ = nullptr;
     Text* queueText_ = nullptr;
     std::vector<Sprite> ingredients_, sides_;
+    // The look of each customer waiting at the door, front first: the one who
+    // steps up to a stool wears it there.
+    std::vector<int> queueLooks_;
     int looks_ = 0;
 };

@@ -110,6 +110,40 @@ TEST_F(RushKitchenTest, ATappedStoolIsSelectedAndTheButtonsBuildItsOwnPlate) {
     EXPECT_EQ(bubble(0), rush->selectedBubble) << "the red passes";
 }
 
+TEST_F(RushKitchenTest, WhoWaitsAtTheDoorIsWhoStepsUpToTheStool) {
+    ASSERT_NO_FATAL_FAILURE(OpenRush(12));
+    ASSERT_NO_FATAL_FAILURE(StartRush());
+    const std::string door = std::string(kRush) + "Queue/Waiting0";
+    for (int step = 0; step < 240 && S().queue().empty(); ++step) t->engine->Advance(0.5);
+    ASSERT_FALSE(S().queue().empty()) << "nobody came to wait";
+    ASSERT_TRUE(Shown(door));
+    const std::string head = SpriteOf(door);
+    EXPECT_NE(head.find("/head"), std::string::npos) << head;
+    // Serve the stool whose customer has least patience left: the front of the queue takes it.
+    int stool = 0;
+    for (int i = 1; i < 3; ++i)
+        if (S().counters()[size_t(i)].customer.patience.left < S().counters()[size_t(stool)].customer.patience.left)
+            stool = i;
+    ASSERT_TRUE(Press(Stool(stool) + "Select"));
+    for (int step = 0; step < 12 && S().counters()[size_t(stool)].seated; ++step) {
+        const int due = S().counters()[size_t(stool)].customer.Due();
+        if (due == 0) break;
+        if (due == RushShift::kPatty) {
+            TapIngredient(RushShift::kPatty);
+            t->engine->Advance(RushTable::Get().cookSeconds + 0.1);
+            ASSERT_TRUE(Press(std::string(kRush) + "Grill/Slot0"));
+        } else {
+            ASSERT_TRUE(TapIngredient(due));
+        }
+    }
+    for (int side : S().counters()[size_t(stool)].customer.sides)
+        Press("SideFoodsHolder/SideFood" + std::to_string(side) + "/Button");
+    if (S().counters()[size_t(stool)].tipWaiting) ASSERT_TRUE(Press(Stool(stool) + "Tip"));
+    t->engine->Advance(0.1);
+    ASSERT_TRUE(S().counters()[size_t(stool)].seated) << "the front of the queue stepped up";
+    EXPECT_EQ(SpriteOf(Stool(stool) + "CustomerPlace/CharacterHolder/AnimationHolder/HeadBG/Head"), head);
+}
+
 TEST_F(RushKitchenTest, TheGrillShowsEachPattyCookingDoneAndBurnt) {
     ASSERT_NO_FATAL_FAILURE(OpenRush(3));
     ASSERT_NO_FATAL_FAILURE(StartRush());
