@@ -120,8 +120,11 @@ int Rush(int argc, char** argv) {
     }
     if (!outDir.empty()) {
         std::ostringstream how;
-        how << "Made by `simplayer --rush` (tools/simplayer) on the rush's table (assets/Rush/Rush.xml) and its model: "
-            << seeds << " campaign" << (seeds > 1 ? "s" : "") << " a profile from seed " << firstSeed
+        how << "Made by `simplayer --rush" << (inKitchen ? " --in-kitchen" : "")
+            << "` (tools/simplayer) on the rush's table (assets/Rush/Rush.xml), "
+            << (inKitchen ? "every shift played on the kitchen scene by pressing its buttons"
+                          : "on the rush's model alone")
+            << ": " << seeds << " campaign" << (seeds > 1 ? "s" : "") << " a profile from seed " << firstSeed
             << ", each from level 1 to " << toLevel << ", retrying lost levels, taking the easier shift when offered "
             << "and buying the cheapest upgrade it can after each shift; " << int(table.shiftSeconds)
             << " s a shift and 25 s of menus around it count as play; " << shifts
