@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "KitchenFixture.hpp"
+#include "engine/Layout.hpp"
 #include "kitchen/RushKitchen.hpp"
 #include "state/RushTable.hpp"
 #include "state/Wallet.hpp"
@@ -233,6 +234,17 @@ TEST_F(RushKitchenTest, TheEndShowsTheResultAndPaysWhatTheShiftEarned) {
     EXPECT_EQ(TextOf(lines + "RushWalkouts"), std::to_string(r.walkouts));
     EXPECT_EQ(TextOf(lines + "RushBestCombo"), std::to_string(r.bestCombo));
     EXPECT_EQ(TextOf(lines + "RushTotal"), std::to_string(r.score));
+    // Each caption ends right-aligned where its figure starts left-aligned: English colons carry no space of
+    // their own, so the two need a gap between their rectangles or they read as "Meals:51".
+    for (const char* line : {"RushMeals", "RushTips", "RushCombos", "RushWalkouts", "RushBestCombo", "RushTotal"}) {
+        SCOPED_TRACE(line);
+        const GameObject* caption = Obj(lines + line + "Caption");
+        const GameObject* figure = Obj(lines + line);
+        ASSERT_NE(caption, nullptr);
+        ASSERT_NE(figure, nullptr);
+        const Rect c = ScreenRect(caption), f = ScreenRect(figure);
+        EXPECT_GE(f.x - (c.x + c.w), 16.f);
+    }
     for (int s = 1; s <= 3; ++s)
         EXPECT_EQ(Shown("Canvas/PopUps/RushResultMenu/AnimationHolder/StarsHolder/Star" + std::to_string(s)),
                   r.stars >= s);
