@@ -77,6 +77,32 @@ struct MenuLabels : DrawnGame, ::testing::WithParamInterface<Language> {
         g.fillContrast = Contrast(Luminance(fill), behind[behind.size() / 2]);
         return g;
     }
+    // Where the label's glyphs land on the whole screen (the bounds of every pixel that changes when its text
+    // goes), however far they spill past the label's own rectangle.
+    Rect DrawnBounds(GameObject* label) {
+        auto* text = label->GetComponent<Text>();
+        auto screen = [&] {
+            std::vector<SDL_Color> out;
+            off->Draw(E());
+            for (int y = 0; y < kReferenceHeight; ++y)
+                for (int x = 0; x < kReferenceWidth; ++x) out.push_back(off->At(x, y));
+            return out;
+        };
+        const auto with = screen();
+        const std::string kept = text->text;
+        text->text.clear();
+        const auto without = screen();
+        text->text = kept;
+        int x0 = kReferenceWidth, y0 = kReferenceHeight, x1 = -1, y1 = -1;
+        for (int y = 0; y < kReferenceHeight; ++y)
+            for (int x = 0; x < kReferenceWidth; ++x) {
+                const SDL_Color a = with[size_t(y * kReferenceWidth + x)], b = without[size_t(y * kReferenceWidth + x)];
+                if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+        if (x1 < 0) return {};
+        return {float(x0), float(y0), float(x1 - x0 + 1), float(y1 - y0 + 1)};
+    }
 };
 
 }  // namespace
@@ -104,6 +130,11 @@ TEST_P(MenuLabels, TheSelectedModeTabReadsByItsOwnColour) {
         const Glyphs g = Measure(label);
         EXPECT_GT(g.pixels, 300) << "the label is drawn";
         EXPECT_GE(g.fillContrast, 3.0f);
+        // The name stays inside the tab, clear of its dark rim (the longest is the English "Championship").
+        const Rect tabRect = ScreenRect(label->parent()), drawn = DrawnBounds(label);
+        constexpr float kRim = 8;
+        EXPECT_GE(drawn.x, tabRect.x + kRim);
+        EXPECT_LE(drawn.x + drawn.w, tabRect.x + tabRect.w - kRim);
     }
 }
 
