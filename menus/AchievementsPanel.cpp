@@ -24,7 +24,7 @@ void RefreshBalance() {
 }
 constexpr const char* kCardsHolder = "AnimationHolder/Body/CardsHolder";
 constexpr const char* kCardTemplate = "AchievementCard";
-constexpr float kCardWidth = 400, kCardHeight = 180, kGap = 16;
+constexpr float kGap = 12;
 }  // namespace
 
 void AchievementsPanel::MakeCards(int count) {
@@ -32,16 +32,18 @@ void AchievementsPanel::MakeCards(int count) {
     GameObject* holder = FindIn(gameObject(), kCardsHolder);
     if (!holder) return;
     const int rows = (count + kColumns - 1) / kColumns;
-    const float top = (float(rows) * (kCardHeight + kGap) - kGap) / 2 - kCardHeight / 2;
-    const float left = -(float(kColumns) * (kCardWidth + kGap) - kGap) / 2 + kCardWidth / 2;
     for (int i = 0; i < count; ++i) {
         GameObject* card = Engine::Current().Instantiate(kCardTemplate, holder);
         if (!card) return;
         card->Rename("Achievement" + std::to_string(i + 1));
         if (auto* button = Get<Button>(FindIn(card, "Collect")))
             button->onClick.push_back({gameObject()->Path(), "AchievementsPanel", "Collect", std::to_string(i + 1)});
-        card->rect.anchoredPosition = {left + float(i % kColumns) * (kCardWidth + kGap),
-                                       top - float(i / kColumns) * (kCardHeight + kGap)};
+        // The card's size is the template's own: the grid is laid out from it.
+        const Vec2 size = card->rect.sizeDelta;
+        const float top = (float(rows) * (size.y + kGap) - kGap) / 2 - size.y / 2;
+        const float left = -(float(kColumns) * (size.x + kGap) - kGap) / 2 + size.x / 2;
+        card->rect.anchoredPosition = {left + float(i % kColumns) * (size.x + kGap),
+                                       top - float(i / kColumns) * (size.y + kGap)};
     }
 }
 
@@ -58,6 +60,8 @@ void AchievementsPanel::Refresh() {
             fill->SetFillAmount(float(a.progress) / float(std::max(1, a.target)));
         SetLabel(FindIn(card, "Count"), std::to_string(a.progress) + "/" + std::to_string(a.target));
         SetLabel(FindIn(card, "Reward"), "+" + std::to_string(a.reward));
+        // The collect button stands where the coins are written.
+        SetActive(FindIn(card, "Reward"), !a.done || a.collected);
         SetActive(FindIn(card, "Collect"), a.done && !a.collected);
         SetActive(FindIn(card, "Collected"), a.collected);
         // A card not earned yet is drawn a little greyer.

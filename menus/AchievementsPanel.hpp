@@ -3,11 +3,11 @@
 #include "engine/Component.hpp"
 
 // The achievements panel "PopUpAchievements": every achievement of the table,
-// done and not, four to a row, each with its progress bar and coins. The
+// done and not, five to a row, each with its progress bar and coins. The
 // cards are made from the scene's AchievementCard template.
 class AchievementsPanel : public Component {
 public:
-    static constexpr int kColumns = 4;
+    static constexpr int kColumns = 5;
 
     void Start() override { Refresh(); }
     void Refresh();

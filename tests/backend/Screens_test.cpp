@@ -1230,3 +1230,61 @@ TEST_P(ScreensInEachLanguage, EverythingAScreenShowsIsInSight) {
     for (auto& f : faults) all += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " things shown out of sight:" << all;
 }
+
+// The achievements panel: every card inside the cards' area, which lies under
+// the panel's title and inside its border; on each card the goal (two lines
+// in English), its count, its coins and its collect button or collected mark
+// each keep a place of their own, whole.
+TEST_P(ScreensInEachLanguage, EveryAchievementCardLiesInsideThePanelWithItsLabelsApart) {
+    ASSERT_TRUE(E().LoadScene("MainScene")) << E().lastLoadError();
+    E().Advance(2);
+    E().RunExternal([] {
+        GlobalVariables::currentStars = 200;  // the three star goals earned: one collected, two waiting
+        Achievements::Settle();
+        Achievements::Collect(Achievements::All().front().id);
+    });
+    GameObject* panel = E().FindObject("Canvas/PopUps/PopUpAchievements");
+    ASSERT_NE(panel, nullptr);
+    E().RunExternal([&] {
+        panel->GetComponent("AchievementsPanel")->Call("Refresh");
+        E().FindObject("Canvas")->GetComponent("MenuManager")->Call("ShowPopUpMenu", panel);
+    });
+    E().Advance(1.5);
+    const std::string body = "Canvas/PopUps/PopUpAchievements/AnimationHolder/Body/";
+    const Rect outer = ScreenRect(E().FindObject(body + "BodyBG")),
+               header = ScreenRect(E().FindObject(body + "HeaderHolder"));
+    GameObject* holder = E().FindObject(body + "CardsHolder");
+    ASSERT_NE(holder, nullptr);
+    const Rect cards = ScreenRect(holder);
+    auto inside = [](const Rect& in, const Rect& out, float margin) {
+        return in.x >= out.x + margin && in.y >= out.y + margin && in.x + in.w <= out.x + out.w - margin &&
+            in.y + in.h <= out.y + out.h - margin;
+    };
+    EXPECT_GE(cards.y, header.y + header.h) << "the cards' area reaches into the title";
+    EXPECT_TRUE(inside(cards, outer, 30)) << "the cards' area crosses the panel's border";
+    InSight sight(E(), off->draw->text());
+    sight.Map();
+    int collected = 0, waiting = 0;
+    ASSERT_EQ(holder->children().size(), Achievements::All().size());
+    for (auto& card : holder->children()) {
+        EXPECT_TRUE(inside(ScreenRect(card.get()), cards, 0)) << card->Path() << " lies outside the cards' area";
+        collected += card->Find("Collected")->activeInHierarchy();
+        waiting += card->Find("Collect")->activeInHierarchy();
+        std::vector<const InSight::Part*> labels;
+        for (const InSight::Part& p : sight.parts())
+            if (p.label && p.node > sight.NodeOf(card.get()) && p.node <= sight.End(sight.NodeOf(card.get()))) {
+                EXPECT_FALSE(p.cut) << p.object->Path() << " does not fit: " << p.object->GetComponent<Text>()->shown();
+                labels.push_back(&p);
+            }
+        EXPECT_GE(labels.size(), 3u) << card->Path();
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (size_t j = i + 1; j < labels.size(); ++j) {
+                std::set<int> a(labels[i]->cells.begin(), labels[i]->cells.end());
+                int shared = 0;
+                for (int c : labels[j]->cells) shared += a.count(c) > 0;
+                EXPECT_EQ(shared, 0) << labels[i]->object->Path() << " meets " << labels[j]->object->Path();
+            }
+    }
+    EXPECT_EQ(collected, 1);
+    EXPECT_EQ(waiting, 2);
+}
