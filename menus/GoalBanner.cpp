@@ -4,6 +4,7 @@
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/SceneHelpers.hpp"
+#include "engine/Translator.hpp"
 #include "menus/DailyRewards.hpp"
 #include "menus/Menu.hpp"
 #include "menus/SoundManager.hpp"
@@ -48,7 +49,9 @@ void GoalBanner::Update() {
     shownFor_ = 0;
     SetLabel(FindIn(banner, "Title"), n.title);
     SetLabel(FindIn(banner, "Text"), n.text);
-    SetLabel(FindIn(banner, "Coins"), n.coins > 0 ? "+" + std::to_string(n.coins) : "");
+    // The coins are paid when the player collects them in the panel, not here.
+    SetLabel(FindIn(banner, "Coins"),
+             n.coins > 0 ? Languages::Fill(N_("+{} 金币待领取"), {std::to_string(n.coins)}) : "");
     SetActive(banner, true);
     PlayState(banner, "BannerArriving");
     SoundManager::Do(&SoundManager::Play_UnlockNewItem);

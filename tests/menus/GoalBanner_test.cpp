@@ -1,4 +1,5 @@
 #include "MenuFixture.hpp"
+#include "engine/Translator.hpp"
 
 #include "menus/DailyRewards.hpp"
 #include "menus/GoalBanner.hpp"
@@ -31,7 +32,12 @@ TEST_F(GoalBannerInMenu, OneNoticeAtATimeEachForItsTimeWithItsCoins) {
     t.engine->Advance(0.1);  // the screen has been clear since the set-up
     ASSERT_TRUE(Shown());
     EXPECT_EQ(banner().showing, "收集 30 颗星");
-    EXPECT_EQ(FindComponent<Text>("GoalBannerPlace/GoalBanner/Banner/Coins")->text, "+200");
+    // The coins wait in the panel: the banner says so rather than read as paid.
+    auto* coins = FindComponent<Text>("GoalBannerPlace/GoalBanner/Banner/Coins");
+    EXPECT_EQ(coins->text, "+200 金币待领取");
+    t.engine->translator().Use(Language::English);
+    EXPECT_EQ(coins->shown(), "+200 to collect");
+    t.engine->translator().Use(Language::Chinese);
     t.engine->Advance(GoalBanner::kShowSeconds - 0.2);
     EXPECT_EQ(banner().showing, "收集 30 颗星") << "still its time";
     t.engine->Advance(0.4);
