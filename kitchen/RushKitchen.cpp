@@ -348,9 +348,11 @@ void RushKitchen::ShowResult() {
     }
     SetLabel(FindIn(menu, "AnimationHolder/HeaderHolder/RushResultTitle"),
              Filled(N_("急速 第{}关"), {std::to_string(r.level)}));
-    const std::pair<const char*, int> lines[] = {{"RushMeals", r.meals},         {"RushTips", r.tips},
-                                                 {"RushCombos", r.combos},       {"RushWalkouts", r.walkouts},
-                                                 {"RushBestCombo", r.bestCombo}, {"RushTotal", r.score}};
+    // The bins are paid out of the meals, tips and combos: shown taken off, so the lines add up to the total.
+    const std::pair<const char*, int> lines[] = {{"RushMeals", r.meals},       {"RushTips", r.tips},
+                                                 {"RushCombos", r.combos},     {"RushBinned", -r.binned},
+                                                 {"RushWalkouts", r.walkouts}, {"RushBestCombo", r.bestCombo},
+                                                 {"RushTotal", r.score}};
     for (auto [name, value] : lines)
         SetLabel(FindIn(menu, std::string("AnimationHolder/Lines/") + name), std::to_string(value));
     for (int s = 1; s <= 3; ++s)

@@ -39,6 +39,49 @@ protected:
         return S().counters()[size_t(i)].seated;
     }
     bool TapIngredient(int id) { return Press("IngredientsHolder/Ingredient" + std::to_string(id) + "/Button"); }
+    std::string GrillSlot(int s) const { return std::string(kRush) + "Grill/Slot" + std::to_string(s); }
+    // The figure a line of the result pop-up shows.
+    int ResultFigure(const std::string& line) const {
+        const std::string shown = TextOf("Canvas/PopUps/RushResultMenu/AnimationHolder/Lines/" + line);
+        EXPECT_FALSE(shown.empty()) << line;
+        return shown.empty() ? 0 : std::stoi(shown);
+    }
+    // What the pop-up lists as earned and paid adds up to the total it shows.
+    void ExpectTheResultAddsUp() const {
+        const int listed = ResultFigure("RushMeals") + ResultFigure("RushTips") + ResultFigure("RushCombos") +
+            ResultFigure("RushBinned");
+        EXPECT_EQ(listed, ResultFigure("RushTotal"));
+    }
+    // One round of a quick player: tips collected, burnt patties binned, each
+    // seated order built, patties cooked on the grill when the order is at one.
+    void PlayARound(int stools) {
+        for (int s = 0; S().hasGrill() && s < int(S().grill().size()); ++s)
+            if (S().grill()[size_t(s)].state == RushShift::Slot::Burnt) Press(GrillSlot(s));
+        for (int i = 0; i < stools; ++i) {
+            const auto& c = S().counters()[size_t(i)];
+            if (c.tipWaiting) Press(Stool(i) + "Tip");
+            if (!c.seated) continue;
+            Press(Stool(i) + "Select");
+            while (S().counters()[size_t(i)].seated && S().counters()[size_t(i)].customer.Due()) {
+                const int due = S().counters()[size_t(i)].customer.Due();
+                if (due != RushShift::kPatty || !S().hasGrill()) {
+                    if (!TapIngredient(due)) break;
+                    continue;
+                }
+                const auto& grill = S().grill();
+                const auto done = std::find_if(grill.begin(), grill.end(),
+                                               [](const auto& g) { return g.state == RushShift::Slot::Done; });
+                if (done != grill.end()) {
+                    if (!Press(GrillSlot(int(done - grill.begin())))) break;
+                    continue;
+                }
+                if (std::none_of(grill.begin(), grill.end(),
+                                 [](const auto& g) { return g.state == RushShift::Slot::Cooking; }))
+                    TapIngredient(RushShift::kPatty);
+                break;
+            }
+        }
+    }
     RushKitchen* rush = nullptr;
 };
 
@@ -212,14 +255,7 @@ TEST_F(RushKitchenTest, TheEndShowsTheResultAndPaysWhatTheShiftEarned) {
     ASSERT_NO_FATAL_FAILURE(StartRush());
     // Serves whoever sits, as a quick player would, and collects the tips.
     for (int step = 0; step < 400 && !S().finished(); ++step) {
-        for (int i = 0; i < 2; ++i) {
-            const auto& c = S().counters()[size_t(i)];
-            if (c.tipWaiting) Press(Stool(i) + "Tip");
-            if (!c.seated) continue;
-            Press(Stool(i) + "Select");
-            while (S().counters()[size_t(i)].seated && S().counters()[size_t(i)].customer.Due())
-                if (!TapIngredient(S().counters()[size_t(i)].customer.Due())) break;
-        }
+        PlayARound(2);
         t->engine->Advance(0.5);
     }
     ASSERT_TRUE(S().finished());
@@ -234,9 +270,12 @@ TEST_F(RushKitchenTest, TheEndShowsTheResultAndPaysWhatTheShiftEarned) {
     EXPECT_EQ(TextOf(lines + "RushWalkouts"), std::to_string(r.walkouts));
     EXPECT_EQ(TextOf(lines + "RushBestCombo"), std::to_string(r.bestCombo));
     EXPECT_EQ(TextOf(lines + "RushTotal"), std::to_string(r.score));
+    EXPECT_EQ(TextOf(lines + "RushBinned"), "0") << "nothing burnt, nothing paid";
+    ExpectTheResultAddsUp();
     // Each caption ends right-aligned where its figure starts left-aligned: English colons carry no space of
     // their own, so the two need a gap between their rectangles or they read as "Meals:51".
-    for (const char* line : {"RushMeals", "RushTips", "RushCombos", "RushWalkouts", "RushBestCombo", "RushTotal"}) {
+    for (const char* line :
+         {"RushMeals", "RushTips", "RushCombos", "RushBinned", "RushWalkouts", "RushBestCombo", "RushTotal"}) {
         SCOPED_TRACE(line);
         const GameObject* caption = Obj(lines + line + "Caption");
         const GameObject* figure = Obj(lines + line);
@@ -250,6 +289,45 @@ TEST_F(RushKitchenTest, TheEndShowsTheResultAndPaysWhatTheShiftEarned) {
                   r.stars >= s);
     EXPECT_EQ(GlobalVariables::coins, r.score) << "each meal and tip was paid as it came";
     EXPECT_FALSE(TapIngredient(1)) << "nothing is tapped under the result";
+}
+
+TEST_F(RushKitchenTest, TheResultTakesOffWhatTheBinsCostSoItsLinesAddUp) {
+    ASSERT_NO_FATAL_FAILURE(OpenRush(3));
+    Wallet::Change(-GlobalVariables::coins, "test");
+    ASSERT_NO_FATAL_FAILURE(StartRush());
+    const int binCost = RushTable::Get().binCost;
+    for (int step = 0; step < 240 && !S().finished() && S().score() < 2 * binCost; ++step) {
+        PlayARound(2);
+        t->engine->Advance(0.5);
+    }
+    ASSERT_GE(S().score(), 2 * binCost) << "the shift earned enough for a bin to cost its full price";
+    // A patty left on the grill burns and is binned.
+    const int before = S().result().binned;
+    ASSERT_TRUE(TapIngredient(RushShift::kPatty));
+    const auto& grill = S().grill();
+    for (int step = 0; step < 60; ++step) {
+        if (std::any_of(grill.begin(), grill.end(), [](const auto& g) { return g.state == RushShift::Slot::Burnt; }))
+            break;
+        t->engine->Advance(0.5);
+    }
+    const auto burnt =
+        std::find_if(grill.begin(), grill.end(), [](const auto& g) { return g.state == RushShift::Slot::Burnt; });
+    ASSERT_NE(burnt, grill.end());
+    ASSERT_TRUE(Press(GrillSlot(int(burnt - grill.begin()))));
+    EXPECT_EQ(S().result().binned, before + binCost);
+    for (int step = 0; step < 600 && !S().finished(); ++step) {
+        PlayARound(2);
+        t->engine->Advance(0.5);
+    }
+    ASSERT_TRUE(S().finished());
+    t->engine->Advance(1);
+    ASSERT_TRUE(Shown("Canvas/PopUps/RushResultMenu"));
+    const RushShift::Result& r = S().result();
+    EXPECT_GT(r.meals, 0);
+    EXPECT_EQ(ResultFigure("RushBinned"), -r.binned);
+    EXPECT_EQ(ResultFigure("RushTotal"), r.score);
+    ExpectTheResultAddsUp();
+    EXPECT_EQ(GlobalVariables::coins, r.score) << "the wallet holds what the total says";
 }
 
 }  // namespace
