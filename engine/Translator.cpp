@@ -25,14 +25,6 @@ bool HasChinese(std::string_view text) {
     return false;
 }
 
-bool HasLetter(std::string_view text) {
-    for (size_t i = 0; i < text.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80 || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
-    }
-    return false;
-}
-
 // libgettextpo reports problems through a handler that must not return from
 // a fatal one: the read is left by a jump back to ReadPo, which owns nothing
 // that needs undoing (the reader's own memory of that read is lost).
@@ -241,7 +233,9 @@ std::string Translator::Translate(std::string_view source) const {
     if (language_ == Language::Chinese || source.empty()) return std::string(source);
     if (const std::string* english = catalog_.Find(source)) return *english;
     if (auto filled = Match(source)) return *filled;
-    if (catalogRead_ && HasLetter(source) && missing_.size() < kMaxLoggedMissing &&
+    // Only a text holding Chinese can have English in the catalog: key caps and
+    // the studio's name read the same in both and are not missing anything.
+    if (catalogRead_ && HasChinese(source) && missing_.size() < kMaxLoggedMissing &&
         missing_.insert(std::string(source)).second)
         Log::Line("no English for \"" + std::string(source.substr(0, 200)) + "\"");
     return std::string(source);

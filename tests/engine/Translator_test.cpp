@@ -204,13 +204,20 @@ TEST_F(Translating, ShowsEachTextThroughItsEntry) {
     for (auto [source, shown] : cases) EXPECT_EQ(translator->Translate(source), source) << source;
 }
 
-TEST_F(Translating, ATextWithoutEnglishIsLoggedOnce) {
-    Log::TakeRecent();
-    EXPECT_EQ(translator->Translate("没有的文字"), "没有的文字");
-    EXPECT_EQ(translator->Translate("没有的文字"), "没有的文字");
-    int said = 0;
-    for (auto& line : Log::TakeRecent()) said += line.find("no English for \"没有的文字\"") != std::string::npos;
-    EXPECT_EQ(said, 1);
+// A Chinese text without English is logged once; a text with no Chinese in
+// it (a key cap, the studio's name, a time) reads the same in English and is
+// never logged, however often it is drawn.
+TEST_F(Translating, ATextWithoutEnglishIsLoggedOnceAndOneWithNoChineseNever) {
+    const std::pair<const char*, int> cases[] = {{"没有的文字", 1}, {"Q", 0}, {"Mirelto Games", 0}, {"3:00", 0}};
+    for (auto [source, logged] : cases) {
+        Log::TakeRecent();
+        EXPECT_EQ(translator->Translate(source), source);
+        EXPECT_EQ(translator->Translate(source), source);
+        int said = 0;
+        for (auto& line : Log::TakeRecent())
+            said += line.find("no English for \"" + std::string(source) + "\"") != std::string::npos;
+        EXPECT_EQ(said, logged) << source;
+    }
 }
 
 TEST_F(Catalogs, WithoutACatalogTheTextsStayChinese) {
