@@ -120,8 +120,9 @@ Engine& Engine::Current() {
 
 bool Engine::Exists() { return current != nullptr; }
 
-std::string Engine::CatalogPath(const EngineOptions& options) {
-    if (!options.catalog.empty()) return options.catalog;
+// The game data's folder: the engine's option, else $BURGER_ASSETS, else the
+// source tree's (a build's own), else "assets".
+static std::string AssetsDir(const EngineOptions& options) {
     std::string dir = options.assetsDir;
     if (dir.empty()) {
         if (const char* env = std::getenv("BURGER_ASSETS")) dir = env;
@@ -130,6 +131,12 @@ std::string Engine::CatalogPath(const EngineOptions& options) {
     if (dir.empty()) dir = BURGER_ASSETS_DIR;
 #endif
     if (dir.empty()) dir = "assets";
+    return dir;
+}
+
+std::string Engine::CatalogPath(const EngineOptions& options) {
+    if (!options.catalog.empty()) return options.catalog;
+    const std::string dir = AssetsDir(options);
     std::error_code ec;
     const std::string inside = dir + "/po/en.po";
     return std::filesystem::is_regular_file(inside, ec) ? inside : dir + "/../po/en.po";
@@ -143,15 +150,7 @@ std::string Engine::AssetPath(std::string_view relative) const {
             if (std::filesystem::is_regular_file(file, ec)) return file;
         }
     }
-    std::string dir = options_.assetsDir;
-    if (dir.empty()) {
-        if (const char* env = std::getenv("BURGER_ASSETS")) dir = env;
-    }
-#ifdef BURGER_ASSETS_DIR
-    if (dir.empty()) dir = BURGER_ASSETS_DIR;
-#endif
-    if (dir.empty()) dir = "assets";
-    return dir + "/" + std::string(relative);
+    return AssetsDir(options_) + "/" + std::string(relative);
 }
 
 void Engine::MountOverlay(std::string folder, std::function<void()> broken) {

@@ -87,6 +87,19 @@ std::vector<Summary> Summarise(const std::vector<Run>& runs) {
     return out;
 }
 
+bool PrintChecks(const std::vector<Check>& checks) {
+    bool allMet = true;
+    for (const auto& c : checks) {
+        std::printf("%s  %s (%s)\n",
+                    !c.judged  ? "n/a   "
+                        : c.ok ? "met   "
+                               : "MISSED",
+                    c.point.c_str(), c.figure.c_str());
+        allMet = allMet && (c.ok || !c.judged);
+    }
+    return allMet;
+}
+
 std::vector<Check> CheckCurve(const std::vector<Summary>& all) {
     std::vector<Check> checks;
     auto levelsWhere = [](const std::vector<const Summary*>& levels, auto pred) {

@@ -47,6 +47,10 @@ struct Check {
 // few levels and checks only what they can show).
 std::vector<Check> CheckCurve(const std::vector<Summary>& summaries);
 
+// Prints one line a point (met, MISSED, or n/a where too few shifts tell);
+// whether every judged point is met.
+bool PrintChecks(const std::vector<Check>& checks);
+
 // A level counts as won by a profile when it wins this share of its shifts
 // (a person replays an unlucky shift); stars are the typical (median) shift's.
 // A share is judged only over at least as many shifts as it counts in.

@@ -91,15 +91,7 @@ int Rush(int argc, char** argv) {
         for (const auto& c : *group) shifts += c.shifts.size();
     std::fprintf(stderr, "simplayer: %zu rush shifts in %.2f s\n", shifts, wall);
     const auto checks = sim::CheckRushCurve(table, campaigns);
-    bool allMet = true;
-    for (const auto& c : checks) {
-        std::printf("%s  %s (%s)\n",
-                    !c.judged  ? "n/a   "
-                        : c.ok ? "met   "
-                               : "MISSED",
-                    c.point.c_str(), c.figure.c_str());
-        allMet = allMet && (c.ok || !c.judged);
-    }
+    const bool allMet = sim::PrintChecks(checks);
     if (!runsFile.empty()) {
         std::ofstream out(runsFile);
         out << "campaign,profile,seed,level,first_try,easier,score,meals,tips,combos,served,walkouts,burnt,stars,coins,"
@@ -225,15 +217,7 @@ int main(int argc, char** argv) {
 
     const auto summaries = sim::Summarise(runs);
     const auto checks = sim::CheckCurve(summaries);
-    bool allMet = true;
-    for (const auto& c : checks) {
-        std::printf("%s  %s (%s)\n",
-                    !c.judged  ? "n/a   "
-                        : c.ok ? "met   "
-                               : "MISSED",
-                    c.point.c_str(), c.figure.c_str());
-        allMet = allMet && (c.ok || !c.judged);
-    }
+    const bool allMet = sim::PrintChecks(checks);
 
     if (!runsFile.empty()) {
         std::ofstream out(runsFile);
