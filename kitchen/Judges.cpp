@@ -26,7 +26,7 @@ constexpr int kSlowScore = 1;
 constexpr int kMaxTotal = kJudges * kMaxScore;
 
 Score OrderJudge(const std::vector<int>& items) {
-    Score s{N_("蓝评委"), N_("顺序")};
+    Score s{N_("蓝评委"), N_("顺序"), 0, {}};
     if (items.empty()) {
         s.reason = N_("盘里没有汉堡");
         return s;
@@ -48,7 +48,7 @@ Score OrderJudge(const std::vector<int>& items) {
 }
 
 Score LayersJudge(const std::vector<int>& items) {
-    Score s{N_("红评委"), N_("层数")};
+    Score s{N_("红评委"), N_("层数"), 0, {}};
     // The fillings: every item but the lower bun it starts with and the upper
     // bun that closes it.
     int fillings = std::max(0, int(items.size()) - 1);
@@ -63,7 +63,7 @@ Score LayersJudge(const std::vector<int>& items) {
 }
 
 Score SidesAndTimeJudge(int sideDishes, float seconds, bool anything) {
-    Score s{N_("绿评委"), N_("配菜和用时")};
+    Score s{N_("绿评委"), N_("配菜和用时"), 0, {}};
     sideDishes = std::clamp(sideDishes, 0, int(std::size(kSideScores)) - 1);
     int forTime = kSlowScore;
     for (const TimeStep& step : kTimeScores)

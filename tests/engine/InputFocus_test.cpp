@@ -188,8 +188,12 @@ TEST(KeyChordTest, NamesAreReadAsSdlSpellsThemAndTheRestRefused) {
         std::string why;
         const bool ok = KeyChord::Parse(c.text, k, why);
         EXPECT_EQ(ok, c.chord != nullptr) << c.text << ": " << why;
-        if (ok && c.chord) EXPECT_EQ(k.Text(), c.chord) << c.text;
-        if (!ok) EXPECT_FALSE(why.empty()) << c.text;
+        if (ok && c.chord) {
+            EXPECT_EQ(k.Text(), c.chord) << c.text;
+        }
+        if (!ok) {
+            EXPECT_FALSE(why.empty()) << c.text;
+        }
     }
 }
 

@@ -106,7 +106,9 @@ TEST_F(RushKitchenTest, EachLevelHasItsStoolsGrillAndTray) {
         // The buttons of the ingredients the level's orders draw from, and no more.
         const int offered = RushTable::Get().Level(c.level).ingredients;
         EXPECT_TRUE(Shown("IngredientsHolder/Ingredient" + std::to_string(offered) + "/Button"));
-        if (offered < 14) EXPECT_FALSE(Shown("IngredientsHolder/Ingredient" + std::to_string(offered + 1) + "/Button"));
+        if (offered < 14) {
+            EXPECT_FALSE(Shown("IngredientsHolder/Ingredient" + std::to_string(offered + 1) + "/Button"));
+        }
         EXPECT_EQ(TextOf("TextHeaderGoalLevel"), "急速 第" + std::to_string(c.level) + "关");
         EXPECT_EQ(TextOf("StartGoalText"), std::to_string(S().goal(1)));
         EXPECT_FALSE(Shown("PopUpGoal/AnimationHolder/Body/ContentHolder/PowerslHolder")) << "no boosts in the rush";
@@ -182,7 +184,9 @@ TEST_F(RushKitchenTest, WhoWaitsAtTheDoorIsWhoStepsUpToTheStool) {
     }
     for (int side : S().counters()[size_t(stool)].customer.sides)
         Press("SideFoodsHolder/SideFood" + std::to_string(side) + "/Button");
-    if (S().counters()[size_t(stool)].tipWaiting) ASSERT_TRUE(Press(Stool(stool) + "Tip"));
+    if (S().counters()[size_t(stool)].tipWaiting) {
+        ASSERT_TRUE(Press(Stool(stool) + "Tip"));
+    }
     t->engine->Advance(0.1);
     ASSERT_TRUE(S().counters()[size_t(stool)].seated) << "the front of the queue stepped up";
     EXPECT_EQ(SpriteOf(Stool(stool) + "CustomerPlace/CharacterHolder/AnimationHolder/HeadBG/Head"), head);
