@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "DriverSession.hpp"
 
@@ -215,4 +217,53 @@ TEST(KeysDriven, TheRushsStoolsAndGrillByTheNumberRow) {
     const std::string empty = s("text " + rush + "Grill/Slot0/State");
     ASSERT_EQ(s("key " + CapOf(s, "IngredientsHolder/Ingredient3/Button")), "ok");  // a patty on the grill
     EXPECT_NE(s("text " + rush + "Grill/Slot0/State"), empty);
+}
+
+namespace {
+
+// The numbers inside the first "NAME":[...] of a line of JSON.
+std::vector<int> FirstList(const std::string& json, const std::string& name) {
+    std::vector<int> out;
+    const size_t at = json.find("\"" + name + "\":[");
+    if (at == std::string::npos) return out;
+    std::istringstream in(json.substr(at + name.size() + 4, json.find(']', at) - at - name.size() - 4));
+    for (std::string item; std::getline(in, item, ',');) out.push_back(std::stoi(item));
+    return out;
+}
+
+}  // namespace
+
+// A served customer leaves a tip on the stool, which takes no one until it is
+// taken: the stool's own key takes it, as a tap on the coins does.
+TEST(KeysDriven, ARushStoolsKeyTakesTheTipWaitingOnIt) {
+    const std::string stool = "Canvas/MainMenu/AnimationHolder/RushKitchen/Counters/Counter0/";
+    Session s("keys-rush-tip");
+    ASSERT_TRUE(s.running());
+    ASSERT_EQ(s("wait 3"), "ok");
+    ASSERT_EQ(s("set GlobalVariables.tutorialPassed true"), "ok");
+    ASSERT_EQ(s("set GlobalVariables.GameplayMode 3"), "ok");
+    ASSERT_EQ(s("set GlobalVariables.rushLevel 5"), "ok");
+    ASSERT_EQ(s("load GamePlay"), "ok");
+    ASSERT_EQ(s("wait 3"), "ok");
+    ASSERT_EQ(s("key Return"), "ok");
+    ASSERT_EQ(s("key Return"), "ok");
+    ASSERT_EQ(s("wait 4"), "ok");
+    ASSERT_EQ(s("key 1"), "ok");
+    const std::string shift = s("shift");
+    const std::vector<int> order = FirstList(shift, "order");
+    ASSERT_FALSE(order.empty()) << shift;
+    for (int id : order) {
+        const std::string slot = "IngredientsHolder/Ingredient" + std::to_string(id) + "/Button";
+        ASSERT_EQ(s("key " + CapOf(s, slot)), "ok");
+        // A patty goes on the grill first and comes to the plate by its place's key once done.
+        for (int i = 0; i < 40 && s("shift").find("\"state\":\"cooking\"") != std::string::npos; ++i) s("wait 0.5");
+        if (s("shift").find("\"state\":\"done\"") != std::string::npos) ASSERT_EQ(s("key 4"), "ok");
+    }
+    for (int side : FirstList(shift, "sides"))
+        ASSERT_EQ(s("key " + CapOf(s, "SideFoodsHolder/SideFood" + std::to_string(side) + "/Button")), "ok");
+    ASSERT_EQ(s("wait 0.5"), "ok");
+    ASSERT_EQ(s("active " + stool + "Tip"), "1") << "served: " << s("shift");
+    EXPECT_NE(s("active " + stool + "Tip/KeyCap"), "1") << "the stool's cap says it";
+    ASSERT_EQ(s("key 1"), "ok");
+    EXPECT_EQ(s("active " + stool + "Tip"), "0") << "the tip taken by the stool's key";
 }
