@@ -267,3 +267,50 @@ TEST(KeysDriven, ARushStoolsKeyTakesTheTipWaitingOnIt) {
     ASSERT_EQ(s("key 1"), "ok");
     EXPECT_EQ(s("active " + stool + "Tip"), "0") << "the tip taken by the stool's key";
 }
+
+// A mode tab chosen by Enter leaves the ring on the chooser's start, and the
+// time attack's opening pop-up started by Enter hands it to the first slot, not
+// to a power-up beside it (locked at first: a second Enter would only say so).
+TEST(KeysDriven, TheTimeAttackChosenAndStartedByEnterLeavesTheRingOnTheFirstSlot) {
+    Session s("keys-time-attack");
+    ASSERT_TRUE(s.running());
+    ASSERT_EQ(s("wait 3"), "ok");
+    ASSERT_EQ(s("set GlobalVariables.tutorialPassed true"), "ok");
+    ASSERT_EQ(s("call Canvas MenuManager StartWorldChooser"), "ok");
+    ASSERT_EQ(s("wait 2"), "ok");
+    ASSERT_NO_FATAL_FAILURE(TabTo(s, "DeselectedHolder/TimeAttackDeselected"));
+    ASSERT_EQ(s("key Return"), "ok");
+    ASSERT_EQ(s("wait 1"), "ok");
+    EXPECT_EQ(s("focus"), std::string(kChooser) + "ButtonStart");
+    ASSERT_EQ(s("key Return"), "ok");
+    ASSERT_EQ(s("wait 3"), "ok");
+    ASSERT_EQ(s("get GlobalVariables.GameplayMode"), "2");
+    ASSERT_EQ(s("key Return"), "ok");
+    ASSERT_EQ(s("wait 2"), "ok");
+    EXPECT_TRUE(EndsWith(s("focus"), "IngredientsHolder/Ingredient1/Button")) << s("focus");
+    ASSERT_EQ(s("key Return"), "ok");
+    EXPECT_EQ(s("active Canvas/PopUps/PopUpMessage"), "0") << "no \"locked\" message";
+}
+
+// On the desktop the back key on the main menu asks to quit, also once the day's
+// reward was collected by a tap rather than by the back key.
+TEST(KeysDriven, EscapeOnTheMainMenuAsksToQuitAfterTheRewardWasTapped) {
+    const auto dir = FreshDataDir("keys-reward-escape");
+    const std::vector<std::string> desktop = {"--agreed", "--desktop-host", "--seed", "7"};
+    {
+        Session first(dir, desktop);
+        ASSERT_EQ(first("clock 2026-03-09 12:00:00"), "ok");
+        ASSERT_EQ(first("wait 4"), "ok");
+        ASSERT_EQ(first("quit"), "ok");
+    }
+    Session s(dir, desktop);
+    ASSERT_EQ(s("clock 2026-03-10 12:00:00"), "ok");
+    ASSERT_EQ(s("wait 4"), "ok");
+    ASSERT_EQ(s("tap DailyReward/AnimationHolder/Body/ButtonCollect"), "ok");
+    ASSERT_EQ(s("wait 3"), "ok");
+    ASSERT_EQ(s("state DailyReward"), "Hidden");
+    ASSERT_EQ(s("active QuitQuestion"), "0");
+    ASSERT_EQ(s("key Escape"), "ok");
+    ASSERT_EQ(s("wait 1"), "ok");
+    EXPECT_EQ(s("active QuitQuestion"), "1");
+}
