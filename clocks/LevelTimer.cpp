@@ -23,6 +23,8 @@
 namespace {
 constexpr float kParticlesDelay = 0.5f;
 constexpr const char* kTipsPath = "Canvas/MainMenu/AnimationHolder/RestorantHolder/Tips";
+constexpr const char* kPopUpsPath = "Canvas/PopUps";
+constexpr const char* kPausePopUpPath = "Canvas/PopUps/PopUpPause";
 
 const char* FlagText(bool b) { return b ? "True" : "False"; }
 
@@ -127,6 +129,14 @@ void LevelTimer::DisableKitchenButtons() {
 }
 
 void LevelTimer::TimeUpDisableInteraction() { DisableKitchenButtons(); }
+
+void LevelTimer::Update() {
+    if (!isPause) return;
+    // Asked every paused frame: a scene without the pop-up is no miss to log.
+    Engine& engine = Engine::Current();
+    auto* popUp = engine.FindObject(kPausePopUpPath);
+    if (popUp && popUp->activeInHierarchy()) engine.HoldAnimationsOutside(engine.FindObject(kPopUpsPath));
+}
 
 void LevelTimer::PauseGame() {
     ClientIdeSystem::Control(ClientIde::Native, AdvertMoment::Pause);

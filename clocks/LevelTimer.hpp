@@ -36,6 +36,9 @@ public:
     Text* timerText() const;
 
     void Start() override;
+    // While the pause pop-up stands over a paused shift, the kitchen under it
+    // (customers, hint arrows) stands still and only the pop-up animates.
+    void Update() override;
 
     void StartLevelTimer();
     void StartTimerDecreaseForTut();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <utility>
 
 #include "engine/Animator.hpp"
 #include "engine/ClassBinder.hpp"
@@ -430,8 +431,15 @@ void Engine::RunAnimators() {
     };
     std::vector<GameObject*> active;
     for (auto& r : roots_) CollectActive(r.get(), active);
+    const GameObject* keep = std::exchange(animationsKeptUnder_, nullptr);
+    auto held = [keep](const GameObject* o) {
+        if (!keep) return false;
+        for (; o; o = o->parent())
+            if (o == keep) return false;
+        return true;
+    };
     for (auto* o : active) {
-        if (o->pendingDestroy) continue;
+        if (o->pendingDestroy || held(o)) continue;
         for (auto& c : o->components())
             if (c->enabled && isAnimator(c.get())) ids.push_back(c->id());
     }

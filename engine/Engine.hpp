@@ -143,6 +143,10 @@ public:
     // class-level fields take their first values again.
     void RequestRestart() { restartPending_ = true; }
     void Pause(bool paused);  // delivers OnApplicationPause
+    // For this frame only (asked again each frame, from an Update), animators
+    // outside `keep` stand still: a paused shift holds under its pop-up while
+    // the pop-up itself still animates.
+    void HoldAnimationsOutside(const GameObject* keep) { animationsKeptUnder_ = keep; }
 
     const EngineOptions& options() const { return options_; }
     // The language shown and its catalog (Chinese until told otherwise).
@@ -222,6 +226,7 @@ private:
     int64_t frameRemainderNum_ = 0;
     double scaledFraction_ = 0;
     float deltaTime_ = 0, unscaledDeltaTime_ = 0;
+    const GameObject* animationsKeptUnder_ = nullptr;
     uint64_t frame_ = 0;
     bool inFrame_ = false;
     std::vector<std::unique_ptr<GameObject>> roots_;
