@@ -24,6 +24,7 @@
 #include "state/GlobalVariables.hpp"
 #include "state/LevelsParser.hpp"
 #include "state/RushProgress.hpp"
+#include "state/RushTable.hpp"
 #include "state/StoredKeys.hpp"
 
 namespace {
@@ -331,6 +332,35 @@ void LevelGenerator::ApplyUnlocks(int level) {
 
 // ---- Start pop-ups.
 
+namespace {
+constexpr size_t kRushPlanLines = 4;  // the goal pop-up's lines for what a rush level brings
+
+// The three stars' goals, the third with its walkout limit.
+std::string RushStarGoals(const RushShift& shift) {
+    const int walkouts = RushTable::Get().threeStarWalkouts;
+    const std::vector<std::string> goals{std::to_string(shift.goal(1)), std::to_string(shift.goal(2)),
+                                         std::to_string(shift.goal(3))};
+    if (walkouts == 1) return Languages::Fill(N_("一星 {}　二星 {}\n三星 {}，最多走掉一位客人"), goals);
+    auto all = goals;
+    all.push_back(std::to_string(walkouts));
+    return Languages::Fill(N_("一星 {}　二星 {}\n三星 {}，最多走掉 {} 位客人"), all);
+}
+
+// What this level's kitchen has, from the rush's table, a line each.
+std::vector<const char*> RushBrings(const RushShift& shift) {
+    const RushTable& table = RushTable::Get();
+    const int level = shift.level();
+    std::vector<const char*> lines;
+    if (shift.hasGrill()) lines.push_back(N_("烤架：肉饼要先烤熟"));
+    if (shift.hasTray()) lines.push_back(N_("保温盘：烤好的肉饼可以先放着"));
+    if (level >= table.thirdStoolAlways) lines.push_back(N_("第三个座位：整个班次都开放"));
+    else if (level >= table.thirdStoolFrom) lines.push_back(N_("第三个座位：高峰时开放"));
+    if (table.Level(level).mostPatties > 1) lines.push_back(N_("双层肉饼"));
+    if (lines.empty()) lines.push_back(N_("两个座位，只做汉堡"));
+    return lines;
+}
+}  // namespace
+
 void LevelGenerator::SetUpRush() {
     // The one customer's counter gives way to the rush's stools; the clock
     // shows the rush's own time.
@@ -362,6 +392,16 @@ void LevelGenerator::SetGoalPopUp() {
         GameObject* content = Find("PopUpGoal/AnimationHolder/Body/ContentHolder");
         SetActive(FindIn(content, "BoostsCaption"), false);
         SetActive(FindIn(content, "PowerslHolder"), false);
+        SetActive(FindIn(content, "RushPlan"), shift != nullptr);
+        if (shift) {
+            SetLabel(FindIn(content, "RushPlan/StarGoals"), RushStarGoals(*shift));
+            const auto lines = RushBrings(*shift);
+            for (size_t i = 0; i < kRushPlanLines; ++i) {
+                GameObject* line = FindIn(content, "RushPlan/Brings/Line" + std::to_string(i));
+                SetActive(line, i < lines.size());
+                if (i < lines.size()) SetLabel(line, lines[i]);
+            }
+        }
         const bool easier = shift && shift->easier();
         SetActive(FindIn(content, "EasierShift"), !easier && RushProgress::OffersEasier(GlobalVariables::rushLevel));
         SetActive(FindIn(content, "EasierTaken"), easier);

@@ -115,6 +115,36 @@ TEST_F(RushKitchenTest, EachLevelHasItsStoolsGrillAndTray) {
     }
 }
 
+TEST_F(RushKitchenTest, TheGoalPopUpListsTheStarsGoalsAndWhatTheLevelBrings) {
+    const std::string plan = "PopUpGoal/AnimationHolder/Body/ContentHolder/RushPlan/";
+    const char* grill = "烤架：肉饼要先烤熟";
+    const char* tray = "保温盘：烤好的肉饼可以先放着";
+    const char* peak = "第三个座位：高峰时开放";
+    const char* always = "第三个座位：整个班次都开放";
+    const char* doubles = "双层肉饼";
+    const struct {
+        int level;
+        std::vector<std::string> lines;
+    } cases[] = {{1, {"两个座位，只做汉堡"}}, {3, {grill}},
+                 {5, {grill, peak}},          {8, {grill, tray, peak}},
+                 {10, {grill, tray, always}}, {11, {grill, tray, always, doubles}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("rush level " + std::to_string(c.level));
+        ASSERT_NO_FATAL_FAILURE(OpenRush(c.level));
+        ASSERT_NE(Obj(plan), nullptr);
+        ASSERT_TRUE(Obj(plan)->activeSelf()) << "the pop-up has the rush's plan";
+        EXPECT_EQ(TextOf(plan + "StarGoals"),
+                  "一星 " + std::to_string(S().goal(1)) + "　二星 " + std::to_string(S().goal(2)) + "\n三星 " +
+                      std::to_string(S().goal(3)) + "，最多走掉一位客人");
+        for (size_t i = 0; i < 4; ++i) {
+            const std::string line = plan + "Brings/Line" + std::to_string(i);
+            ASSERT_NE(Obj(line), nullptr);
+            EXPECT_EQ(Obj(line)->activeSelf(), i < c.lines.size()) << line;
+            if (i < c.lines.size()) EXPECT_EQ(TextOf(line), c.lines[i]);
+        }
+    }
+}
+
 TEST_F(RushKitchenTest, ATappedStoolIsSelectedAndTheButtonsBuildItsOwnPlate) {
     ASSERT_NO_FATAL_FAILURE(OpenRush(1));
     ASSERT_NO_FATAL_FAILURE(StartRush());
