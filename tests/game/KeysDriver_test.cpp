@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -188,11 +190,11 @@ TEST(KeysDriven, TheKeyCapsHiddenInTheSettingsStayHiddenAfterARelaunch) {
     EXPECT_EQ(s("get LevelGenerator.currentIndexOfIngredient"), "1") << "the lower bun taken by its key";
 }
 
-// In the rush the number row's keys pick a customer and the grill's places,
-// each shown on a cap; the patty button is the career's slot key.
-TEST(KeysDriven, TheRushsStoolsAndGrillByTheNumberRow) {
-    const std::string rush = "Canvas/MainMenu/AnimationHolder/RushKitchen/";
-    Session s("keys-rush");
+namespace {
+
+// Rush level 5 (three stools at its peak), its goal pop-up started by Enter:
+// the first Enter shows the ring on the start button, the second presses it.
+void StartRushLevel5ByEnter(Session& s) {
     ASSERT_TRUE(s.running());
     ASSERT_EQ(s("wait 3"), "ok");
     ASSERT_EQ(s("set GlobalVariables.tutorialPassed true"), "ok");
@@ -203,6 +205,16 @@ TEST(KeysDriven, TheRushsStoolsAndGrillByTheNumberRow) {
     ASSERT_EQ(s("key Return"), "ok");
     ASSERT_EQ(s("key Return"), "ok");
     ASSERT_EQ(s("wait 4"), "ok");
+}
+
+}  // namespace
+
+// In the rush the number row's keys pick a customer and the grill's places,
+// each shown on a cap; the patty button is the career's slot key.
+TEST(KeysDriven, TheRushsStoolsAndGrillByTheNumberRow) {
+    const std::string rush = "Canvas/MainMenu/AnimationHolder/RushKitchen/";
+    Session s("keys-rush");
+    ASSERT_NO_FATAL_FAILURE(StartRushLevel5ByEnter(s));
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(CapOf(s, rush + "Counters/Counter" + std::to_string(i) + "/Select"), std::to_string(i + 1));
     EXPECT_EQ(CapOf(s, rush + "Grill/Slot0"), "4");
@@ -221,14 +233,11 @@ TEST(KeysDriven, TheRushsStoolsAndGrillByTheNumberRow) {
 
 namespace {
 
-// The numbers inside the first "NAME":[...] of a line of JSON.
-std::vector<int> FirstList(const std::string& json, const std::string& name) {
-    std::vector<int> out;
-    const size_t at = json.find("\"" + name + "\":[");
-    if (at == std::string::npos) return out;
-    std::istringstream in(json.substr(at + name.size() + 4, json.find(']', at) - at - name.size() - 4));
-    for (std::string item; std::getline(in, item, ',');) out.push_back(std::stoi(item));
-    return out;
+// The first counter's order or sides in the shift's JSON line.
+std::vector<int> FirstCounters(const std::string& shift, const char* name) {
+    const auto json = nlohmann::json::parse(shift, nullptr, false);
+    if (json.is_discarded() || !json.contains("counters") || json["counters"].empty()) return {};
+    return json["counters"][0].value(name, std::vector<int>{});
 }
 
 }  // namespace
@@ -238,28 +247,21 @@ std::vector<int> FirstList(const std::string& json, const std::string& name) {
 TEST(KeysDriven, ARushStoolsKeyTakesTheTipWaitingOnIt) {
     const std::string stool = "Canvas/MainMenu/AnimationHolder/RushKitchen/Counters/Counter0/";
     Session s("keys-rush-tip");
-    ASSERT_TRUE(s.running());
-    ASSERT_EQ(s("wait 3"), "ok");
-    ASSERT_EQ(s("set GlobalVariables.tutorialPassed true"), "ok");
-    ASSERT_EQ(s("set GlobalVariables.GameplayMode 3"), "ok");
-    ASSERT_EQ(s("set GlobalVariables.rushLevel 5"), "ok");
-    ASSERT_EQ(s("load GamePlay"), "ok");
-    ASSERT_EQ(s("wait 3"), "ok");
-    ASSERT_EQ(s("key Return"), "ok");
-    ASSERT_EQ(s("key Return"), "ok");
-    ASSERT_EQ(s("wait 4"), "ok");
+    ASSERT_NO_FATAL_FAILURE(StartRushLevel5ByEnter(s));
     ASSERT_EQ(s("key 1"), "ok");
     const std::string shift = s("shift");
-    const std::vector<int> order = FirstList(shift, "order");
+    const std::vector<int> order = FirstCounters(shift, "order");
     ASSERT_FALSE(order.empty()) << shift;
     for (int id : order) {
         const std::string slot = "IngredientsHolder/Ingredient" + std::to_string(id) + "/Button";
         ASSERT_EQ(s("key " + CapOf(s, slot)), "ok");
         // A patty goes on the grill first and comes to the plate by its place's key once done.
         for (int i = 0; i < 40 && s("shift").find("\"state\":\"cooking\"") != std::string::npos; ++i) s("wait 0.5");
-        if (s("shift").find("\"state\":\"done\"") != std::string::npos) ASSERT_EQ(s("key 4"), "ok");
+        if (s("shift").find("\"state\":\"done\"") != std::string::npos) {
+            ASSERT_EQ(s("key 4"), "ok");
+        }
     }
-    for (int side : FirstList(shift, "sides"))
+    for (int side : FirstCounters(shift, "sides"))
         ASSERT_EQ(s("key " + CapOf(s, "SideFoodsHolder/SideFood" + std::to_string(side) + "/Button")), "ok");
     ASSERT_EQ(s("wait 0.5"), "ok");
     ASSERT_EQ(s("active " + stool + "Tip"), "1") << "served: " << s("shift");

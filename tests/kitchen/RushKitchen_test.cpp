@@ -140,7 +140,9 @@ TEST_F(RushKitchenTest, TheGoalPopUpListsTheStarsGoalsAndWhatTheLevelBrings) {
             const std::string line = plan + "Brings/Line" + std::to_string(i);
             ASSERT_NE(Obj(line), nullptr);
             EXPECT_EQ(Obj(line)->activeSelf(), i < c.lines.size()) << line;
-            if (i < c.lines.size()) EXPECT_EQ(TextOf(line), c.lines[i]);
+            if (i < c.lines.size()) {
+                EXPECT_EQ(TextOf(line), c.lines[i]);
+            }
         }
     }
 }

@@ -16,8 +16,9 @@ namespace {
 RushTable TwoUpgrades() {
     RushTable t;
     t.levels.push_back({});
-    t.upgrades = {{"grill", "G", "", {{.price = 90, .goodSeconds = 1}, {.price = 220, .goodSeconds = 1, .grillSlots = 1}}},
-                  {"tipjar", "J", "", {{.price = 120, .tips = 0.05f}}}};
+    t.upgrades = {
+        {"grill", "G", "", {{.price = 90, .goodSeconds = 1}, {.price = 220, .goodSeconds = 1, .grillSlots = 1}}},
+        {"tipjar", "J", "", {{.price = 120, .tips = 0.05f}}}};
     return t;
 }
 
