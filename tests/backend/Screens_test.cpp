@@ -108,6 +108,21 @@ struct ScreensTest : DrawnGame {
         Draw();
         return changed;
     }
+    // The pixels of a screen rectangle once the frame is settled: a picture kept
+    // on screen is drawn from a copy made at its size from the second frame on.
+    std::vector<Uint32> SettledPixels(Rect area) {
+        for (int i = 0; i < 3; ++i) Draw();
+        std::vector<Uint32> px;
+        for (int y = int(area.y); y < int(area.y + area.h); ++y)
+            for (int x = int(area.x); x < int(area.x + area.w); ++x)
+                px.push_back(static_cast<Uint32*>(off->surface->pixels)[y * (off->surface->pitch / 4) + x]);
+        return px;
+    }
+    static int Differing(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+        int n = 0;
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+        return n;
+    }
     // Every label the screen shows in full (under front, on screen, opaque,
     // outside a scroll area's cut) has its glyphs drawn: a frame drawn in part
     // leaves some without.
@@ -674,19 +689,7 @@ TEST_F(ScreensTest, EveryRushOrderLayerShowsInItsBubbleAtTheSmallestWindow) {
     off->draw->SetView(Renderer::Fit(kSmallestWindowWidth, kSmallestWindowHeight));
     Rect b = ScreenRect(bubble);
     Rect area{b.x * k, b.y * k, b.w * k, b.h * k};
-    auto snapshot = [&] {
-        for (int i = 0; i < 3; ++i) Draw();
-        std::vector<Uint32> px;
-        for (int y = int(area.y); y < int(area.y + area.h); ++y)
-            for (int x = int(area.x); x < int(area.x + area.w); ++x)
-                px.push_back(static_cast<Uint32*>(off->surface->pixels)[y * (off->surface->pitch / 4) + x]);
-        return px;
-    };
-    auto differing = [](const std::vector<Uint32>& a, const std::vector<Uint32>& c) {
-        int n = 0;
-        for (size_t i = 0; i < a.size() && i < c.size(); ++i) n += a[i] != c[i];
-        return n;
-    };
+    auto snapshot = [&] { return SettledPixels(area); };
     auto* lg = E().FindObjectOfType<LevelGenerator>();
     // The rush's tallest burgers (eight items, patties three deep) and thin layers under the bun.
     const std::vector<std::vector<int>> orders = {{1, 3, 3, 3, 5, 6, 7, 2}, {1, 4, 3, 3, 11, 12, 13, 2}, {1, 3, 4, 2}};
@@ -707,11 +710,11 @@ TEST_F(ScreensTest, EveryRushOrderLayerShowsInItsBubbleAtTheSmallestWindow) {
             show(p, -1);
             auto alone = snapshot();
             show(p, p);
-            const int own = differing(alone, snapshot());
+            const int own = Differing(alone, snapshot());
             show(n, -1);
             auto all = snapshot();
             show(n, p);
-            const int seen = differing(all, snapshot());
+            const int seen = Differing(all, snapshot());
             show(n, -1);
             EXPECT_GE(own, 25) << "the layer itself is drawn";
             EXPECT_GE(float(seen), 0.4f * float(own)) << "seen " << seen << " of its " << own << " pixels";
@@ -924,21 +927,7 @@ TEST_F(ScreensTest, EveryOrderedLayerShowsInTheBubbleAtTheSmallestWindow) {
     off->draw->SetView(Renderer::Fit(kSmallestWindowWidth, kSmallestWindowHeight));
     Rect b = ScreenRect(bubble);
     Rect area{b.x * k, b.y * k, b.w * k, b.h * k};
-    auto snapshot = [&] {
-        // A picture kept on screen is drawn from a copy made at its size from
-        // the second frame on: draw until the frame is settled.
-        for (int i = 0; i < 3; ++i) Draw();
-        std::vector<Uint32> px;
-        for (int y = int(area.y); y < int(area.y + area.h); ++y)
-            for (int x = int(area.x); x < int(area.x + area.w); ++x)
-                px.push_back(static_cast<Uint32*>(off->surface->pixels)[y * (off->surface->pitch / 4) + x]);
-        return px;
-    };
-    auto differing = [](const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
-        int n = 0;
-        for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
-        return n;
-    };
+    auto snapshot = [&] { return SettledPixels(area); };
     // Ids: 1 lower bun, 2 upper bun, 3 patty, 4 cheese, 5 lettuce, 11 ketchup.
     const std::vector<std::vector<int>> orders = {
         {1, 4, 2}, {1, 11, 2}, {1, 3, 5, 6, 7, 8, 9, 10, 4, 2}, {1, 3, 5, 6, 7, 8, 9, 10, 11, 2}, {1, 3, 4, 5, 11, 2}};
@@ -958,11 +947,11 @@ TEST_F(ScreensTest, EveryOrderedLayerShowsInTheBubbleAtTheSmallestWindow) {
             show(p, -1);
             auto alone = snapshot();
             show(p, p);
-            int own = differing(alone, snapshot());
+            int own = Differing(alone, snapshot());
             show(n, -1);
             auto all = snapshot();
             show(n, p);
-            int seen = differing(all, snapshot());
+            int seen = Differing(all, snapshot());
             show(n, -1);
             EXPECT_GE(own, 40) << "the layer itself is drawn";
             EXPECT_GE(float(seen), 0.5f * float(own)) << "seen " << seen << " of its " << own << " pixels";
